@@ -1,0 +1,87 @@
+#include "input/data_items.h"
+
+#include <cmath>
+
+#include "input/read_data_file.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar {
+
+void DataItems::fail(const std::string& problem) const
+{
+    std::string where = individual_ > 0 ? "Check data of individual no. " + plainForm(individual_)
+                                        : std::string("Check the header of the data file.");
+    throw ProgramEnds(kDataFileErrorTitle, where + "\n" + problem + kPleaseCorrect);
+}
+
+std::string DataItems::text(const std::string& what)
+{
+    auto item = reader_.next();
+    if (!item)
+        fail("The file ends where " + what + " should follow.");
+    return *item;
+}
+
+double DataItems::number(const std::string& what)
+{
+    auto item = reader_.next();
+    if (!item)
+        fail("The file ends where " + what + " should follow.");
+    auto v = parseLeadingNumber(*item);
+    if (!v)
+        fail("\"" + *item + "\" stands where " + what + " should be a number.");
+    return *v;
+}
+
+void DataItems::requireWholeDuration(double d, int stage)
+{
+    if (d != std::trunc(d))
+        fail("The duration of stage " + plainForm(stage) + " (" + generalNumber(d) +
+             ") is not a whole number of time units.");
+}
+
+void DataItems::requireAgeWithinTables(double lifeSpan)
+{
+    if (lifeSpan > kMaxAge + 1)
+        fail("The record reaches beyond age " + plainForm(kMaxAge) + ", the last age the tables hold.");
+}
+
+namespace {
+
+int wholeNumberIn(DataItems& items, const std::string& what, int low, int high)
+{
+    const double v = items.number(what);
+    if (v != std::trunc(v) || v < low || v > high)
+        items.fail("The " + what + " (" + generalNumber(v) + ") must be a whole number from " +
+                   plainForm(low) + " to " + plainForm(high) + ".");
+    return static_cast<int>(v);
+}
+
+} // namespace
+
+void readHeader(DataItems& items, CohortStore& s)
+{
+    items.setIndividual(0);
+    s.ProjectText = items.text("the project description");
+    s.UserText = items.text("the user name");
+    s.DateText = items.text("the date of the experiment");
+    s.CohortSize = wholeNumberIn(items, "number of individuals", 1, kMaxIndividuals);
+    s.FileCohortSize = s.CohortSize;
+    s.TypeCount = wholeNumberIn(items, "number of sex types", 1, kMaxTypes);
+    s.StageCount = wholeNumberIn(items, "number of stages", kMinStages, kMaxStages);
+    for (int t = 0; t < kTypeCells; ++t) {
+        s.TypeCode[t].clear();
+        for (int j = 0; j < kStageCols; ++j)
+            s.StageName(t, j).clear();
+    }
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        s.TypeCode[t] = items.text("the code letter of sex type " + plainForm(t));
+        for (int j = 1; j <= s.StageCount; ++j)
+            s.StageName(t, j) = items.text("the name of stage " + plainForm(j) + " of sex type " + plainForm(t));
+    }
+    s.SpecialGroup[1] = items.text("the first stage of the special grouping");
+    s.SpecialGroup[2] = items.text("the last stage of the special grouping");
+}
+
+} // namespace kolmar

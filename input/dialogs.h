@@ -1,0 +1,30 @@
+// The dialogs through which the core asks the user: message box, input box
+// and open-file dialog. The desktop program answers them with windows, the
+// command line with its options, the tests with scripted answers.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace kolmar {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Answer { OK, Cancel, Yes, No };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Message box: prompt (LF = line break), buttons, title; the button chosen.
+    virtual Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) = 0;
+    // Input box: the typed text, or nothing on Cancel.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+    // Open-file dialog: a full path, empty on Cancel.
+    virtual std::string openFile(const std::string& title) = 0;
+};
+
+// The numeric value of a typed answer: its longest leading decimal number
+// ("0.5 days" gives 0.5); nothing when the text does not begin with one.
+std::optional<double> leadingNumber(const std::string& text);
+
+} // namespace kolmar

@@ -1,0 +1,187 @@
+// The cohort store: one cohort's records as read from its raw data file, and
+// every result of the age-stage, two-sex consumption life table built from them.
+//
+// Index conventions: individuals i = 1..CohortSize, stages j = 1..m (m =
+// StageCount), sex types t = 1..TypeCount, ages x = 0..MaxAge. Cell 0 of the
+// individual, stage and type dimensions is unused. Stage columns of the
+// age-stage matrices: 1..m-1 pre-adult stages, m female adults (and the adult
+// stage of both sexes in per-individual arrays), m+1 male adults, m+2 all
+// adults and m+3 all pre-adult stages in per-stage summaries.
+//
+// One store is created per session (and one per bootstrap worker); every
+// routine receives it explicitly. Copies of a store never carry open files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "store/grid.h"
+#include "store/output_streams.h"
+
+namespace kolmar {
+
+// Fixed bounds: limits the data must respect, enforced by the reader.
+inline constexpr int kMaxIndividuals = 290;
+inline constexpr int kMaxStages = 12;          // m; column m+3 stays within 0..15
+inline constexpr int kMinStages = 2;
+inline constexpr int kMaxTypes = 3;
+inline constexpr int kMaxAge = 575;            // ages 0..575
+inline constexpr int kStageCols = 16;          // stage columns 0..15
+inline constexpr int kTypeCells = 4;           // type cells 0..3
+inline constexpr int kAgeRows = kMaxAge + 1;   // age rows 0..575
+inline constexpr int kDailyCells = kMaxAge + 3; // ages 0..575, the cell after the last age and the end mark
+
+// Summary statistics of one quantity over a group of individuals.
+// Var = (SumSq - Sum^2/N)/(N - 1), SE = SD/sqrt(N).
+struct StageStat {
+    int N = 0;
+    double Sum = 0, SumSq = 0;
+    double Mean = 0, Var = 0, SD = 0, SE = 0;
+    double Min = 0, Max = 0;
+    int NKept = 0;
+    double MeanKept = 0;
+    double SqrtN = 0;
+};
+
+using StageRow = std::array<double, kStageCols>;
+using StageStatRow = std::array<StageStat, kStageCols>;
+
+struct CohortStore {
+    // ---- Cohort header -------------------------------------------------
+    std::string DataFilePath;
+    std::string OutputBase;
+    std::string ReportPath;
+    std::string ProjectText, UserText, DateText;
+    int CohortSize = 0;
+    int FileCohortSize = 0;
+    int TypeCount = 0;
+    int StageCount = 0; // m
+    std::array<std::string, kTypeCells> TypeCode{};
+    Grid<std::string> StageName{kTypeCells, kStageCols};
+    std::array<std::string, 3> SpecialGroup{}; // cells 1, 2
+    double TimeUnit = 1;
+    int FemaleCount = 0, MaleCount = 0, NCount = 0;
+
+    // ---- Per individual (rows 0..CohortSize) ---------------------------
+    std::vector<int> IndividualNo;
+    std::vector<std::string> SexCode;
+    Grid<double> StageDuration;        // (i, j)
+    Grid<double> DailyConsumption;     // (i, x), x = 0..kDailyCells-1
+    std::vector<std::vector<double>> RawConsumption; // [i * kStageCols + j] -> values k = 1.. (stored from index 0)
+    Grid<double> IndStageConsumption;  // (i, j)
+    std::vector<double> FeedingDays;
+    std::vector<double> LifeSpan;
+
+    const std::vector<double>& rawConsumption(int i, int j) const { return RawConsumption[static_cast<std::size_t>(i) * kStageCols + j]; }
+    std::vector<double>& rawConsumption(int i, int j) { return RawConsumption[static_cast<std::size_t>(i) * kStageCols + j]; }
+
+    // ---- Derived while reading -----------------------------------------
+    double LastAgeValue = 0;
+    int MaxAge = 0;
+    double MaxReadAge = 0;
+
+    // ---- Age-stage matrices (x = 0..575, j = 0..15) ---------------------
+    Grid<double> Txj{kAgeRows, kStageCols};
+    Grid<int> Nxj{kAgeRows, kStageCols};
+    Grid<double> Gxj{kAgeRows, kStageCols};
+    Grid<double> Dxj{kAgeRows, kStageCols};
+    Grid<double> Sxj{kAgeRows, kStageCols};
+    Grid<double> Cxj{kAgeRows, kStageCols};
+    Grid<double> Bxj{kAgeRows, kStageCols};
+
+    // ---- Per-age and per-stage results ---------------------------------
+    StageRow Sj{};
+    Grid<int> StageAgeRange{kStageCols, 3}; // (j, 1) first age, (j, 2) last age
+    std::vector<double> AgeAxis = std::vector<double>(kAgeRows);
+    std::vector<double> Lx = std::vector<double>(kAgeRows);
+    std::vector<double> LxCx = std::vector<double>(kAgeRows);
+    std::vector<double> Cx = std::vector<double>(kAgeRows);
+    std::vector<double> CumLxCx = std::vector<double>(kAgeRows);
+    double SumLxCx = 0;
+    StageRow Zj{};
+    double C0 = 0;
+    double C0Basic = 0;
+    StageRow ZjChart{};
+    double ZPreadult = 0, ZAdult = 0;
+    Grid<int> StageEntrants{kStageCols, 3}; // (j, 0) F, (j, 1) M, (j, 2) N
+    std::array<int, kStageCols> StageEntrantTotal{};
+    StageRow StageTotalConsumption{};
+    std::vector<double> AgeTotalConsumption = std::vector<double>(kAgeRows);
+    double TotalCohortConsumption = 0;
+    StageRow Dj{};
+    StageRow StageIndDays{}, Tj{}, StageDailyConsumption{}, StageDailyConsumptionKept{};
+
+    // ---- Stage statistics ----------------------------------------------
+    StageStatRow DurStat{};
+    Grid<StageStat> TypeDurStat{kTypeCells, kStageCols};
+    StageStatRow CumDurStat{};
+    Grid<StageStat> TypeCumDurStat{kTypeCells, kStageCols};
+    StageStatRow ConsStat{};
+    StageStatRow EntConsStat{};
+    Grid<StageStat> TypeConsStat{kTypeCells, kStageCols};
+    std::vector<double> PreadultDuration;
+    int AdultEntrants = 0, FemaleEntrants = 0, MaleEntrants = 0;
+
+    // ---- Special grouping and totals per sex type ----------------------
+    std::array<double, 3> SpecialGroupStage{};
+    double SGFrom = 0, SGTo = 0;
+    StageStat SGDevStat;
+    std::array<StageStat, kTypeCells> SGConsStat{};
+    StageStat SGAllConsStat;
+    std::array<StageStat, kTypeCells> TypeTotalConsStat{};
+    StageStat TotalConsStat;
+    bool TypeCountMismatch = false; // "Error!!!!" on the main window
+
+    // ---- Longevity, daily consumption by age, effective predators ------
+    std::vector<double> IndLongevity;
+    std::vector<int> IndLongevityUnits;
+    StageStat LongevityStat;
+    StageRow StageDurMax{}, StageDurMin{};
+    double FemaleAdultDurMax = 0, MaleAdultDurMax = 0;
+    std::vector<int> AliveCount = std::vector<int>(kAgeRows);
+    std::vector<StageStat> DailyConsStat = std::vector<StageStat>(kAgeRows);
+    double MaxDailyConsumption = 0;
+    std::vector<double> TotalConsumption;
+    double TotalConsMax = 0;
+    double FemaleTotalMax = 0, FemaleTotalMin = 0, MaleTotalMax = 0, MaleTotalMin = 0, NTotalMax = 0;
+    double FemaleAdultConsMax = 0, FemaleAdultConsMin = 0, MaleAdultConsMax = 0, MaleAdultConsMin = 0;
+    double AdultConsMax = 0, AdultConsMin = 0;
+    int EffectivePredators = 0;
+    double EffectiveSum = 0;
+    double MeanEffectivePredation = 0;
+
+    // ---- Pre-adult consumption per individual --------------------------
+    std::vector<double> PreadultConsumption;
+    std::vector<double> SurvivorPreadultConsumption;
+    StageStat AllPreadultStat;
+    StageStat SurvivorPreadultStat;
+    std::array<StageStat, 3> PreadultConsStat{}; // 0 "F", 1 "M", 2 "N"
+
+    // ---- Daily mean consumption tables ---------------------------------
+    StageRow Da{};
+    double MaxDailyRate = 0;
+    std::string MaxDailyStage;
+
+    // ---- Run state -----------------------------------------------------
+    std::string BasicRunDone;
+    int BootIndex = 0;
+    std::string ResampleMode;
+    bool FlowRecordOn = false;
+    int FirstChart = 0;
+    int PageNo = 0;
+    int TableNo = 0;
+
+    // ---- Open output streams (never copied) ----------------------------
+    FlowRecord Flow;
+    ReportStream Report;
+
+    // Sizes the per-individual arrays for a cohort of n individuals and
+    // clears them, with every age-stage matrix.
+    void resetCohort(int n);
+
+    // Writes "In Sub <name>" to the flow record when it is on.
+    void flow(const char* routine) { if (FlowRecordOn) Flow.enter(routine); }
+};
+
+} // namespace kolmar

@@ -1,0 +1,58 @@
+// Shared helpers of the tests: scripted dialog answers, a fresh temporary
+// folder per test, small file helpers.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/dialogs.h"
+
+namespace kolmar::test {
+
+// Answers dialogs from a script, in order; records every prompt shown.
+class ScriptedDialogs : public Dialogs {
+public:
+    std::deque<Answer> answers;
+    std::deque<std::optional<std::string>> inputs;
+    std::deque<std::string> files;
+    std::vector<std::string> shownTitles;
+    std::vector<std::string> shownPrompts;
+
+    Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::string openFile(const std::string& title) override;
+};
+
+// A new empty folder under the system's temporary folder, removed at exit of scope.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void writeText(const std::string& path, const std::string& text);
+std::string readText(const std::string& path);
+// Lines joined with CR LF, as Kolmar writes them (a CR LF after the last line too).
+std::string crlf(const std::vector<std::string>& lines);
+std::string sourcePath(const std::string& relative);
+
+struct CommandResult {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+// Runs kolmar-cli with the given arguments (each quoted for the shell).
+CommandResult runCli(const std::vector<std::string>& args);
+
+} // namespace kolmar::test
