@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,38 @@ struct CohortStore {
     StageRow Da{};
     double MaxDailyRate = 0;
     std::string MaxDailyStage;
+
+    // ---- Stable age-stage distribution and finite predation rate -------
+    // Read from the companion life table's SASD file (steps 3 and 3a). The
+    // individual rows of that file are stored at their own number, 1..290.
+    Grid<double> SASD{kAgeRows, kStageCols};             // a(x,j)
+    double SumSASD = 0;
+    double Lambda = 0;
+    int LifeTableCohortSize = 0;
+    int OvipRecordCount = 0;
+    std::vector<std::string> FileSexCode = std::vector<std::string>(kMaxIndividuals + 1);
+    std::vector<double> Longevity = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> Fecundity = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> FirstOvipAge = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> LastOvipAge = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> PostP = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> Rx = std::vector<double>(kAgeRows);
+    std::vector<double> LifeTableLx = std::vector<double>(kAgeRows);
+    std::vector<double> Mx = std::vector<double>(kAgeRows);
+    std::vector<double> LxMx = std::vector<double>(kAgeRows);
+    std::vector<double> Px = std::vector<double>(kAgeRows);
+    double Psi = 0, PsiCopy = 0, Omega = 0;
+    std::optional<double> IntrinsicPredationRate; // ln(Omega); none when Omega <= 0
+    std::string SasdRead, Step3aRun;
+    double PsiTable = 0;
+
+    // ---- Reproductive periods of the females (step 3a) -----------------
+    std::vector<double> TPOPCon = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> OviP = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> OviCon = std::vector<double>(kMaxIndividuals + 1);
+    std::vector<double> PostCon = std::vector<double>(kMaxIndividuals + 1);
+    double ReproFemaleCount = 0;
+    StageStat TPOPStat, TPOPConStat, OviPStat, OviConStat, PostPStat, PostConStat;
 
     // ---- Run state -----------------------------------------------------
     std::string BasicRunDone;
