@@ -205,6 +205,22 @@ struct CohortStore {
     int PageNo = 0;
     int TableNo = 0;
 
+    // ---- Data-file tools -----------------------------------------------
+    // Stage grouping: stages GroupStart..GroupEnd merged into one stage named
+    // GroupName; the new file has GroupedStageCount stages. Kept until the next
+    // grouping; GroupedDuration and GroupedConsumption are sized by the grouping.
+    int GroupStart = 0, GroupEnd = 0;
+    std::string GroupName;
+    int GroupedStageCount = 0;
+    Grid<std::string> GroupedStageName{kTypeCells, kStageCols};   // (t, j)
+    Grid<double> GroupedDuration;                                   // (i, j)
+    std::vector<std::vector<double>> GroupedConsumption;            // [i * kStageCols + j], closing -1 included
+    const std::vector<double>& groupedConsumption(int i, int j) const { return GroupedConsumption[static_cast<std::size_t>(i) * kStageCols + j]; }
+    std::vector<double>& groupedConsumption(int i, int j) { return GroupedConsumption[static_cast<std::size_t>(i) * kStageCols + j]; }
+    // Precision change and time-unit split.
+    double Multiplier = 0;
+    int SplitFactor = 0;
+
     // ---- Open output streams (never copied) ----------------------------
     FlowRecord Flow;
     ReportStream Report;
