@@ -1,0 +1,283 @@
+#include "reports/basic_statistics_report.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "reports/daily_mean_tables.h"
+
+namespace kolmar {
+
+namespace {
+
+// Stage label: L(j) for the pre-adult stages, `adult` for stage m.
+std::string stageLabel(const CohortStore& s, int j, const char* adult)
+{
+    return j == s.StageCount ? std::string(adult) : s.StageName(1, j);
+}
+
+// A rounded number, or " - " for a value that does not exist.
+void cell(Printer& p, double v, int decimals)
+{
+    if (std::isfinite(v))
+        p.rounded(v, decimals);
+    else
+        p.missing();
+}
+
+enum class NColumn { DashWhenZero, Always };
+
+// One statistics row: label from Tab(5), group at Tab(22), N, Mean (2
+// decimals), S.D. (3 decimals), S.E. (2 decimals). With N = 0 the row has
+// no mean; with N = 0 or 1 no S.D. and S.E.
+void statRow(Printer& p, std::string_view label, std::string_view group, int n, double mean, double sd,
+             double se, NColumn nColumn = NColumn::DashWhenZero)
+{
+    p.tab(5).text(label);
+    p.tab(22).text(group);
+    if (n == 0 && nColumn == NColumn::DashWhenZero)
+        p.tab(29).text("-");
+    else
+        p.tab(28).num(n);
+    if (n == 0) {
+        p.tab(37).text("-");
+    } else {
+        p.tab(36);
+        cell(p, mean, 2);
+    }
+    if (n == 0 || n == 1) {
+        p.tab(47).text("-");
+        p.tab(61).text("-");
+    } else {
+        p.tab(46);
+        cell(p, sd, 3);
+        p.tab(60);
+        cell(p, se, 2);
+    }
+    p.endl();
+}
+
+// The same with S.E. = S.D. / sqrt(N) from the unrounded S.D.
+void statRow(Printer& p, std::string_view label, std::string_view group, const StageStat& r,
+             NColumn nColumn = NColumn::DashWhenZero)
+{
+    const double se = r.N > 1 ? r.SD / std::sqrt(static_cast<double>(r.N)) : 0;
+    statRow(p, label, group, r.N, r.Mean, r.SD, se, nColumn);
+}
+
+const std::string& typeCode(const CohortStore& s, int t) { return s.TypeCode[static_cast<std::size_t>(t)]; }
+
+// Label of the special grouping's development time: L(f) - L(g), "Adult"
+// (or `adult`) when the grouping reaches the adult stage.
+std::string specialGroupSpan(const CohortStore& s, const char* adult)
+{
+    const int f = static_cast<int>(roundEven(s.SGFrom));
+    const int g = static_cast<int>(roundEven(s.SGTo));
+    const std::string to = s.SGTo >= s.StageCount ? std::string(adult) : s.StageName(1, g);
+    return s.StageName(1, f) + " - " + to;
+}
+
+std::string specialGroupNames(const CohortStore& s) { return s.SpecialGroup[1] + "-" + s.SpecialGroup[2]; }
+
+} // namespace
+
+void Life06Gosub1745(CohortStore& s) { s.Report.out().tab(5).repeat('=', 62).endl(); }
+
+void Life06Gosub1740(CohortStore& s) { s.Report.out().tab(5).repeat('-', 62).endl(); }
+
+void Life06Gosub1780(CohortStore& s) { s.Report.out().tab(5).repeat('-', 62).endl(); }
+
+void Life06Gosub1760(CohortStore& s)
+{
+    s.Report.out().tab(5).text("Stage duration   Sex     N      Mean       S.D.         S.E.").endl();
+}
+
+void Life06Gosub160(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    p.pageBreak();
+    ++s.PageNo;
+    ++s.TableNo;
+    p.tab(60).text("Page").num(s.PageNo).endl();
+    p.tab(5).text("Table").text(strForm(s.TableNo)).text(". Basic Statistics of Life History Data and consumption rate").endl();
+    p.line(" ");
+    Life06Gosub1745(s);
+    Life06Gosub1760(s);
+    Life06Gosub1740(s);
+}
+
+void Life06Gosub290(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int j = 1; j <= s.StageCount; ++j)
+        statRow(p, stageLabel(s, j, "Adult"), "All", s.DurStat[static_cast<std::size_t>(j)]);
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub690(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= s.StageCount; ++j)
+            statRow(p, stageLabel(s, j, "Adult"), typeCode(s, t), s.TypeDurStat(t, j));
+        Life06Gosub1780(s);
+    }
+}
+
+void Life06Gosub480(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int j = 2; j <= s.StageCount; ++j)
+        statRow(p, s.StageName(1, 1) + " - " + stageLabel(s, j, "Adult"), "All", s.CumDurStat[static_cast<std::size_t>(j)]);
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub910(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 2; j <= s.StageCount; ++j)
+            statRow(p, s.StageName(1, 1) + " - " + stageLabel(s, j, "Adult"), typeCode(s, t), s.TypeCumDurStat(t, j));
+        Life06Gosub1780(s);
+    }
+}
+
+void Life06Gosub1140(CohortStore& s)
+{
+    statRow(s.Report.out(), specialGroupSpan(s, "Adult"), "All", s.SGDevStat);
+}
+
+void Life06Gosub1320(CohortStore& s)
+{
+    // No development time of the grouping is kept per sex type.
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t)
+        statRow(p, specialGroupSpan(s, "Adult   "), typeCode(s, t), StageStat{});
+    Life06Gosub1745(s);
+}
+
+void Life06Gosub1800(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    p.tab(28).text("Consumption rate of each stage").endl();
+    Life06Gosub1740(s);
+    for (int j = 1; j <= s.StageCount; ++j) {
+        StageStat& r = s.ConsStat[static_cast<std::size_t>(j)];
+        if (r.N != 0 && r.N != 1)
+            r.SE = r.SD / std::sqrt(static_cast<double>(r.N));
+        statRow(p, stageLabel(s, j, "Adult "), "All", r.N, r.Mean, r.SD, r.SE, NColumn::Always);
+    }
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub1990(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= s.StageCount; ++j)
+            statRow(p, stageLabel(s, j, "Adult "), typeCode(s, t), s.TypeConsStat(t, j));
+        Life06Gosub1780(s);
+    }
+}
+
+void Life06Gosub1800SpecialGroup(CohortStore& s)
+{
+    statRow(s.Report.out(), specialGroupNames(s), "All", s.SGAllConsStat, NColumn::Always);
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub1990SpecialGroup(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t)
+        statRow(p, specialGroupNames(s), typeCode(s, t), s.SGConsStat[static_cast<std::size_t>(t)]);
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub1995(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        const std::string& code = typeCode(s, t);
+        const int k = code == "F" ? 0 : code == "M" ? 1 : code == "N" ? 2 : -1;
+        if (k < 0) {
+            p.tab(5).text("Preadult ");
+            p.tab(22).text(code).endl();
+            continue;
+        }
+        const StageStat& r = s.PreadultConsStat[static_cast<std::size_t>(k)];
+        statRow(p, "Preadult ", code, r.N, r.Mean, r.SD, r.SE);
+    }
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub1550(CohortStore& s)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t)
+        statRow(p, "All stage", typeCode(s, t), s.TypeTotalConsStat[static_cast<std::size_t>(t)]);
+    Life06Gosub1780(s);
+    // The cohort row counts every individual; a cohort of one has no S.D.
+    const StageStat& all = s.TotalConsStat;
+    const int n = s.CohortSize;
+    const double se = n > 1 ? all.SD / std::sqrt(static_cast<double>(n)) : 0;
+    statRow(p, "All stage", "All", n, all.Mean, all.SD, se, NColumn::Always);
+    Life06Gosub1780(s);
+}
+
+void Life06Gosub1990a(CohortStore& s)
+{
+    Printer p;
+    p.tab(5).text(s.DateText).endl();
+    p.tab(5).text("Daily consumption rate of each stage of different types").endl();
+    p.tab(5).repeat('=', 42).endl();
+    p.tab(5).text("Stage duration   Sex    N       Mean").endl();
+    p.tab(5).repeat('-', 42).endl();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= s.StageCount; ++j) {
+            const StageStat& cons = s.TypeConsStat(t, j);
+            const StageStat& dur = s.TypeDurStat(t, j);
+            p.tab(5).text(stageLabel(s, j, "Adult "));
+            p.tab(22).text(typeCode(s, t));
+            if (cons.N == 0) {
+                p.tab(29).text("-").endl();
+                continue;
+            }
+            p.tab(28).num(cons.N);
+            if (dur.Mean == 0) {
+                p.tab(37).text("-");
+            } else if (cons.Mean == 0) {
+                p.tab(37).text("0");
+            } else {
+                p.tab(36);
+                cell(p, cons.Mean / dur.Mean, 4);
+            }
+            p.endl();
+        }
+        p.tab(5).repeat('-', 42).endl();
+    }
+    writeOutputFile(s.OutputBase + "_00.txt", p.bytes());
+}
+
+void life06(CohortStore& s)
+{
+    s.flow("life06");
+    Life06Gosub160(s);
+    Life06Gosub290(s);
+    Life06Gosub690(s);
+    Life06Gosub480(s);
+    Life06Gosub910(s);
+    Life06Gosub1140(s);
+    Life06Gosub1320(s);
+    Life06Gosub1800(s);
+    Life06Gosub1990(s);
+    Life06Gosub1800SpecialGroup(s);
+    Life06Gosub1990SpecialGroup(s);
+    Life06Gosub1995(s);
+    Life06Gosub1550(s);
+    Life06Gosub1990a(s);
+    PrintDailyMeanConsumptionBasedonMeans(s);
+    PrintWeighingCoefBasedOnMatricesZandS(s);
+}
+
+} // namespace kolmar
