@@ -1,0 +1,119 @@
+#include "predation/finite_predation_rate.h"
+
+#include <cmath>
+
+#include "predation/cumulative_rates.h"
+#include "predation/reproductive_periods.h"
+#include "predation/sasd_file.h"
+
+namespace kolmar {
+
+std::string finitePredationRateMessage(double psi, double omega)
+{
+    return "Psi =" + displayNumber(psi) + ".  Finite predation rate =" + displayNumber(omega);
+}
+
+void computeStablePredationRate(CohortStore& s)
+{
+    double psi = 0;
+    for (int x = 0; x <= s.MaxAge; ++x)
+        for (int j = 1; j <= s.StageCount + 1; ++j)
+            psi += s.Cxj(x, j) * s.SASD(x, j);
+    s.Psi = psi;
+}
+
+void computeFinitePredationRate(CohortStore& s)
+{
+    s.Omega = s.Lambda * s.Psi;
+    s.PsiCopy = s.Psi;
+    s.IntrinsicPredationRate.reset();
+    if (s.Omega > 0)
+        s.IntrinsicPredationRate = std::log(s.Omega);
+}
+
+void printFinitePredationRate(Printer& p, const CohortStore& s, int column)
+{
+    p.tab(column).record({s.ProjectText});
+    p.tab(column).record({s.DateText});
+    p.tab(column).record({s.UserText});
+    p.tab(column).text("Finite rate =").num(s.Lambda).endl();
+    p.tab(column).text("Psi =").num(s.Psi).endl();
+    p.tab(column).text("Finite Predation Rate =").num(s.Omega).endl();
+    p.tab(column).text("Intrinsic Predation Rate =");
+    if (s.IntrinsicPredationRate)
+        p.num(*s.IntrinsicPredationRate);
+    else
+        p.missing();
+    p.endl();
+}
+
+namespace {
+
+void showResult(CohortStore& s, Dialogs& dialogs)
+{
+    dialogs.messageBox(finitePredationRateMessage(s.Psi, s.Omega), Buttons::OK, kFinitePredationRateTitle);
+}
+
+} // namespace
+
+bool ReadDataFileForSASD(CohortStore& s, Dialogs& dialogs, const std::string& path)
+{
+    s.flow("ReadDataFileForSASD");
+    if (!readSasdFile(s, dialogs, path, SasdVariant::File10))
+        return false;
+    computeCumulativeConversionRate(s);
+    computeStablePredationRate(s);
+    computeFinitePredationRate(s);
+    Printer p;
+    printFinitePredationRate(p, s, 1);
+    writeOutputFile(s.OutputBase + "_Finite_Predation_Rate.txt", p.bytes());
+    showResult(s, dialogs);
+    return true;
+}
+
+bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& path)
+{
+    s.flow("ReadDataFileForSASD2");
+    if (!readSasdFile(s, dialogs, path, SasdVariant::File10A))
+        return false;
+    computeCumulativeConversionRate(s);
+    WriteCxRxPx(s);
+    WriteQx(s);
+    computeStablePredationRate(s);
+    computeReproductivePeriods(s);
+    CalculateMeanSEofAPOPandTPOPConsume(s);
+    computeFinitePredationRate(s);
+    Printer p;
+    printFinitePredationRate(p, s, 5);
+    printReproductivePeriods(p, s);
+    writeOutputFile(s.OutputBase + "_0A_Finite_Predation_Rate_etc.txt", p.bytes());
+    showResult(s, dialogs);
+    return true;
+}
+
+namespace {
+
+std::optional<FinitePredationRate> finish(CohortStore& s, const char* step3aRun)
+{
+    s.Step3aRun = step3aRun;
+    s.SasdRead = "Yes";
+    return FinitePredationRate{s.Psi, s.Omega, finitePredationRateMessage(s.Psi, s.Omega)};
+}
+
+} // namespace
+
+std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs, const std::string& file10)
+{
+    if (!ReadDataFileForSASD(s, dialogs, file10))
+        return std::nullopt;
+    return finish(s, "No");
+}
+
+std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs, const std::string& file10A)
+{
+    if (!ReadDataFileForSASD2(s, dialogs, file10A))
+        return std::nullopt;
+    return finish(s, "Yes");
+}
+
+} // namespace kolmar

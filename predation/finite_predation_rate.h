@@ -1,0 +1,56 @@
+// Stable and finite predation rate from the stable age-stage distribution
+// a(x,j) of the companion life table and the age-stage consumption rate c(x,j):
+//   ψ = Σ_x Σ_j a(x,j) c(x,j)   (x = 0..MaxAge, j = 1..m+1)
+//   ω = λ ψ,   intrinsic predation rate = ln ω   (exists for ω > 0)
+// Steps 3 (file 10) and 3a (file 10A, adding the cumulative rates and the
+// reproductive periods of the females).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "input/dialogs.h"
+#include "reports/print_layout.h"
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+inline constexpr const char* kFinitePredationRateTitle = "Finit predation rate";
+
+struct FinitePredationRate {
+    double Psi = 0;
+    double Omega = 0;
+    std::string message; // the text of the result message box
+};
+
+// "Psi =" ψ ".  Finite predation rate =" ω, numbers as shown in windows.
+std::string finitePredationRateMessage(double psi, double omega);
+
+// ψ over every age from 0.
+void computeStablePredationRate(CohortStore& s);
+
+// ω = λψ, PsiCopy = ψ, IntrinsicPredationRate = ln ω (none when ω <= 0).
+void computeFinitePredationRate(CohortStore& s);
+
+// The lines "Finite rate =" λ, "Psi =" ψ, "Finite Predation Rate =" ω and
+// "Intrinsic Predation Rate =" ln ω ("-" when it does not exist) after the
+// project, date and user records, each from column `column`.
+void printFinitePredationRate(Printer& p, const CohortStore& s, int column);
+
+// Step 3: reads file 10 (asked for when path is empty), computes P(x), ψ
+// and ω, writes OutputBase & "_Finite_Predation_Rate.txt" and shows the
+// result message. False when the file could not be used (its message shown,
+// nothing changed). Throws ProgramEnds when its cohort size differs.
+bool ReadDataFileForSASD(CohortStore& s, Dialogs& dialogs, const std::string& path);
+
+// Step 3a: the same with file 10A, and the figure files of the cumulative
+// rates, the reproductive periods and OutputBase &
+// "_0A_Finite_Predation_Rate_etc.txt".
+bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& path);
+
+// The commands of steps 3 and 3a: on success Step3aRun = "No" / "Yes" and
+// SasdRead = "Yes", and the values of the result message.
+std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs, const std::string& file10);
+std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs, const std::string& file10A);
+
+} // namespace kolmar
