@@ -1,0 +1,59 @@
+#include "lifetable/basic_run.h"
+
+#include "input/read_data_file.h"
+#include "lifetable/age_stage_matrices.h"
+#include "lifetable/longevity.h"
+#include "lifetable/net_consumption.h"
+#include "lifetable/special_grouping.h"
+#include "lifetable/stage_statistics.h"
+#include "reports/age_stage_matrix_report.h"
+#include "reports/basic_statistics_report.h"
+#include "reports/daily_predation_table.h"
+#include "reports/figure_data_files.h"
+#include "reports/print_layout.h"
+#include "reports/stage_consumption_files.h"
+#include "reports/stage_consumption_tables.h"
+#include "reports/stage_duration_table.h"
+
+namespace kolmar {
+
+void BasicRun(CohortStore& s)
+{
+    if (s.BasicRunDone != "yes") {
+        s.ResampleMode = "j";
+        InputDataA(s);
+        life01(s);
+        life02(s);
+        life10(s);
+        life11(s);
+        PrintStageSurvivedConsumption(s);
+        PrintStageConsumptionAllIndAtBeginning(s);
+        life12(s);
+        life03(s);
+        life04(s);
+        life05(s);
+        CalStageDailyConsump(s);
+        life06(s);
+        life07(s);
+        WriteStageConsumptionRawDataInColumnForStatistics(s);
+        WriteStageConsumption(s);
+        s.C0Basic = s.C0;
+    }
+    s.BasicRunDone = "yes";
+    s.Report.close();
+}
+
+std::vector<HeadlineValue> headlineValues(const CohortStore& s)
+{
+    auto shown = [](double v) { return displayNumber(roundTo(v, 4)); };
+    return {
+        {"Net predat. rate (Co):", shown(s.C0Basic)},
+        {"Preda. rate (C) of Pe:", s.EffectivePredators > 0 ? shown(s.MeanEffectivePredation) : "-"},
+        {"Cohort size (P): ", displayNumber(s.CohortSize)},
+        {"Effect. predators (Pe):", displayNumber(s.EffectivePredators)},
+        {"Female adults:", displayNumber(s.FemaleCount)},
+        {"Male adults:", displayNumber(s.MaleCount)},
+    };
+}
+
+} // namespace kolmar
