@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "input/dialogs.h"
@@ -121,16 +123,17 @@ std::optional<double> leadingNumber(const std::string& text) { return parseLeadi
 
 std::string readWholeFile(const std::string& path)
 {
+    errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!f)
-        throw InputFileError("Cannot open the file " + path);
+        throw InputFileError("Cannot open the file " + path + ": " + std::strerror(errno));
     std::string text;
     char buf[65536];
     std::size_t got;
     while ((got = std::fread(buf, 1, sizeof buf, f.get())) > 0)
         text.append(buf, got);
     if (std::ferror(f.get()))
-        throw InputFileError("Cannot read the file " + path);
+        throw InputFileError("Cannot read the file " + path + ": " + std::strerror(errno));
     return text;
 }
 

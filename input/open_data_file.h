@@ -1,0 +1,52 @@
+// Step 1, "Open data file": the questions that set up the run (flow record,
+// time unit), the choice of the raw data file, OutputBase, the flow record,
+// the two check passes with the sex counts, and the main report; or, on
+// request, the data file of one specific bootstrap sample.
+#pragma once
+
+#include <string>
+
+#include "input/dialogs.h"
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+inline constexpr const char* kFlowRecordTitle = "Do you need flow record?";
+inline constexpr const char* kFlowRecordPrompt = "Do you need the record of program flow?";
+inline constexpr const char* kTimeUnitTitle = "Each time unit =?";
+inline constexpr const char* kTimeUnitPrompt = "Enter the time unit of your data (1 or 0.5)";
+inline constexpr const char* kTimeUnitDefault = "1";
+// Shown above the prompt when the time unit is asked again.
+inline constexpr const char* kTimeUnitAgain = "The time unit must be a number greater than 0.";
+inline constexpr const char* kSpecSampleTitle = "Write predation data for specific bootstrap sample?";
+inline constexpr const char* kDataFileReady = "Data file ready!";
+inline constexpr const char* kFlowSuffix = "_0_Flow.txt";
+inline constexpr const char* kMainReportSuffix = "_00_Basic_Output.txt";
+
+// The text of the specific-sample question (LF = line break).
+std::string specSamplePrompt();
+
+// The data file's path without its last four characters (the ".txt"), but
+// never reaching into the folder part: a file name of four characters or
+// fewer is kept whole. Both "/" and "\" separate folders.
+std::string outputBase(const std::string& dataFilePath);
+
+enum class OpenOutcome {
+    Cancelled,       // the command ended before a data file was chosen
+    ReportOpened,    // both passes done, the main report is open: the Basic Run may follow
+    SampleCancelled, // checked, then the sample record dialog was cancelled: no main report
+    SampleWritten,   // the sample data file is written: the program ends
+};
+
+struct OpenDataFileResult {
+    OpenOutcome outcome = OpenOutcome::Cancelled;
+    std::string sampleFilePath; // set for SampleWritten
+};
+
+// The command "Open data file". Throws ProgramEnds on a data error (the front
+// end shows it and ends), InputFileError when a file cannot be read,
+// OutputError when the flow record, the main report or the sample file cannot
+// be created.
+OpenDataFileResult openDataFile(CohortStore& store, Dialogs& dialogs);
+
+} // namespace kolmar
