@@ -1,0 +1,43 @@
+// kolmar-cli check DATAFILE [--time-unit T]: both check passes of step 1 on a
+// raw data file, then the sex counts. Writes no file.
+#include <iostream>
+#include <memory>
+
+#include "cli/commands.h"
+#include "input/check_data.h"
+#include "input/dialogs.h"
+#include "input/open_data_file.h"
+
+namespace kolmar::cli {
+
+namespace {
+
+struct CheckOptions {
+    std::string dataFile;
+    std::string timeUnit = "1";
+};
+
+void runCheck(const CheckOptions& o)
+{
+    CohortStore s;
+    s.TimeUnit = leadingNumber(o.timeUnit).value_or(1);
+    s.DataFilePath = o.dataFile;
+    s.OutputBase = outputBase(o.dataFile);
+    CheckData2005(s);
+    InputDataAforCheckingData(s);
+    std::cout << "Females: " << s.FemaleCount << ", Males: " << s.MaleCount << ", N-type: " << s.NCount
+              << ", Cohort: " << s.CohortSize << "\n";
+}
+
+} // namespace
+
+void addCheckCommand(CLI::App& app)
+{
+    auto options = std::make_shared<CheckOptions>();
+    CLI::App* cmd = app.add_subcommand("check", "Check a raw data file as step 1 does and count the sexes; writes no file");
+    cmd->add_option("DATAFILE", options->dataFile, "the raw data file")->required();
+    addTimeUnitOption(*cmd, options->timeUnit);
+    cmd->callback([options] { runCheck(*options); });
+}
+
+} // namespace kolmar::cli

@@ -1,0 +1,35 @@
+// The commands of kolmar-cli. Each command lives in a file of its own
+// (cmd_<name>.cpp) with one function that adds its subcommand, options and
+// action to the application; main.cpp lists these functions. An action
+// reports failure by throwing: ProgramEnds (a data error, status 3),
+// UsageError or InputFileError (status 2), OutputError (status 1).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace kolmar::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;   // an output file could not be written, or another failure
+inline constexpr int kExitUsage = 2;     // wrong command line, or an input file that cannot be read
+inline constexpr int kExitDataError = 3; // an error in a data file (the program's message box)
+
+// A command line that parses but cannot be carried out.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using CommandRegistration = void (*)(CLI::App&);
+
+void addCheckCommand(CLI::App& app);  // cmd_check.cpp
+void addSampleCommand(CLI::App& app); // cmd_sample.cpp
+void addRunCommand(CLI::App& app);    // cmd_run.cpp
+
+// --time-unit T: the days per time unit, a number greater than 0 (default 1).
+CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit);
+
+} // namespace kolmar::cli
