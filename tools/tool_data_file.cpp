@@ -1,0 +1,23 @@
+#include "tools/tool_data_file.h"
+
+#include "input/check_data.h"
+#include "input/item_reader.h"
+#include "input/open_data_file.h"
+#include "input/read_data_file.h"
+#include "reports/print_layout.h"
+
+namespace kolmar {
+
+void readToolDataFile(CohortStore& own, const std::string& path)
+{
+    own.DataFilePath = path;
+    own.OutputBase = outputBase(path);
+    const std::string text = readWholeFile(path);
+    checkDataText(own, text);
+    countSexesText(own, text);
+    readDataText(own, text);
+}
+
+std::string withoutFirstCharacter(double v) { return strForm(v).substr(1); }
+
+} // namespace kolmar
