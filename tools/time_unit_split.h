@@ -1,0 +1,29 @@
+// Time-unit split: a copy of a raw data file recorded every F = 2, 4 or 5
+// days, in units of one day. Every stage duration d(i,j) becomes F·d(i,j);
+// every daily value v becomes F values v/F. Each individual's stage and total
+// consumption stays; its longevity in time units is multiplied by F.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "input/dialogs.h"
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+// The command "1 t to x t": splits the data file chosen in step 1
+// (session.DataFilePath), read into a store of its own. Returns the path
+// written; nothing when the user answered No or no data file was chosen yet.
+std::optional<std::string> cmd1TtoXt_Click(CohortStore& session, Dialogs& dialogs);
+
+// The factor typed into the box, rounded to an integer (a tie to the even
+// one): 2, 4 or 5; nothing for any other answer.
+std::optional<int> splitFactorAnswer(const std::optional<std::string>& typed);
+
+// OutputBase & "_0K_" & F & "-time unit KOLMAR data.txt".
+std::string splitFilePath(const CohortStore& s);
+// Writes the split copy of the cohort in s with s.SplitFactor.
+void writeSplitFile(const CohortStore& s);
+
+} // namespace kolmar
