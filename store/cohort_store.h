@@ -48,6 +48,20 @@ struct StageStat {
 using StageRow = std::array<double, kStageCols>;
 using StageStatRow = std::array<StageStat, kStageCols>;
 
+// A bootstrap statistic over the replicate values v(1..N) that exist, in
+// replicate order: Mean = S/N, Variance = sum of (v - Mean)^2 / (N - 1),
+// SE = sqrt(Variance).
+struct BootStat {
+    int N = 0;
+    double Sum = 0, Mean = 0, Variance = 0, SE = 0;
+};
+
+// One bar of the bootstrap C0 frequency chart: its label and height.
+struct FrequencyRow {
+    std::string label;
+    int value = 0;
+};
+
 struct CohortStore {
     // ---- Cohort header -------------------------------------------------
     std::string DataFilePath;
@@ -204,6 +218,30 @@ struct CohortStore {
     int FirstChart = 0;
     int PageNo = 0;
     int TableNo = 0;
+
+    // ---- Bootstrap (step 4) --------------------------------------------
+    // Options, the values of file no. 11 and the statistics over the B
+    // replicates. The replicates never write the Basic Run's fields above;
+    // their per-replicate values are kept by the bootstrap itself.
+    std::string DetailedResults, SameSamples, BootDone;
+    int BootCount = 0;          // B
+    int SampleSize = 0;         // n
+    int PoolSize = 0;
+    int BasicRunCohortSize = 0; // CohortSize of the Basic Run
+    unsigned long long BootSeed = 0; // own samples: the seed of the draws
+    double R0Mean = 0, R0Variance = 0, R0SE = 0, R0Original = 0;
+    double LambdaMean = 0, LambdaVariance = 0, LambdaSE = 0, LambdaOriginal = 0;
+    double QpOriginal = 0;      // SumLxCx / R0Original
+    double ElapsedFirst1000 = 0, EstimatedTime = 0;
+    BootStat C0Stat, QpStat, PsiStat, OmegaStat;
+    double BootC0Mean = 0, BootC0SE = 0;
+    double C0Min = 0, C0Max = 0, ClassWidth = 0;
+    std::array<double, 24> ClassBegin{}, ClassCenter{};
+    std::array<int, 101> ClassFreq{};
+    StageRow StageConsSE{};
+    Grid<double> TypeConsSE{kTypeCells, kStageCols};
+    std::array<FrequencyRow, 23> FrequencyTable{};
+    std::string FrequencyTitle;
 
     // ---- Data-file tools -----------------------------------------------
     // Stage grouping: stages GroupStart..GroupEnd merged into one stage named
