@@ -28,6 +28,9 @@ using CommandRegistration = void (*)(CLI::App&);
 void addCheckCommand(CLI::App& app);  // cmd_check.cpp
 void addSampleCommand(CLI::App& app); // cmd_sample.cpp
 void addRunCommand(CLI::App& app);    // cmd_run.cpp
+void addGroupCommand(CLI::App& app);   // cmd_group.cpp
+void addRescaleCommand(CLI::App& app); // cmd_rescale.cpp
+void addSplitCommand(CLI::App& app);   // cmd_split.cpp
 
 // --time-unit T: the days per time unit, a number greater than 0 (default 1).
 CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit);

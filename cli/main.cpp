@@ -20,6 +20,9 @@ const CommandRegistration kCommands[] = {
     addCheckCommand,
     addSampleCommand,
     addRunCommand,
+    addGroupCommand,
+    addRescaleCommand,
+    addSplitCommand,
 };
 
 int runGuarded(CLI::App& app, int argc, char** argv)

@@ -1,0 +1,48 @@
+// kolmar-cli split DATAFILE --factor F: a copy of a data file recorded every
+// F days (2, 4 or 5) in units of one day, written as the command "1 t to x t"
+// does after both checks of step 1. Prints the path written.
+#include <iostream>
+#include <memory>
+
+#include "cli/cli_dialogs.h"
+#include "cli/commands.h"
+#include "input/open_data_file.h"
+#include "tools/time_unit_split.h"
+
+namespace kolmar::cli {
+
+namespace {
+
+struct SplitOptions {
+    std::string dataFile;
+    std::string factor;
+};
+
+void runSplit(const SplitOptions& o)
+{
+    if (!splitFactorAnswer(o.factor))
+        throw UsageError("--factor must be 2, 4 or 5, not \"" + o.factor + "\"");
+    CohortStore session;
+    session.DataFilePath = o.dataFile;
+    session.OutputBase = outputBase(o.dataFile);
+    CliDialogs dialogs;
+    dialogs.answerMessage("One time unit to 2, 4, or 5 units?", Answer::Yes);
+    dialogs.answerInput("Modify the time unit of your data =?", o.factor);
+    const std::optional<std::string> written = cmd1TtoXt_Click(session, dialogs);
+    if (!written)
+        throw UsageError("the data file was not split");
+    std::cout << *written << "\n";
+}
+
+} // namespace
+
+void addSplitCommand(CLI::App& app)
+{
+    auto options = std::make_shared<SplitOptions>();
+    CLI::App* cmd = app.add_subcommand("split", "Write a copy of a data file with every time unit split into F units");
+    cmd->add_option("DATAFILE", options->dataFile, "the raw data file")->required();
+    cmd->add_option("--factor", options->factor, "days per original time unit: 2, 4 or 5")->required();
+    cmd->callback([options] { runSplit(*options); });
+}
+
+} // namespace kolmar::cli
