@@ -42,10 +42,10 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
         items.setIndividual(i);
         const double serial = items.number("the serial number");
         const std::string code = items.text("the sex code");
-        s.IndividualNo[i] = static_cast<int>(serial);
-        s.SexCode[i] = code;
         if (serial != i || (code != "F" && code != "M" && code != "N"))
             throw ProgramEnds(kDataFileErrorTitle, messageCheckIndividual(i));
+        s.IndividualNo[i] = i;
+        s.SexCode[i] = code;
         if (pass == ReadPass::SecondCheck) {
             if (code == "F")
                 ++s.FemaleCount;
