@@ -1,0 +1,132 @@
+#include "lifetable/special_grouping.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lifetable/stat_sums.h"
+#include "reports/print_layout.h"
+
+namespace kolmar {
+
+namespace {
+
+// SpecialGroupStage(k): the last stage of the master row named SpecialGroup(k).
+void lookUpSpecialGroup(CohortStore& s)
+{
+    for (int k = 1; k <= 2; ++k) {
+        s.SpecialGroupStage[k] = 0;
+        for (int j = 1; j <= s.StageCount; ++j)
+            if (s.StageName(1, j) == s.SpecialGroup[k])
+                s.SpecialGroupStage[k] = j;
+    }
+    s.SGFrom = std::min(s.SpecialGroupStage[1], s.SpecialGroupStage[2]);
+    s.SGTo = std::max(s.SpecialGroupStage[1], s.SpecialGroupStage[2]);
+}
+
+struct StageRun {
+    int from, to;
+};
+
+StageRun groupedStages(const CohortStore& s)
+{
+    return {static_cast<int>(roundEven(s.SGFrom)), static_cast<int>(roundEven(s.SGTo))};
+}
+
+double consumptionOver(const CohortStore& s, int i, StageRun r)
+{
+    double sum = 0;
+    for (int j = r.from; j <= r.to; ++j)
+        sum += s.IndStageConsumption(i, j);
+    return sum;
+}
+
+void groupedDevelopment(CohortStore& s)
+{
+    const StageRun r = groupedStages(s);
+    StatSums a;
+    for (int i = 1; i <= s.CohortSize; ++i) {
+        double total = 0;
+        bool completed = true;
+        for (int j = r.from; j <= r.to; ++j) {
+            if (s.StageDuration(i, j) <= 0)
+                completed = false;
+            total += s.StageDuration(i, j) * s.TimeUnit;
+        }
+        if (completed)
+            a.add(total);
+    }
+    fillStat(s.SGDevStat, a, kMean | kSD);
+}
+
+void groupedConsumptionPerType(CohortStore& s)
+{
+    const StageRun r = groupedStages(s);
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        StatSums a;
+        for (int i = 1; i <= s.CohortSize; ++i)
+            if (s.SexCode[i] == s.TypeCode[t])
+                a.add(consumptionOver(s, i, r));
+        fillStat(s.SGConsStat[t], a, kMean | kSD);
+    }
+}
+
+void totalConsumption(CohortStore& s)
+{
+    const int n = s.CohortSize;
+    const StageRun all{1, s.StageCount};
+    int counted = 0;
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        StatSums a;
+        for (int i = 1; i <= n; ++i)
+            if (s.SexCode[i] == s.TypeCode[t])
+                a.add(consumptionOver(s, i, all));
+        fillStat(s.TypeTotalConsStat[t], a, kMean | kSD);
+        counted += a.n;
+    }
+    s.TypeCountMismatch = counted != n;
+
+    // Over the cohort, with the cohort size as N: an individual whose sex code
+    // matches no type counts with 0.
+    StatSums cohort;
+    for (int i = 1; i <= n; ++i) {
+        bool typed = false;
+        for (int t = 1; t <= s.TypeCount; ++t)
+            typed = typed || s.SexCode[i] == s.TypeCode[t];
+        cohort.add(typed ? consumptionOver(s, i, all) : 0.0);
+    }
+    StageStat& st = s.TotalConsStat;
+    st.Mean = cohort.mean();
+    st.MeanKept = st.Mean;
+    st.SD = std::sqrt(cohort.variance());
+    st.SE = st.SD / std::sqrt(static_cast<double>(n));
+}
+
+void groupedConsumptionAll(CohortStore& s)
+{
+    lookUpSpecialGroup(s);
+    const StageRun r = groupedStages(s);
+    StatSums a;
+    for (int i = 1; i <= s.CohortSize; ++i)
+        a.add(consumptionOver(s, i, r));
+    fillStat(s.SGAllConsStat, a, kMean | kSD);
+}
+
+} // namespace
+
+void life02(CohortStore& s)
+{
+    s.flow("life02");
+    s.SGDevStat = StageStat{};
+    s.SGAllConsStat = StageStat{};
+    s.TotalConsStat = StageStat{};
+    s.SGConsStat.fill(StageStat{});
+    s.TypeTotalConsStat.fill(StageStat{});
+
+    lookUpSpecialGroup(s);
+    groupedDevelopment(s);
+    groupedConsumptionPerType(s);
+    totalConsumption(s);
+    groupedConsumptionAll(s);
+}
+
+} // namespace kolmar
