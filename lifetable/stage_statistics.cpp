@@ -1,6 +1,8 @@
 #include "lifetable/stage_statistics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "lifetable/stat_sums.h"
 #include "reports/print_layout.h"
