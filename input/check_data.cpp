@@ -54,7 +54,7 @@ void checkIndividual(DataItems& items, int i, int m)
     for (int j = 1; j <= m; ++j) {
         if (code == "N" && j >= m)
             dataError(messageAdultStageOfN(i)); // C2
-        const double d = items.number("the duration of stage " + plainForm(j));
+        const double d = items.number({"the duration of stage ", j});
         if (d < 0 && code != "N")
             dataError(messageNoAdultStage(i)); // C3
         items.requireWholeDuration(d, j);
@@ -71,7 +71,7 @@ void checkIndividual(DataItems& items, int i, int m)
         const bool dies = duration[j] < 0;
         const int d = static_cast<int>(std::fabs(duration[j]));
         for (int k = 1; k <= d + 1; ++k) {
-            const double v = items.number("the consumption of stage " + plainForm(j));
+            const double v = items.number({"the consumption of stage ", j});
             if (v == -1) {
                 cursor += d - k + 1; // the rest of the stage counts as 0
                 break;

@@ -15,22 +15,29 @@ void DataItems::fail(const std::string& problem) const
     throw ProgramEnds(kDataFileErrorTitle, where + "\n" + problem + kPleaseCorrect);
 }
 
-std::string DataItems::text(const std::string& what)
+std::string ItemName::str() const
+{
+    if (!text_)
+        return owned_;
+    return number_ >= 0 ? text_ + plainForm(number_) : std::string(text_);
+}
+
+std::string DataItems::text(const ItemName& what)
 {
     auto item = reader_.next();
     if (!item)
-        fail("The file ends where " + what + " should follow.");
+        fail("The file ends where " + what.str() + " should follow.");
     return *item;
 }
 
-double DataItems::number(const std::string& what)
+double DataItems::number(const ItemName& what)
 {
     auto item = reader_.next();
     if (!item)
-        fail("The file ends where " + what + " should follow.");
+        fail("The file ends where " + what.str() + " should follow.");
     auto v = parseLeadingNumber(*item);
     if (!v)
-        fail("\"" + *item + "\" stands where " + what + " should be a number.");
+        fail("\"" + *item + "\" stands where " + what.str() + " should be a number.");
     return *v;
 }
 

@@ -12,6 +12,21 @@
 
 namespace kolmar {
 
+// What an item stands for, as a message names it: a text, or a text and a
+// stage number ("the duration of stage 2"). The words are only put together
+// when a message needs them.
+class ItemName {
+public:
+    ItemName(const char* text, int number = -1) : text_(text), number_(number) {}
+    ItemName(std::string text) : owned_(std::move(text)) {}
+    std::string str() const;
+
+private:
+    const char* text_ = nullptr;
+    int number_ = -1;
+    std::string owned_;
+};
+
 class DataItems {
 public:
     explicit DataItems(std::string text) : reader_(std::move(text)) {}
@@ -19,8 +34,8 @@ public:
     // The individual whose record is being read (0 while in the header).
     void setIndividual(int i) { individual_ = i; }
 
-    std::string text(const std::string& what);
-    double number(const std::string& what);
+    std::string text(const ItemName& what);
+    double number(const ItemName& what);
     // A text item that may also be missing at the very end of the file.
     bool atEnd() { return reader_.atEnd(); }
 

@@ -60,7 +60,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
         for (int j = 1; j <= m; ++j) {
             if (code == "N" && j >= m)
                 throw ProgramEnds(kDataFileErrorTitle, messageCheckIndividual(i));
-            const double d = items.number("the duration of stage " + plainForm(j));
+            const double d = items.number({"the duration of stage ", j});
             if (d == 0)
                 throw ProgramEnds(kDataFileErrorTitle, messageStageDurationZero(i));
             items.requireWholeDuration(d, j);
@@ -83,7 +83,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
             std::vector<double>& raw = s.rawConsumption(i, j);
             bool closed = false;
             for (int k = 1; k <= d + 1; ++k) {
-                const double v = items.number("the consumption of stage " + plainForm(j));
+                const double v = items.number({"the consumption of stage ", j});
                 raw.push_back(v);
                 if (v == -1) {
                     s.MaxReadAge = std::max(s.MaxReadAge, static_cast<double>(cursor));
