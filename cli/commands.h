@@ -28,7 +28,6 @@ using CommandRegistration = void (*)(CLI::App&);
 void addCheckCommand(CLI::App& app);  // cmd_check.cpp
 void addSampleCommand(CLI::App& app); // cmd_sample.cpp
 void addRunCommand(CLI::App& app);    // cmd_run.cpp
-void addRunCommand(CLI::App& app);    // cmd_run.cpp
 void addGroupCommand(CLI::App& app);   // cmd_group.cpp
 void addRescaleCommand(CLI::App& app); // cmd_rescale.cpp
 void addSplitCommand(CLI::App& app);   // cmd_split.cpp
