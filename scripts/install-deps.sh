@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Kolmar is built and tested with, when
+# they are missing: the compiler and build tools, GoogleTest, Google
+# Benchmark, CLI11, and clang with its libFuzzer runtime for the fuzz target.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libcli11-dev clang libclang-rt-dev)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi

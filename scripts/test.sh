@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test:
+#   1. a normal build (warnings are errors) and its tests,
+#   2. an AddressSanitizer + UndefinedBehaviorSanitizer build, assertions on,
+#      and the same tests,
+#   3. the libFuzzer target (clang) on the input side, for a bounded run.
+# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+prefix="${KOLMAR_BUILD_PREFIX:-build}"
+jobs="${KOLMAR_JOBS:-2}"
+fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-60}"
+
+scripts/install-deps.sh
+
+echo "== Build and tests"
+cmake -S . -B "$prefix" -G Ninja
+cmake --build "$prefix" -j "$jobs"
+ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
+cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
+cmake --build "$prefix-asan" -j "$jobs"
+ctest --test-dir "$prefix-asan" --output-on-failure -j "$jobs"
+
+echo "== Fuzzing the data file reader and checks (${fuzz_seconds} s at most)"
+cmake -S . -B "$prefix-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKOLMAR_FUZZ=ON \
+  -DKOLMAR_TESTS=OFF -DKOLMAR_BENCH=OFF
+cmake --build "$prefix-fuzz" -j "$jobs" --target fuzz_data_file
+corpus="$(mktemp -d)"
+trap 'rm -rf "$corpus"' EXIT
+cp fuzz/corpus/* "$corpus"/
+"$prefix-fuzz/fuzz/fuzz_data_file" -dict=fuzz/data_file.dict -runs=200000 \
+  -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus"
+echo "Fuzzing found nothing."
