@@ -1,0 +1,324 @@
+#include "bootstrap/boot_data_files.h"
+
+#include "bootstrap/boot_statistics.h"
+#include "reports/output_names.h"
+#include "reports/print_layout.h"
+
+namespace kolmar {
+
+namespace {
+
+constexpr const char* kParamN = "Next line is the bootstrap sample size (n)";
+constexpr const char* kParamB = "Next line is the effective bootstrap numbers (B) ";
+constexpr const char* kStageN = "Next line is Bootstrap sample size (n)";
+constexpr const char* kStageB = "Next line is effective bootstrap number (B)";
+
+Field valueField(double v) { return exists(v) ? Field(v) : Field::missing(); }
+
+double reciprocal(double v) { return exists(v) && v != 0 ? 1 / v : kNoValue; }
+
+// The lines before the whole cohort's record.
+struct ColumnHead {
+    std::string title;
+    const char* announceN;
+    int n;
+    const char* announceB;
+};
+
+// The whole cohort's record.
+struct WholeCohort {
+    std::string label;
+    int count;
+    double value;
+};
+
+void beginColumnFile(Printer& p, const ColumnHead& head, int B)
+{
+    p.record({head.title});
+    p.record({head.announceN});
+    p.record({head.n});
+    p.record({head.announceB});
+    p.record({B});
+}
+
+template <class Value>
+void writeColumnFile(const CohortStore& s, const std::string& suffix, const ColumnHead& head,
+                     const WholeCohort& whole, int B, const Value& value)
+{
+    Printer p;
+    beginColumnFile(p, head, B);
+    p.record({whole.label, whole.count, valueField(whole.value)});
+    for (int b = 1; b <= B; ++b)
+        p.record({valueField(value(b))});
+    writeOutputFile(s.OutputBase + suffix, p.bytes());
+}
+
+// A parameter file: the announcing texts of the parameters, n = CohortSize.
+ColumnHead parameterHead(const CohortStore& s, const char* titleSuffix, const char* announceB = kParamB)
+{
+    return {s.DateText + titleSuffix, kParamN, s.CohortSize, announceB};
+}
+
+auto column(const std::vector<double>& v)
+{
+    return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
+}
+
+std::string number(int j) { return plainForm(j); }
+
+// Stage name j of the master list, as written in titles and records, and as
+// part of a file name.
+const std::string& stageName(const CohortStore& s, int j) { return s.StageName(1, j); }
+std::string fileStage(const CohortStore& s, int j) { return safeFileNamePart(s.StageName(1, j)); }
+
+// The file-name endings of the adult and summary slots m, m+1, m+2, m+3.
+const char* slotWord(int p, int m)
+{
+    static const char* const words[] = {"Adult", "Female adult", "Male adult", "Preadult"};
+    return words[p - m];
+}
+
+} // namespace
+
+void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.CohortSize, s.C0Basic}, r.B,
+                    column(r.BootC0));
+}
+
+void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(s, "_5_Boot_Psi_Stable Predation.txt", parameterHead(s, "-Psi"),
+                    {"Psi", s.CohortSize, s.PsiCopy}, r.B, column(r.BootPsi));
+}
+
+void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(s, "_6_Boot_Omega_Finite predation.txt",
+                    parameterHead(s, "-Omega", "Next line is the effective bootstrap numbers (m) "),
+                    {"Omega", s.CohortSize, s.Omega}, r.B, column(r.BootOmega));
+}
+
+namespace {
+
+double qpOriginal(const CohortStore& s) { return s.R0Original != 0 ? s.QpOriginal : kNoValue; }
+
+// The column file of a value and its copy with serial numbers.
+template <class Value>
+void writeWithSerialNumbers(const CohortStore& s, const char* suffix, const char* serialSuffix, const ColumnHead& head,
+                            const WholeCohort& whole, const WholeCohort& serialWhole, const char* serialHeading,
+                            int B, const Value& value)
+{
+    writeColumnFile(s, suffix, head, whole, B, value);
+    Printer p;
+    beginColumnFile(p, head, B);
+    p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
+    p.record({"Serial no.", serialHeading});
+    for (int b = 1; b <= B; ++b)
+        p.record({b, valueField(value(b))});
+    writeOutputFile(s.OutputBase + serialSuffix, p.bytes());
+}
+
+} // namespace
+
+void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    const WholeCohort whole{"Qp", s.CohortSize, qpOriginal(s)};
+    writeWithSerialNumbers(s, "_7_Boot_Qp.txt", "_7a_Boot_Qp with serial no.txt", parameterHead(s, "-Qp"), whole,
+                           whole, "Qp(i)", r.B, column(r.BootQp));
+}
+
+void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r)
+{
+    const double pc = reciprocal(qpOriginal(s));
+    writeWithSerialNumbers(s, "_8_Boot_Pc_Conversion.txt", "_8a_Boot_Pc Conversion with SN.txt",
+                           parameterHead(s, "-Pc"), {"Pc conversion rate", s.CohortSize, pc},
+                           {"Pc", s.CohortSize, pc}, "Pc(i)", r.B,
+                           [&](int b) { return reciprocal(r.BootQp[static_cast<std::size_t>(b)]); });
+}
+
+void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(s, "_9_Boot_SumSASD.txt", parameterHead(s, "-SumSASD"), {"Sum SASD", s.CohortSize, s.SumSASD},
+                    r.B, column(r.BootSumN));
+}
+
+void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
+{
+    const int m = s.StageCount, n = s.CohortSize, B = r.B;
+    auto head = [&](const std::string& titleSuffix, const char* announceN) {
+        return ColumnHead{s.DateText + titleSuffix, announceN, n, kStageB};
+    };
+
+    // A: stage durations.
+    for (int j = 1; j <= m; ++j) {
+        const StageStat& st = s.DurStat[static_cast<std::size_t>(j)];
+        if (st.NKept == 0)
+            continue;
+        const bool adult = j == m;
+        const std::string file = "_boot-U_" + number(j) + (adult ? "_Adult duration.txt" : "_" + fileStage(s, j) + " duration.txt");
+        writeColumnFile(s, file, head(adult ? "-adult" : "-" + stageName(s, j), kStageN),
+                        {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
+                        [&](int b) { return r.BootDurMean(b, j); });
+    }
+
+    // B: stage consumption of the individuals that completed the stage.
+    for (int p = 1; p <= m + 3; ++p) {
+        const StageStat& st = s.ConsStat[static_cast<std::size_t>(p)];
+        if (st.NKept == 0 || st.Mean == 0)
+            continue;
+        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
+        const std::string file = "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " +
+                                 (p < m ? fileStage(s, p) : what) + ".txt";
+        const WholeCohort whole = p == m + 3 ? WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean}
+                                             : WholeCohort{what, st.NKept, st.Mean};
+        writeColumnFile(s, file,
+                        head("-Pj-" + what, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage."),
+                        whole, B, [&](int b) { return r.BootConsMean(b, p); });
+    }
+
+    // C: stage consumption of the individuals that entered the stage.
+    for (int p = 1; p <= m + 3; ++p) {
+        const StageStat& st = s.EntConsStat[static_cast<std::size_t>(p)];
+        if (st.NKept == 0 || st.MeanKept == 0)
+            continue;
+        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
+        const std::string file = "_boot-Uj_" + number(p) + "_Stage consump per ind entered " +
+                                 (p < m ? fileStage(s, p) : what) + ".txt";
+        writeColumnFile(s, file,
+                        head("-Uj-" + what,
+                             "Next line is Bootstrap sample size (n). It is the number of insects surviving at the beginning of this stage."),
+                        {p == m + 3 ? std::string("Predult") : what, st.NKept, st.MeanKept}, B,
+                        [&](int b) { return r.BootEntConsMean(b, p); });
+    }
+
+    // D: stage consumption per sex type.
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= m; ++j) {
+            const StageStat& st = s.TypeConsStat(t, j);
+            if (st.NKept == 0 || st.Mean == 0)
+                continue;
+            const bool adult = j == m;
+            const std::string& code = s.TypeCode[static_cast<std::size_t>(t)];
+            const std::string file = "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(code) + "_" + number(j) +
+                                     (adult ? "_Adult.txt" : "_" + fileStage(s, j) + ".txt");
+            writeColumnFile(s, file, head("-" + code + (adult ? "-Adult" : "-" + stageName(s, j)), kStageN),
+                            {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
+                            [&](int b) { return r.typeConsMean(b, t, j); });
+        }
+    }
+
+    // E: development time from the first stage to the end of stage j.
+    for (int j = 2; j <= m; ++j) {
+        const StageStat& cum = s.CumDurStat[static_cast<std::size_t>(j)];
+        const int count = s.DurStat[static_cast<std::size_t>(j)].NKept;
+        if (count == 0 || cum.Mean == 0)
+            continue;
+        std::string file = "_boot-V_" + number(j) + "_" + fileStage(s, 1) + "-to-";
+        std::string title, label;
+        if (j == m) {
+            file += "Adult duration (total longevity).txt";
+            title = "-total longevity";
+            label = "Total longevity";
+        } else if (j == m - 1) {
+            file += fileStage(s, j) + " (preadult) duration.txt";
+            title = "-preadult";
+            label = "PreAdult";
+        } else {
+            file += fileStage(s, j) + " duration.txt";
+            title = "-" + stageName(s, 1) + "-" + stageName(s, j);
+            label = stageName(s, 1) + "-" + stageName(s, j);
+        }
+        writeColumnFile(s, file, head(title, kStageN), {label, count, cum.Mean}, B,
+                        [&](int b) { return r.BootCumDurMean(b, j); });
+    }
+}
+
+void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    const int m = s.StageCount, B = r.B;
+    static const char* const endings[] = {"-Stage daily predation_female.txt", "-Stage daily predation_male.txt",
+                                          "-Stage daily predation_adults.txt", "-Stage daily predation_preadults.txt"};
+    static const char* const titles[] = {"-Female", "-Male", "-all adults", "-all preadults"};
+    for (int p = 1; p <= m + 3; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (s.StageTotalConsumption[i] == 0)
+            continue;
+        const std::string file = "_Boot-Q_Dj-" + number(p) +
+                                 (p < m ? "-Stage daily predation_" + fileStage(s, p) + ".txt" : std::string(endings[p - m]));
+        WholeCohort whole{stageName(s, p < m ? p : m), 0, s.StageDailyConsumptionKept[i]};
+        if (p < m)
+            whole.count = s.EntConsStat[i].NKept;
+        else if (p == m)
+            whole.count = s.FemaleEntrants;
+        else if (p == m + 1)
+            whole = {"Male", s.MaleEntrants, s.StageDailyConsumptionKept[i]};
+        else if (p == m + 2)
+            whole = {"Adult", s.AdultEntrants, s.StageDailyConsumptionKept[i]};
+        else
+            whole = {"Preadult", s.EntConsStat[i].NKept, s.StageDailyConsumptionKept[i]};
+
+        Printer out;
+        beginColumnFile(out,
+                        {s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN, s.CohortSize,
+                         "Next line is the effective bootstrap numbers (B)"},
+                        B);
+        out.record({whole.label, whole.count, valueField(whole.value)});
+        for (int b = 1; b <= B; ++b) {
+            const double v = r.BootStageDaily(b, p);
+            (exists(v) ? out.num(v) : out.missing()).endl();
+        }
+        out.line("-1");
+        writeOutputFile(s.OutputBase + file, out.bytes());
+    }
+}
+
+void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r)
+{
+    const int m = s.StageCount, B = r.B;
+    auto head = [&](const std::string& title, int n) {
+        return ColumnHead{title, "Next line is Bootstrap sample size (n) of net predation rate.", n, kStageB};
+    };
+    auto file = [&](int p, const std::string& ending) { return "_boot-W_Zj_" + number(p) + "_Stage net consumption-" + ending; };
+    auto zj = [&](int p) { return [&r, p](int b) { return r.BootZj(b, p); }; };
+
+    for (int p = 1; p < m; ++p) {
+        const int entrants = s.StageEntrantTotal[static_cast<std::size_t>(p)];
+        if (entrants == 0)
+            continue;
+        writeColumnFile(s, file(p, fileStage(s, p) + ".txt"), head(s.DateText + stageName(s, p), p == 1 ? s.CohortSize : entrants),
+                        {stageName(s, p), entrants, s.ZjChart[static_cast<std::size_t>(p)]}, B, zj(p));
+    }
+    const int females = s.StageEntrants(m, 0), males = s.StageEntrants(m, 1);
+    if (females != 0)
+        writeColumnFile(s, file(m, "Female adult.txt"), head(s.DateText + " female", females),
+                        {stageName(s, m), females, s.ZjChart[static_cast<std::size_t>(m)]}, B, zj(m));
+    if (males != 0)
+        writeColumnFile(s, file(m + 1, "Male adult.txt"), head(s.DateText + " male", males),
+                        {s.StageName(2, m), males, s.ZjChart[static_cast<std::size_t>(m + 1)]}, B, zj(m + 1));
+    const int adults = s.StageEntrantTotal[static_cast<std::size_t>(m)];
+    if (adults != 0)
+        writeColumnFile(s, file(m + 2, "All adults.txt"), head(s.DateText + " all adults", adults),
+                        {"All adult", adults, s.ZAdult}, B, column(r.BootZAdult));
+    if (s.BasicRunCohortSize != 0)
+        writeColumnFile(s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.BasicRunCohortSize),
+                        {"Preadult", s.BasicRunCohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
+}
+
+void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r)
+{
+    WriteBootstrapNetConsumptionInColumn(s, r);
+    if (s.SasdRead == "Yes") {
+        WriteBootstrapStablePredationRateInColumn(s, r);
+        WriteBootstrapFinitePredationRateInColumn(s, r);
+        WriteBootstrapQpInColumn(s, r);
+        WriteBootstrapPc(s, r);
+        WriteSumBootSASDbegin1(s, r);
+    }
+    Boot1StageMean(s);
+    WriteBootstageMeaninColumn(s, r);
+    WriteBootDailyMeanConsumeInColumn(s, r);
+    WriteBootStageNetConsumption(s, r);
+}
+
+} // namespace kolmar

@@ -1,0 +1,31 @@
+// The bootstrap column files: one per parameter and per stage, each
+//   the title (the date line and a suffix), a text announcing n, n, a text
+//   announcing B, B, the whole cohort's record (label, count, value), and
+//   the B replicate values in replicate order ("-" where a value does not exist).
+// Parameters: C0, and after step 3 or 3a ψ, ω, Qp, Pc = 1/Qp and the total of
+// the projected stable numbers. Stages: mean duration (U), consumption of
+// those that completed (X1) and entered (Uj) the stage, per sex type (Y),
+// development time from the first stage (V), daily consumption D(j) (Q) and
+// net consumption z(j) (W). Stage names in file names are made safe.
+#pragma once
+
+#include "bootstrap/replicate.h"
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r);
+void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r);
+void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r);
+void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r);
+
+// Every data file above in order (the ψ, ω, Qp, Pc and ΣN files only after
+// step 3 or 3a), with Boot1StageMean before the stage families.
+void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r);
+
+} // namespace kolmar

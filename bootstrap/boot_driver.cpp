@@ -1,0 +1,269 @@
+#include "bootstrap/boot_driver.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "bootstrap/boot_data_files.h"
+#include "bootstrap/boot_file11.h"
+#include "bootstrap/boot_frequency.h"
+#include "bootstrap/boot_pool.h"
+#include "bootstrap/boot_statistics.h"
+#include "bootstrap/sampling.h"
+#include "predation/stable_age_stage_tables.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar {
+
+std::string detailedResultsPrompt()
+{
+    return "Do you need the table of all bootstrap results?\n"
+           "\n"
+           "Yes: Detailed results will be saved. It will take a lot of disk space.\n"
+           "No: Simple results will be saved. In general, you choose \"No\".\n"
+           "Cancel: You don't want to run bootstrap now. If you forget run Step 3 or 3a, you can do it.\n";
+}
+
+std::string sameSamplesPrompt()
+{
+    return "Do you want to use the same bootstrap samples (1=Yes, 2=No)\n"
+           "If you choose \"Yes\", you must open the file no.. 11 from your life table folder\n"
+           "\n"
+           "If you went through step 3, you will be suggested to use the same bootstrap samples (even you enter 2).";
+}
+
+std::string qpTextBox(double qp)
+{
+    if (!std::isfinite(qp))
+        return "-";
+    return displayNumber(roundTo(qp, qp > 10000 ? 2 : 3));
+}
+
+std::string pcTextBox(double qp)
+{
+    if (!std::isfinite(qp) || qp == 0)
+        return "-";
+    const double pc = 1 / qp;
+    return displayNumber(roundTo(pc, pc > 1 ? 2 : 5));
+}
+
+std::string progressLabel(int B, int d, double estimatedTime)
+{
+    std::string estimate;
+    const double whole = roundEven(estimatedTime);
+    if (whole <= 119)
+        estimate = plainForm(roundTo(estimatedTime, 2)) + " sec.";
+    else if (whole <= 3599)
+        estimate = plainForm(roundTo(estimatedTime / 60, 2)) + " min.";
+    else
+        estimate = plainForm(roundTo(estimatedTime / 3600, 2)) + " hr.";
+    return "Bootstrap is running.  Please wait!\nAssigned B =" + plainForm(B) + "\n" + plainForm(d) +
+           " completed.\nEstimated total time: " + estimate;
+}
+
+std::string generalDateTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d/%d/%d %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday,
+                  local.tm_year + 1900, hour, local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
+    return buf;
+}
+
+namespace {
+
+// A whole number within low..high typed into an input box.
+std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low, int high)
+{
+    const double v = roundEven(answer ? leadingNumber(*answer).value_or(0) : 0);
+    if (v < low || v > high)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
+
+void useFile11(CohortStore& s, const BootFile11& f)
+{
+    s.R0Mean = f.R0Mean;
+    s.R0Variance = f.R0Variance;
+    s.R0SE = f.R0SE;
+    s.R0Original = f.R0Original;
+    s.LambdaMean = f.LambdaMean;
+    s.LambdaVariance = f.LambdaVariance;
+    s.LambdaSE = f.LambdaSE;
+    s.LambdaOriginal = f.LambdaOriginal;
+    s.QpOriginal = f.R0Original != 0 ? s.SumLxCx / f.R0Original : 0;
+}
+
+// The sample record, written whole from its blocks.
+void writeSampleRecord(const std::string& path, const std::vector<std::string>& blocks)
+{
+    OpenFile file;
+    file.open(path);
+    for (const std::string& block : blocks)
+        file.write(block);
+    file.close();
+}
+
+// The flow lines of the replicates, in replicate order.
+void replicateFlow(CohortStore& s, bool same, bool psi, int B)
+{
+    if (!s.FlowRecordOn)
+        return;
+    for (int d = 1; d <= B; ++d) {
+        s.flow(same ? "BootstrapSameAsLifeTable" : "Bootstrap");
+        if (d == 1)
+            for (const char* routine : {"life01Boot", "life03Boot", "life04Boot", "life05Boot"})
+                s.flow(routine);
+        if (psi)
+            s.flow("CalculateSASD2");
+    }
+}
+
+} // namespace
+
+bool BeginBootstrap(CohortStore& s, Dialogs& dialogs, int& B, int& n)
+{
+    s.flow("BeginBootstrap");
+    for (;;) {
+        const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, "100000");
+        if (!answer)
+            return false;
+        if (const auto v = wholeAnswer(answer, kMinBootCount, kMaxBootCount)) {
+            B = *v;
+            break;
+        }
+    }
+    for (;;) {
+        const auto answer = dialogs.inputBox(kSampleSizePrompt, kSampleSizeTitle, plainForm(s.CohortSize));
+        if (!answer)
+            return false;
+        if (const auto v = wholeAnswer(answer, 1, kMaxSampleSize)) {
+            n = *v;
+            return true;
+        }
+    }
+}
+
+BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control)
+{
+    BootstrapRun run;
+    if (s.BootDone == "yes") {
+        run.outcome = BootstrapOutcome::AlreadyDone;
+        return run;
+    }
+    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
+    if (detailed == Answer::Cancel)
+        return run;
+    s.TableNo = 0;
+    s.PageNo = 0;
+    s.DetailedResults = detailed == Answer::Yes ? "Yes" : "No";
+
+    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead == "Yes" ? "1" : "2");
+    const double choice = answer ? leadingNumber(*answer).value_or(0) : 0;
+    s.SameSamples = choice == 1 || s.SasdRead == "Yes" ? "Yes" : "No";
+    const bool same = s.SameSamples == "Yes";
+
+    BootFile11 file11;
+    if (same) {
+        const std::string path = dialogs.openFile(kOpenFile11Title);
+        if (path.empty()) {
+            goodJob(dialogs);
+            run.outcome = BootstrapOutcome::NoFile11;
+            return run;
+        }
+        try {
+            file11 = readBootFile11(path, s.CohortSize);
+        } catch (const BootFileError& e) {
+            run.message = e.what();
+            dialogs.messageBox(run.message, Buttons::OK, kBootFileErrorTitle);
+            run.outcome = BootstrapOutcome::FileRejected;
+            return run;
+        }
+        useFile11(s, file11);
+        const double qp = s.R0Original != 0 ? s.QpOriginal : kNoValue;
+        run.qpText = qpTextBox(qp);
+        run.pcText = pcTextBox(qp);
+    }
+
+    if (s.SasdRead == "Yes")
+        writeStableAgeStageTables(s);
+
+    const int basicRunCohortSize = s.CohortSize;
+    BootPool pool;
+    s.flow("InputDataForBootstrap");
+    InputDataForBootstrap(s, pool);
+    int B = 0, n = 0;
+    if (same) {
+        B = file11.B;
+        n = pool.PoolSize;
+    } else if (!BeginBootstrap(s, dialogs, B, n)) {
+        return run;
+    }
+
+    const bool psi = same && s.SasdRead == "Yes";
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.n = n;
+    ctx.timeUnit = s.TimeUnit;
+    ctx.maxAge = same ? -1 : s.MaxAge;
+    ctx.psi = psi;
+    SampleSource source;
+    if (same) {
+        source.file = &file11;
+    } else {
+        source.seed = control.seed ? *control.seed : seedFromClock();
+        source.poolSize = pool.PoolSize;
+    }
+    run.replicates.resize(B, s.StageCount, s.TypeCount);
+    EngineSettings settings;
+    settings.threads = control.threads;
+    settings.progress = control.progress;
+    settings.cancel = control.cancel;
+    EngineResult done = runReplicates(ctx, source, run.replicates, settings);
+    run.seconds = done.seconds;
+    if (!done.completed) {
+        run.replicates = BootReplicates();
+        run.outcome = BootstrapOutcome::Cancelled;
+        return run;
+    }
+
+    // Every replicate is done: the run state, then the files.
+    adoptPoolHeader(s, pool);
+    s.SampleSize = n;
+    s.BootCount = B;
+    s.BasicRunCohortSize = basicRunCohortSize;
+    if (!same)
+        s.CohortSize = n;
+    s.BootSeed = same ? 0 : source.seed;
+    s.ResampleMode = "b";
+    s.BootIndex = B;
+    s.ElapsedFirst1000 = done.elapsedFirst1000;
+    s.EstimatedTime = done.elapsedFirst1000 > 0 ? done.elapsedFirst1000 * B / 1000 : 0;
+    replicateFlow(s, same, psi, B);
+
+    const std::string analyzedOn = control.now ? control.now() : generalDateTime();
+    if (same) {
+        Boot01Same(s, run.replicates, analyzedOn);
+    } else {
+        writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord);
+        done.sampleRecord.clear();
+        Boot01(s, run.replicates, analyzedOn);
+    }
+    writeBootstrapDataFiles(s, run.replicates);
+
+    ShowFreqC0(s);
+    WriteBootstrapFrequency(s);
+    s.BootDone = "yes";
+    if (s.SasdRead == "Yes" && dialogs.messageBox(kNormalCurvePrompt, Buttons::YesNo, kNormalCurveTitle) == Answer::Yes)
+        WriteNormalDensityCurveBegin(s, dialogs);
+    goodJob(dialogs);
+    run.outcome = BootstrapOutcome::Completed;
+    return run;
+}
+
+} // namespace kolmar

@@ -1,0 +1,88 @@
+// Step 4, the bootstrap: the questions (detailed results, same samples, and
+// B and n for own samples, or file no. 11 for the companion's samples), the
+// stable age-stage tables after step 3 or 3a, the pool, the B replicates on
+// worker threads, then the report, the data files, the frequency of C0 and,
+// on request, the normal density curves. Nothing of the bootstrap is written
+// until every replicate is done: a cancelled run or a rejected file no. 11
+// writes no bootstrap file. The Basic Run's results in the store stay as
+// they are; the replicates' values are returned with the run.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "bootstrap/boot_engine.h"
+#include "bootstrap/replicate.h"
+#include "input/dialogs.h"
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+inline constexpr const char* kDetailedResultsTitle = "Detailed results?";
+inline constexpr const char* kSameSamplesTitle = "Same bootstrap samples =?";
+inline constexpr const char* kBootCountTitle = "Bootstrap";
+inline constexpr const char* kBootCountPrompt = "Enter the number of bootstarp (B <= 100000) ";
+inline constexpr const char* kSampleSizeTitle = "Sample size =?";
+inline constexpr const char* kSampleSizePrompt = "Enter the sample size (n) of bootstrap";
+inline constexpr const char* kNormalCurveTitle = "Normal density curve.";
+inline constexpr const char* kNormalCurvePrompt =
+    "Do you need normal density curve for each developmental stage, consumption, and longevity?";
+inline constexpr const char* kGoodJobTitle = "Good job!";
+inline constexpr const char* kGoodJobPrompt =
+    "Congratulation!  Analysis completed.  You can find all output and figure files in the folder where "
+    "you save your predation/consumption data.";
+inline constexpr int kMinBootCount = 2;
+inline constexpr int kMaxSampleSize = kMaxIndividuals;
+
+std::string detailedResultsPrompt();
+std::string sameSamplesPrompt();
+
+enum class BootstrapOutcome {
+    Completed,
+    NotRun,       // the first question or an input box was cancelled
+    NoFile11,     // same samples, but no file no. 11 was chosen
+    FileRejected, // file no. 11 cannot be used (its message was shown)
+    Cancelled,    // the replicates were cancelled
+    AlreadyDone,  // the bootstrap ran before in this program run
+};
+
+struct BootstrapControl {
+    int threads = 0;                     // 0: one per core
+    std::optional<std::uint64_t> seed;   // own samples; none: from the clock
+    std::function<void(const BootstrapProgress&)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+    std::function<std::string()> now;    // the date and time of the report; none: the clock
+};
+
+struct BootstrapRun {
+    BootstrapOutcome outcome = BootstrapOutcome::NotRun;
+    std::string message;          // FileRejected: the text of the message box
+    std::string qpText, pcText;   // same samples: the Qp and Pc text boxes
+    BootReplicates replicates;    // Completed: every replicate's values
+    double seconds = 0;           // wall time of the replicates
+};
+
+// The command "Bootstrap" of the main window.
+BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control = {});
+
+// Asks B (2..100000, offered 100000) and n (1..290, offered CohortSize)
+// until the answers are in range; false when an input box is cancelled.
+bool BeginBootstrap(CohortStore& s, Dialogs& dialogs, int& B, int& n);
+
+// The Qp and Pc text boxes: Qp = SumLxCx/R0 to 3 decimals (2 above 10000),
+// Pc = 1/Qp to 5 decimals (2 above 1); "-" where the value does not exist.
+std::string qpTextBox(double qp);
+std::string pcTextBox(double qp);
+
+// The progress label of the desktop: "Bootstrap is running.  Please wait!",
+// "Assigned B =" B, d " completed.", "Estimated total time: " and the
+// estimate in sec., min. or hr.
+std::string progressLabel(int B, int d, double estimatedTime);
+
+// The date and time as the reports write them: M/D/YYYY h:mm:ss AM.
+std::string generalDateTime();
+
+} // namespace kolmar

@@ -1,0 +1,56 @@
+// Runs the B replicates on worker threads. Replicates are handed out in
+// blocks; each worker draws (or takes from file no. 11) a replicate's sample
+// and recomputes it in its own ReplicateWork, writing only that replicate's
+// row, so the results and the sample record do not depend on the number of
+// threads. The calling thread reports progress and watches the cancel flag.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bootstrap/boot_file11.h"
+#include "bootstrap/replicate.h"
+
+namespace kolmar {
+
+struct BootstrapProgress {
+    int done = 0;               // replicates completed
+    int total = 0;              // B
+    double elapsedSeconds = 0;
+    double secondsLeft = 0;     // estimated from the pace so far
+};
+
+struct EngineSettings {
+    int threads = 0; // 0: one per core
+    // Called on the calling thread at least once every 1000 replicates and
+    // when the last one is done.
+    std::function<void(const BootstrapProgress&)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+// Where the samples come from: own draws with a seed, or file no. 11.
+struct SampleSource {
+    const BootFile11* file = nullptr; // same samples when set
+    std::uint64_t seed = 0;
+    int poolSize = 0;
+};
+
+struct EngineResult {
+    bool completed = false;
+    std::vector<std::string> sampleRecord; // own samples: the record in blocks, in replicate order
+    double elapsedFirst1000 = 0;           // whole seconds taken by the first 1000 replicates
+    double seconds = 0;                    // wall time of all replicates
+};
+
+// Number of worker threads for a setting (0: the cores of the machine).
+int workerThreads(int setting);
+
+// Computes replicates 1..B into out (already sized). A cancelled run returns
+// completed = false with out incomplete.
+EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
+                           const EngineSettings& settings);
+
+} // namespace kolmar

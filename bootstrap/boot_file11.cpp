@@ -1,0 +1,137 @@
+#include "bootstrap/boot_file11.h"
+
+#include <cmath>
+
+#include "input/item_reader.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar {
+
+namespace {
+
+constexpr const char* kChooseAgain = "\nPlease open file no. 11 of the life table analysis of this data file.";
+
+[[noreturn]] void fileError(const std::string& problem) { throw BootFileError(problem + kChooseAgain); }
+
+// The items of the file; what(), which names the item for a message, is
+// called only when the item is missing or not a number.
+class File11Items {
+public:
+    explicit File11Items(std::string text) : reader_(std::move(text)) {}
+
+    template <class What>
+    std::string text(const What& what)
+    {
+        auto item = reader_.next();
+        if (!item)
+            fileError("File no. 11 ends where " + std::string(what()) + " should follow.");
+        return std::move(*item);
+    }
+
+    template <class What>
+    double number(const What& what)
+    {
+        const std::string item = text(what);
+        const auto v = parseLeadingNumber(item);
+        if (!v)
+            fileError("\"" + item + "\" stands where " + std::string(what()) + " should be a number.");
+        return *v;
+    }
+
+private:
+    ItemReader reader_;
+};
+
+auto named(const char* what)
+{
+    return [what] { return std::string(what); };
+}
+
+std::string sampleName(int b) { return "bootstrap no. " + plainForm(b); }
+
+} // namespace
+
+std::string bootR0ZeroMessage(int b)
+{
+    return "Bootstrap no. " + plainForm(b) +
+           ".  R0 = 0.  Please reanalyze your life table and make sure all bootstrap samples are effective.";
+}
+
+BootFile11 readBootFile11Text(const std::string& text, int cohortSize)
+{
+    File11Items items(text);
+    BootFile11 f;
+    items.text(named("the first heading"));
+    items.text(named("the second heading"));
+    f.mode = items.text(named("the sampling mode"));
+    bool known = false;
+    for (const char* mode : kFile11Modes)
+        known = known || f.mode == mode;
+    if (!known)
+        fileError("The sampling mode \"" + f.mode + "\" is none of \"" + kFile11Modes[0] + "\", \"" + kFile11Modes[1] +
+                  "\", \"" + kFile11Modes[2] + "\" and \"" + kFile11Modes[3] + "\".");
+
+    items.text(named("the label of the number of bootstrap samples"));
+    const double B = items.number(named("the number of bootstrap samples"));
+    if (B != std::trunc(B) || B < 2 || B > kMaxBootCount)
+        fileError("The number of bootstrap samples is " + generalNumber(B) +
+                  "; it must be a whole number from 2 to 100000.");
+    items.text(named("the label of the sample size"));
+    const double n = items.number(named("the sample size"));
+    if (n != cohortSize)
+        fileError("The sample size of file no. 11 is " + generalNumber(n) + ", but the data file holds " +
+                  plainForm(cohortSize) + " individuals.");
+    f.B = static_cast<int>(B);
+    f.n = cohortSize;
+
+    f.FileSample.assign(static_cast<std::size_t>(f.B) * f.n, 0);
+    f.BootR0.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
+    f.BootLambda.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
+    for (int b = 1; b <= f.B; ++b) {
+        auto about = [b](const char* what) { return [b, what] { return what + sampleName(b); }; };
+        items.text(about("the label of "));
+        std::uint16_t* row = f.FileSample.data() + static_cast<std::size_t>(b - 1) * f.n;
+        for (int k = 1; k <= f.n; ++k) {
+            const double a = items.number([b, k] { return "individual " + plainForm(k) + " of " + sampleName(b); });
+            if (a != std::trunc(a) || a < 1 || a > cohortSize)
+                fileError("Bootstrap no. " + plainForm(b) + " names individual no. " + generalNumber(a) +
+                          " at position " + plainForm(k) + "; the data file holds individuals 1 to " +
+                          plainForm(cohortSize) + ".");
+            row[k - 1] = static_cast<std::uint16_t>(a);
+        }
+        items.text(about("the label of R0 of "));
+        f.BootR0[static_cast<std::size_t>(b)] = items.number(about("R0 of "));
+        if (f.BootR0[static_cast<std::size_t>(b)] == 0)
+            throw ProgramEnds(kBootR0ZeroTitle, bootR0ZeroMessage(b));
+        items.text(about("the label of lambda of "));
+        const double lambda = items.number(about("lambda of "));
+        if (!(lambda > 0))
+            fileError("Bootstrap no. " + plainForm(b) + " has lambda = " + generalNumber(lambda) +
+                      "; lambda must be greater than 0.");
+        f.BootLambda[static_cast<std::size_t>(b)] = lambda;
+    }
+
+    double* closing[] = {&f.R0Mean,     &f.R0Variance,     &f.R0SE,     &f.R0Original,
+                         &f.LambdaMean, &f.LambdaVariance, &f.LambdaSE, &f.LambdaOriginal};
+    const char* names[] = {"the mean of R0",     "the variance of R0",     "the SE of R0",     "R0 of all individuals",
+                           "the mean of lambda", "the variance of lambda", "the SE of lambda", "lambda of all individuals"};
+    for (int k = 0; k < 8; ++k) {
+        items.text([&] { return std::string("the label of ") + names[k]; });
+        *closing[k] = items.number(named(names[k]));
+    }
+    return f;
+}
+
+BootFile11 readBootFile11(const std::string& path, int cohortSize)
+{
+    std::string text;
+    try {
+        text = readWholeFile(path);
+    } catch (const InputFileError& e) {
+        fileError(e.what());
+    }
+    return readBootFile11Text(text, cohortSize);
+}
+
+} // namespace kolmar

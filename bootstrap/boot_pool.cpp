@@ -1,0 +1,224 @@
+#include "bootstrap/boot_pool.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/item_reader.h"
+#include "input/read_data_file.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar {
+
+SlotLayout SlotLayout::make(int m, int types)
+{
+    SlotLayout L;
+    L.m = m;
+    L.types = types;
+    const int used = 6 * m + 7 + types * m;
+    L.K = used + (used % 2);
+    return L;
+}
+
+namespace {
+
+// The individual's stage columns day by day, as the age-stage walk places it:
+// stage j on |d(i,j)| consecutive ages, a male's adult days in column m+1.
+std::vector<StageInterval> stageIntervals(const CohortStore& p, int a)
+{
+    const int m = p.StageCount;
+    const bool female = p.SexCode[a] == "F";
+    std::vector<StageInterval> out;
+    int start = 0;
+    for (int j = 1; j <= m; ++j) {
+        const double d = p.StageDuration(a, j);
+        if (d == 0)
+            break;
+        StageInterval iv;
+        iv.col = (j == m && !female) ? m + 1 : j;
+        iv.start = start;
+        iv.len = static_cast<int>(std::fabs(d));
+        if (d > 0 && j < m)
+            iv.devCol = (j == m - 1 && !female) ? m : j;
+        out.push_back(iv);
+        start += iv.len;
+        if (d < 0)
+            break;
+    }
+    return out;
+}
+
+bool covers(const std::vector<StageInterval>& ivs, int x, int col)
+{
+    for (const StageInterval& iv : ivs)
+        if (iv.col == col && x >= iv.start && x < iv.start + iv.len)
+            return true;
+    return false;
+}
+
+// Pre-adult consumption up to and including the stage of death.
+double enteredPreadult(const CohortStore& p, int a)
+{
+    double sum = 0;
+    for (int k = 1; k < p.StageCount; ++k) {
+        sum += p.IndStageConsumption(a, k);
+        if (p.StageDuration(a, k) < 0)
+            break;
+    }
+    return sum;
+}
+
+void fillRow(const CohortStore& s, const CohortStore& p, const SlotLayout& L, int a, double* val, double* flag)
+{
+    const int m = p.StageCount;
+    const double u = s.TimeUnit;
+    const std::string& code = p.SexCode[a];
+    auto put = [&](int slot, bool member, double v) {
+        if (member) {
+            val[slot] = v;
+            flag[slot] = 1;
+        }
+    };
+
+    int completed = 0;
+    while (completed < m && p.StageDuration(a, completed + 1) > 0)
+        ++completed;
+    double cum = 0;
+    for (int j = 1; j <= m; ++j) {
+        const double d = p.StageDuration(a, j);
+        put(L.dur(j), d > 0, u * d);
+        cum += d;
+        if (j >= 2)
+            put(L.cum(j), completed >= j, u * cum);
+        put(L.cons(j), d > 0, p.IndStageConsumption(a, j));
+        put(L.ent(j), d != 0, p.IndStageConsumption(a, j));
+        for (int t = 1; t <= s.TypeCount; ++t)
+            put(L.type(t, j), code == s.TypeCode[t] && d > 0, p.IndStageConsumption(a, j));
+    }
+    put(L.cons(m + 1), code == "F", p.IndStageConsumption(a, m));
+    put(L.cons(m + 2), code == "M", p.IndStageConsumption(a, m));
+    put(L.ent(m + 1), code == "F", p.IndStageConsumption(a, m));
+    put(L.ent(m + 2), code == "M", p.IndStageConsumption(a, m));
+    put(L.ent(m + 3), true, enteredPreadult(p, a));
+    double pre = 0;
+    for (int k = 1; k < m; ++k)
+        pre += p.IndStageConsumption(a, k);
+    put(L.survPre(), code == "F" || code == "M", pre);
+}
+
+// The consumption values of individual a at the ages and columns where the
+// data file reader adds them to T(x,j).
+void consumptionRuns(const CohortStore& p, int a, BootPool& pool)
+{
+    const int m = p.StageCount;
+    const std::string& code = p.SexCode[a];
+    int cursor = 0;
+    for (int j = 1; j <= m; ++j) {
+        const double duration = p.StageDuration(a, j);
+        if (duration == 0)
+            break;
+        const bool dies = duration < 0;
+        const int d = static_cast<int>(std::fabs(duration));
+        ConsumptionRun run;
+        run.col = (!dies && j == m && code == "M") ? m + 1 : j;
+        run.start = cursor;
+        run.offset = static_cast<int>(pool.runValues.size());
+        const std::vector<double>& raw = p.rawConsumption(a, j);
+        for (std::size_t k = 1; k <= raw.size(); ++k) {
+            const double v = raw[k - 1];
+            if (v == -1) {
+                cursor += d - static_cast<int>(k) + 1;
+                break;
+            }
+            pool.runValues.push_back(v);
+            ++run.len;
+            ++cursor;
+        }
+        if (run.len > 0)
+            pool.runs[a].push_back(run);
+        if (dies)
+            break;
+    }
+}
+
+} // namespace
+
+BootPool makeBootPool(const CohortStore& s, const CohortStore& p)
+{
+    BootPool pool;
+    const int n = p.CohortSize;
+    const int m = p.StageCount;
+    pool.PoolSize = n;
+    pool.PoolMaxAge = p.MaxReadAge;
+    pool.m = m;
+    pool.slots = SlotLayout::make(m, s.TypeCount);
+    const SlotLayout& L = pool.slots;
+    pool.rows.assign(static_cast<std::size_t>(n + 1) * 2 * L.K, 0.0);
+    pool.lifeSpan.assign(n + 1, 0.0);
+    pool.intervals.assign(n + 1, {});
+    pool.runs.assign(n + 1, {});
+    pool.strays.assign(n + 1, {});
+
+    for (int a = 1; a <= n; ++a) {
+        double* val = pool.rows.data() + static_cast<std::size_t>(a) * 2 * L.K;
+        double* flag = val + L.K;
+        fillRow(s, p, L, a, val, flag);
+        pool.lifeSpan[a] = p.LifeSpan[a];
+        pool.intervals[a] = stageIntervals(p, a);
+        for (const StageInterval& iv : pool.intervals[a])
+            val[L.days(iv.col)] += iv.len;
+
+        consumptionRuns(p, a, pool);
+        for (const ConsumptionRun& run : pool.runs[a]) {
+            for (int k = 0; k < run.len; ++k) {
+                const double v = pool.runValues[static_cast<std::size_t>(run.offset + k)];
+                const int x = run.start + k;
+                if (v == 0)
+                    continue;
+                if (covers(pool.intervals[a], x, run.col))
+                    val[L.colT(run.col)] += v;
+                else
+                    pool.strays[a].push_back({x, run.col, v});
+            }
+        }
+    }
+
+    pool.ProjectText = p.ProjectText;
+    pool.UserText = p.UserText;
+    pool.DateText = p.DateText;
+    pool.TypeCount = p.TypeCount;
+    pool.StageCount = p.StageCount;
+    pool.TypeCode = p.TypeCode;
+    pool.StageName = p.StageName;
+    pool.SpecialGroup = p.SpecialGroup;
+    return pool;
+}
+
+void InputDataForBootstrap(const CohortStore& s, BootPool& pool)
+{
+    CohortStore p;
+    readDataText(p, readWholeFile(s.DataFilePath));
+    if (p.StageCount != s.StageCount || p.TypeCount != s.TypeCount)
+        throw ProgramEnds(kDataFileErrorTitle, "The data file " + s.DataFilePath +
+                                                   " has changed since the Basic Run (its sex types or stages differ)." +
+                                                   kPleaseCorrect);
+    pool = makeBootPool(s, p);
+}
+
+void adoptPoolHeader(CohortStore& s, const BootPool& pool)
+{
+    s.ProjectText = pool.ProjectText;
+    s.UserText = pool.UserText;
+    s.DateText = pool.DateText;
+    s.TypeCount = pool.TypeCount;
+    s.StageCount = pool.StageCount;
+    for (int t = 1; t <= pool.TypeCount; ++t) {
+        s.TypeCode[t] = pool.TypeCode[t];
+        for (int j = 1; j <= pool.StageCount; ++j)
+            s.StageName(t, j) = pool.StageName(t, j);
+    }
+    s.SpecialGroup = pool.SpecialGroup;
+    s.PoolSize = pool.PoolSize;
+}
+
+} // namespace kolmar

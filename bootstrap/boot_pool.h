@@ -1,0 +1,100 @@
+// The pool of a bootstrap: the cohort of the data file read once more, from
+// which every replicate draws its n individuals with replacement.
+//
+// Everything a replicate recomputes except psi is a sum, over its individuals
+// a(1..n), of per-individual quantities taken here once from the pool:
+//   a stage mean        Σ_k v(a_k)·[a_k in the group] / Σ_k [a_k in the group]
+//   T(j), days(j)       Σ_k consumption and time units of a_k in stage column j
+//   z(j) = T(j)/n,  C0 = Σ_j z(j),  D(j) = T(j)/days(j)
+// because every consumption value of an individual lies in an age-stage cell
+// (x, j) where that individual itself is counted in n(x,j), so b(x,j) =
+// s(x,j)c(x,j) = T(x,j)/n there. The values a data file places outside the
+// individual's own cells (a stage list one value longer than its stage shifts
+// the later stages by one time unit) are kept apart as stray values: they
+// count only where the replicate has individuals in that cell. psi needs the
+// replicate's n(x,j), g(x,j) and d(x,j), built from the stage intervals.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/cohort_store.h"
+
+namespace kolmar {
+
+// Positions of the per-individual quantities in a pool row.
+struct SlotLayout {
+    int m = 0, types = 0;
+    int K = 0; // number of slots (even)
+
+    int dur(int j) const { return j - 1; }                          // j = 1..m: u·d(i,j), d > 0
+    int cum(int j) const { return m + j - 2; }                      // j = 2..m: u·Σ_{k<=j} d(i,k), stages 1..j completed
+    int cons(int p) const { return 2 * m - 1 + p - 1; }             // p = 1..m+2: stage consumption, stage completed (m+1 F, m+2 M)
+    int survPre() const { return 3 * m + 1; }                       // pre-adult consumption of an F or M individual
+    int ent(int p) const { return 3 * m + 2 + p - 1; }              // p = 1..m+3: stage consumption, stage entered
+    int type(int t, int j) const { return 4 * m + 5 + (t - 1) * m + j - 1; } // per sex type, stage completed
+    int days(int c) const { return 4 * m + 5 + types * m + c - 1; } // c = 1..m+1: time units in column c
+    int colT(int c) const { return 5 * m + 6 + types * m + c - 1; } // c = 1..m+1: consumption in column c
+
+    static SlotLayout make(int m, int types);
+};
+
+// The ages one individual spends in stage column col: start..start+len-1.
+// devCol: the column of d(x,·) that records its development at the last of
+// these ages (the male passage into adulthood in column m), 0 when it does
+// not develop (it dies, or it is adult).
+struct StageInterval {
+    int col = 0, start = 0, len = 0, devCol = 0;
+};
+
+// One stage list's consumption values, at consecutive ages of one column.
+struct ConsumptionRun {
+    int col = 0, start = 0, len = 0;
+    int offset = 0; // into BootPool::runValues
+};
+
+// A consumption value outside the individual's own age-stage cells.
+struct StrayValue {
+    int x = 0, col = 0;
+    double v = 0;
+};
+
+struct BootPool {
+    int PoolSize = 0;
+    double PoolMaxAge = 0;
+    int m = 0;
+    SlotLayout slots;
+
+    // Row a (a = 1..PoolSize) holds K values, then K group flags (1 or 0).
+    std::vector<double> rows;
+    const double* row(int a) const { return rows.data() + static_cast<std::size_t>(a) * 2 * slots.K; }
+
+    std::vector<double> lifeSpan; // time units lived
+    std::vector<std::vector<StageInterval>> intervals;
+    std::vector<std::vector<ConsumptionRun>> runs;
+    std::vector<double> runValues;
+    std::vector<std::vector<StrayValue>> strays;
+
+    // The header of the data file as read again (texts, full stage names).
+    std::string ProjectText, UserText, DateText;
+    int TypeCount = 0, StageCount = 0;
+    std::array<std::string, kTypeCells> TypeCode{};
+    Grid<std::string> StageName{kTypeCells, kStageCols};
+    std::array<std::string, 3> SpecialGroup{};
+};
+
+// Reads DataFilePath once more into a pool (the reader's data checks end the
+// program with its message). The store is not changed: adoptPoolHeader
+// copies the header when the bootstrap completes.
+void InputDataForBootstrap(const CohortStore& s, BootPool& pool);
+
+// The pool of a cohort read by the data file reader (poolStore), with the
+// time unit and sex types of s.
+BootPool makeBootPool(const CohortStore& s, const CohortStore& poolStore);
+
+// The header of the data file as re-read: project, user and date lines, the
+// type and stage counts, the stage-name lines (full names) and the special
+// grouping.
+void adoptPoolHeader(CohortStore& s, const BootPool& pool);
+
+} // namespace kolmar

@@ -1,0 +1,120 @@
+// One bootstrap replicate: n individuals drawn from the pool, taken as a
+// cohort of n, and the values recomputed on it:
+//   stage means of duration, development time and consumption (life01's groups),
+//   D(p) = T(p)/days(p), the stage daily consumption (p = m+2 both adult
+//   columns, m+3 the pre-adult stages), with the pre-adult consumption of the
+//   F and M individuals, z(j) = Σ_x s(x,j)c(x,j), C0 = Σ_x l(x)c(x), and, with
+//   the companion's λ of the sample, the projection
+//     N(0,1) = 1,  N(x,j) = (d(x-1,j-1)N(x-1,j-1) + g(x-1,j)N(x-1,j)) / λ^u
+//   (males from column m-1 through d(x-1,m)), ψ = Σ_x Σ_j c(x,j)N(x,j)/ΣN and ω = λψ.
+// Each worker thread has its own ReplicateWork; a replicate writes only its
+// own row of BootReplicates.
+#pragma once
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "bootstrap/boot_pool.h"
+#include "store/grid.h"
+
+namespace kolmar {
+
+// A replicate value that does not exist (an empty group, a ratio by 0).
+inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+inline bool exists(double v) { return !std::isnan(v); }
+
+// The values of every replicate b = 1..B (row 0 unused), kNoValue where the
+// value does not exist.
+struct BootReplicates {
+    int B = 0, m = 0, types = 0;
+    Grid<double> BootDurMean;      // (b, j), j = 1..m
+    Grid<double> BootCumDurMean;   // (b, j), j = 2..m
+    Grid<double> BootConsMean;     // (b, p), p = 1..m+3
+    Grid<double> BootEntConsMean;  // (b, p), p = 1..m+3
+    Grid<double> BootTypeConsMean; // (b, t·(m+1) + j)
+    Grid<double> BootStageDaily;   // (b, p), p = 1..m+3
+    Grid<double> BootZj;           // (b, j), j = 1..m+1
+    std::vector<double> BootZPreadult, BootZAdult, BootPreadultCons, BootC0;
+    std::vector<int> BootPreadultCount;
+    std::vector<double> BootSumN, BootPsi, BootOmega; // same samples after step 3 or 3a
+    std::vector<double> BootR0, BootLambda, BootQp;   // same samples
+
+    void resize(int B, int m, int types);
+    double& typeConsMean(int b, int t, int j) { return BootTypeConsMean(b, t * (m + 1) + j); }
+    double typeConsMean(int b, int t, int j) const { return BootTypeConsMean(b, t * (m + 1) + j); }
+};
+
+// What every replicate shares.
+struct ReplicateContext {
+    const BootPool* pool = nullptr;
+    int n = 0;          // individuals per replicate (CohortSize of the replicates)
+    double timeUnit = 1;
+    int maxAge = -1;    // own samples: the Basic Run's MaxAge; -1: each replicate's own oldest age
+    bool psi = false;   // compute the stable projection (same samples after step 3 or 3a)
+};
+
+class ReplicateWork {
+public:
+    explicit ReplicateWork(const ReplicateContext& ctx);
+
+    // Slots k = 1..n: the pool individual copied into slot k.
+    int* sample() { return sample_.data(); }
+    const int* sample() const { return sample_.data(); }
+
+    // Recomputes replicate b on the sample in place (λ: the replicate's
+    // finite rate of increase, read when psi is computed).
+    void compute(int b, double lambda, BootReplicates& out);
+
+    // ---- Working state of the routines below ----------------------------
+    const ReplicateContext& ctx;
+    const BootPool& pool;
+    const SlotLayout& L;
+    int m;
+    std::vector<int> sample_;
+    std::vector<double> sums;  // K values, then K group counts
+    double LastAgeValue = 0;
+    int MaxAge = 0;
+    std::vector<const StrayValue*> sampledStrays;
+    std::vector<double> strayT, strayZ; // per column: stray values within MaxAge, and in occupied cells
+    std::vector<double> StageIndDays, Tj, Zj; // columns 1..m+3
+
+    // Age-stage matrices of the replicate (column-major: col·rows + x).
+    int rows;
+    std::vector<int> mult, distinct;
+    std::vector<int> Nxj, leaving, developing;
+    std::vector<double> Gxj, Dxj, StableN, weight;
+    bool matricesBuilt = false;
+
+    double sum(int slot) const { return sums[static_cast<std::size_t>(slot)]; }
+    double count(int slot) const { return sums[static_cast<std::size_t>(L.K + slot)]; }
+    std::size_t cell(int col, int x) const { return static_cast<std::size_t>(col) * rows + x; }
+};
+
+// Adds up the sampled individuals' per-individual quantities, finds the
+// oldest age of the sample and gathers its stray values.
+void addSampledIndividuals(ReplicateWork& w);
+
+// Stage means (durations, development times, stage consumption completed and
+// entered, per sex type) and MaxAge: the Basic Run's in own samples, the
+// sample's oldest age in same samples.
+void Life01Boot(ReplicateWork& w, BootReplicates& r, int b);
+
+// n(x,j), g(x,j) and d(x,j) of the replicate when psi is computed; the stray
+// values counted within MaxAge (T) and in cells that hold individuals (z).
+void life03Boot(ReplicateWork& w);
+
+// D(p) = T(p)/days(p) for p = 1..m+3 and the mean pre-adult consumption of
+// the F and M individuals (BootConsMean(b, m+3)).
+void CalStageDailyConsumpBoot(ReplicateWork& w, BootReplicates& r, int b);
+
+// z(j), the pre-adult and adult sums of z(j).
+void Life04Boot(ReplicateWork& w, BootReplicates& r, int b);
+
+// C0 = Σ_x l(x)c(x).
+void Life05Boot(ReplicateWork& w, BootReplicates& r, int b);
+
+// The stable projection of the replicate with λ, ΣN, ψ and ω = λψ.
+void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda);
+
+} // namespace kolmar

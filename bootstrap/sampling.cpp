@@ -1,0 +1,84 @@
+#include "bootstrap/sampling.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace kolmar {
+
+namespace {
+
+constexpr std::uint64_t kGamma = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t mix64(std::uint64_t z)
+{
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// Serial number in Str form: a leading space, then the digits.
+void appendStrForm(std::string& out, int v)
+{
+    char buf[12];
+    int len = 0;
+    do {
+        buf[len++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    out += ' ';
+    while (len > 0)
+        out += buf[--len];
+}
+
+} // namespace
+
+BootRandom::BootRandom(std::uint64_t seed, int d)
+    : state_(mix64(seed ^ mix64(static_cast<std::uint64_t>(d) * kGamma + 0x632BE59BD9B4E019ull)))
+{
+}
+
+double BootRandom::next()
+{
+    state_ += kGamma;
+    return static_cast<double>(mix64(state_) >> 11) * 0x1.0p-53;
+}
+
+void Bootstrap(std::uint64_t seed, int d, int poolSize, int n, int* sample)
+{
+    BootRandom random(seed, d);
+    for (int k = 1; k <= n;) {
+        const double a = std::nearbyint(random.next() * poolSize + 0.5);
+        if (a < 1 || a > poolSize)
+            continue;
+        sample[k++] = static_cast<int>(a);
+    }
+}
+
+void appendSampleRecord(std::string& out, int d, const int* sample, int n)
+{
+    out += "\"Bootstrap no.";
+    out += std::to_string(d);
+    out += "\"\r\n";
+    for (int k = 1; k <= n; ++k) {
+        appendStrForm(out, sample[k]);
+        if (k % 20 == 0 || k == n)
+            out += "\r\n";
+        else
+            out += ',';
+    }
+}
+
+void BootstrapSameAsLifeTable(const BootFile11& file, int d, int* sample)
+{
+    const std::uint16_t* row = file.sample(d);
+    for (int k = 1; k <= file.n; ++k)
+        sample[k] = row[k - 1];
+}
+
+std::uint64_t seedFromClock()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return mix64(static_cast<std::uint64_t>(ticks));
+}
+
+} // namespace kolmar
