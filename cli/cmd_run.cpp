@@ -1,13 +1,22 @@
-// kolmar-cli run DATAFILE [--time-unit T] [--flow]: step 1 (both checks) and
-// the Basic Run; every file is written next to the data file. Prints the six
-// headline values as the main window shows them.
+// kolmar-cli run DATAFILE [--time-unit T] [--flow] [--sasd FILE10]
+// [--sasd10a FILE10A] [--stable-tables]: step 1 (both checks), the Basic Run
+// and, on request, steps 3 and 3a with the companion program's stable
+// age-stage distribution; every file is written next to the data file.
+// Prints the six headline values as the main window shows them, then the
+// result message of each step. With --bootstrap, step 4 follows (see
+// cli/run_bootstrap.h).
 #include <iostream>
 #include <memory>
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
+#include "cli/run_bootstrap.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
+#include "store/errors.h"
+#include "predation/finite_predation_rate.h"
+#include "predation/sasd_file.h"
+#include "predation/stable_age_stage_tables.h"
 
 namespace kolmar::cli {
 
@@ -17,7 +26,24 @@ struct RunOptions {
     std::string dataFile;
     std::string timeUnit = "1";
     bool flow = false;
+    std::string sasd;
+    std::string sasd10a;
+    bool stableTables = false;
+    BootstrapOptions bootstrap;
 };
+
+// Step 3 or 3a; a file that cannot be used stops the command with its message.
+void runStep(CohortStore& s, CliDialogs& dialogs, bool variant10a, const std::string& path)
+{
+    const auto result = variant10a ? runStep3a(s, dialogs, path) : runStep3(s, dialogs, path);
+    if (!result) {
+        std::string text;
+        for (const std::string& notice : dialogs.notices())
+            text += notice + "\n";
+        throw ProgramEnds(kSasdErrorTitle, text.empty() ? "The file could not be used." : text.substr(0, text.size() - 1));
+    }
+    std::cout << result->message << "\n";
+}
 
 void runAnalysis(const RunOptions& o)
 {
@@ -34,6 +60,14 @@ void runAnalysis(const RunOptions& o)
     BasicRun(s);
     for (const HeadlineValue& v : headlineValues(s))
         std::cout << v.label << " " << v.value << "\n";
+    if (!o.sasd.empty())
+        runStep(s, dialogs, false, o.sasd);
+    if (!o.sasd10a.empty())
+        runStep(s, dialogs, true, o.sasd10a);
+    if (o.stableTables)
+        writeStableAgeStageTables(s);
+    if (!o.bootstrap.mode.empty())
+        runBootstrapStep(s, dialogs, o.bootstrap);
     s.Flow.close();
 }
 
@@ -46,7 +80,17 @@ void addRunCommand(CLI::App& app)
     cmd->add_option("DATAFILE", options->dataFile, "the raw data file")->required();
     addTimeUnitOption(*cmd, options->timeUnit);
     cmd->add_flag("--flow", options->flow, "keep the record of program flow (_0_Flow.txt)");
-    cmd->callback([options] { runAnalysis(*options); });
+    cmd->add_option("--sasd", options->sasd, "step 3: the companion program's stable age-stage distribution file")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--sasd10a", options->sasd10a, "step 3a: the companion program's file 10A")->check(CLI::ExistingFile);
+    cmd->add_flag("--stable-tables", options->stableTables, "write the two stable age-stage tables after the steps");
+    addBootstrapOptions(*cmd, options->bootstrap);
+    cmd->callback([options] {
+        checkBootstrapOptions(options->bootstrap, !options->sasd.empty() || !options->sasd10a.empty());
+        if (options->stableTables && options->sasd.empty() && options->sasd10a.empty())
+            throw UsageError("--stable-tables needs --sasd or --sasd10a");
+        runAnalysis(*options);
+    });
 }
 
 } // namespace kolmar::cli
