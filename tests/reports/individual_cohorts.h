@@ -1,10 +1,10 @@
 // Small cohorts for the tables of individuals, read from their data files,
-// with the statistics those tables print filled in by hand from the records.
+// with the statistics those tables print filled in by hand from the records
+// (the statistics of the life table give the same tables: individual_tables_test).
 #pragma once
 
 #include <cmath>
 #include <initializer_list>
-#include <string>
 
 #include "input/read_data_file.h"
 #include "store/cohort_store.h"
@@ -35,29 +35,23 @@ inline StageStat statOf(std::initializer_list<double> values)
     return st;
 }
 
-inline const char* kLadybirdHeader =
-    "Ladybird test\nA. User\nTreatment 25C\n%N%\n3,4\n"
-    "F,Egg,Larva,Pupa,Female\nM,Egg,Larva,Pupa,Male\nN,Egg,Larva,Pupa,N\nLarva,Pupa\n";
-
-inline std::string header(const char* pattern, int n)
-{
-    std::string text = pattern;
-    return text.replace(text.find("%N%"), 3, std::to_string(n));
-}
-
 // m = 4, TimeUnit 1, four individuals:
 //   1 F  egg 2, larva 3 (eats 2, 5, 5), pupa 6, adult 2 (eats 1, 1)       lives 13
 //   2 M  egg 2, larva 3 (eats 3, 4, 4.5), pupa 5, adult 3 (eats 2, 2, 2)  lives 13
 //   3 N  egg 3, larva 2 (eats 3, 5), died after 4 units as a pupa         lives 9
 //   4 N  egg 2, died after 3 units as a larva having eaten 3 and 4        lives 5
+inline const char* kLadybirds =
+    "Ladybird test\nA. User\nTreatment 25C\n4\n3,4\n"
+    "F,Egg,Larva,Pupa,Female\nM,Egg,Larva,Pupa,Male\nN,Egg,Larva,Pupa,N\nLarva,Pupa\n"
+    "1,F,2,3,6,2,-1,2,5,5,-1,-1,1,1,-1\n"
+    "2,M,2,3,5,3,-1,3,4,4.5,-1,-1,2,2,2,-1\n"
+    "3,N,3,2,-4,-1,3,5,-1,-1\n"
+    "4,N,2,-3,-1,3,4,-1\n";
+
 inline CohortStore ladybirds()
 {
     CohortStore s;
-    readDataText(s, header(kLadybirdHeader, 4) +
-                        "1,F,2,3,6,2,-1,2,5,5,-1,-1,1,1,-1\n"
-                        "2,M,2,3,5,3,-1,3,4,4.5,-1,-1,2,2,2,-1\n"
-                        "3,N,3,2,-4,-1,3,5,-1,-1\n"
-                        "4,N,2,-3,-1,3,4,-1\n");
+    readDataText(s, kLadybirds);
     // Durations.
     s.DurStat[1] = statOf({2, 2, 3, 2});
     s.DurStat[2] = statOf({3, 3, 2});
@@ -118,15 +112,18 @@ inline CohortStore ladybirds()
 //   1 F  nymph 2 (eats 1.4, 0), adult 4 (eats nothing)   lives 6
 //   2 M  nymph 3 (eats 0, 1.4, 0), adult 2 (eats nothing) lives 5
 //   3 N  died after 1 unit as a nymph, eating nothing    lives 1
-// The daily sums are 1.4 at ages 0 and 1 and 0 elsewhere.
+// The daily sums are 1.4 at ages 0 and 1 and 0 elsewhere; the adults eat
+// nothing, so their extremes of adult consumption stay 0.
+inline const char* kMites = "Mite test\nB. User\nTreatment 20C\n3\n3,2\n"
+                            "F,Nymph,Female\nM,Nymph,Male\nN,Nymph,N\nNymph,Nymph\n"
+                            "1,F,2,4,1.4,0,-1,0,0,0,0,-1\n"
+                            "2,M,3,2,0,1.4,0,-1,0,0,-1\n"
+                            "3,N,-1,-1\n";
+
 inline CohortStore mites()
 {
     CohortStore s;
-    readDataText(s, "Mite test\nB. User\nTreatment 20C\n3\n3,2\n"
-                    "F,Nymph,Female\nM,Nymph,Male\nN,Nymph,N\nNymph,Nymph\n"
-                    "1,F,2,4,1.4,0,-1,0,0,0,0,-1\n"
-                    "2,M,3,2,0,1.4,0,-1,0,0,-1\n"
-                    "3,N,-1,-1\n");
+    readDataText(s, kMites);
     s.DurStat[1] = statOf({2, 3});
     s.DurStat[2] = statOf({4, 2});
     s.PreadultDuration[1] = 2;
@@ -151,8 +148,17 @@ inline CohortStore mites()
     for (int x = 2; x <= 4; ++x)
         s.DailyConsStat[x] = statOf({0, 0});
     s.DailyConsStat[5] = statOf({0});
+    s.ConsStat[1] = statOf({1.4, 1.4});
+    s.ConsStat[2] = statOf({0, 0});
+    s.EntConsStat[1] = statOf({1.4, 1.4, 0});
+    s.EntConsStat[2] = statOf({0, 0});
+    s.TypeConsStat(1, 2) = statOf({0});
+    s.TypeConsStat(2, 2) = statOf({0});
+    s.AdultEntrants = 2;
+    s.FemaleEntrants = s.MaleEntrants = 1;
     s.TotalConsumption[1] = s.TotalConsumption[2] = 1.4;
     s.TotalConsStat = statOf({1.4, 1.4, 0});
+    s.FemaleTotalMax = s.FemaleTotalMin = s.MaleTotalMax = s.MaleTotalMin = 1.4;
     s.TotalConsMax = 1.4;
     s.MaxDailyConsumption = 1.4;
     s.EffectivePredators = 2;
@@ -164,14 +170,16 @@ inline CohortStore mites()
 // m = 10 (egg, seven larval instars L1..L7, pupa, adult), one female: every
 // stage 1 unit, the adult 2; instar Lk eats k, the adult 3 and 3. Its stage
 // duration and consumption tables have two parts.
+inline const char* kLacewing = "Lacewing test\nC. User\nTreatment 22C\n1\n3,10\n"
+                               "F,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,Female\n"
+                               "M,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,Male\n"
+                               "N,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,N\nL1,L7\n"
+                               "1,F,1,1,1,1,1,1,1,1,1,2,-1,1,-1,2,-1,3,-1,4,-1,5,-1,6,-1,7,-1,-1,3,3,-1\n";
+
 inline CohortStore lacewing()
 {
     CohortStore s;
-    readDataText(s, "Lacewing test\nC. User\nTreatment 22C\n1\n3,10\n"
-                    "F,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,Female\n"
-                    "M,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,Male\n"
-                    "N,Egg,L1,L2,L3,L4,L5,L6,L7,Pupa,N\nL1,L7\n"
-                    "1,F,1,1,1,1,1,1,1,1,1,2,-1,1,-1,2,-1,3,-1,4,-1,5,-1,6,-1,7,-1,-1,3,3,-1\n");
+    readDataText(s, kLacewing);
     for (int j = 1; j <= 10; ++j) {
         const double d = j == 10 ? 2 : 1;
         const double eaten = j >= 2 && j <= 8 ? j - 1 : j == 10 ? 6 : 0;
@@ -201,13 +209,15 @@ inline CohortStore lacewing()
 
 // m = 2, two N individuals that died in stage 1 (after 2 units eating 1, and
 // after 3 units eating nothing): no stage completed, no adult.
+inline const char* kNoAdults = "Spider mite test\nD. User\nTreatment 30C\n2\n3,2\n"
+                               "F,Nymph,Female\nM,Nymph,Male\nN,Nymph,N\nNymph,Nymph\n"
+                               "1,N,-2,1,-1\n"
+                               "2,N,-3,-1\n";
+
 inline CohortStore noAdults()
 {
     CohortStore s;
-    readDataText(s, "Spider mite test\nD. User\nTreatment 30C\n2\n3,2\n"
-                    "F,Nymph,Female\nM,Nymph,Male\nN,Nymph,N\nNymph,Nymph\n"
-                    "1,N,-2,1,-1\n"
-                    "2,N,-3,-1\n");
+    readDataText(s, kNoAdults);
     s.IndLongevity[1] = s.IndLongevityUnits[1] = 2;
     s.IndLongevity[2] = s.IndLongevityUnits[2] = 3;
     s.LongevityStat = statOf({2, 3});
