@@ -35,17 +35,23 @@ int varianceDecimals(double v, double above, int large, int small)
 BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
 {
     BootStat st;
+    double low = 0, high = 0;
     for (int b = 1; b <= B; ++b) {
         const double v = valueOf(b);
         if (!exists(v))
             continue;
+        if (st.N == 0 || v < low)
+            low = v;
+        if (st.N == 0 || v > high)
+            high = v;
         ++st.N;
         st.Sum += v;
     }
     if (st.N == 0)
         return st;
-    st.Mean = st.Sum / st.N;
-    if (st.N < 2)
+    // Equal values: their value, and no spread at all.
+    st.Mean = low == high ? low : st.Sum / st.N;
+    if (st.N < 2 || low == high)
         return st;
     double squares = 0;
     for (int b = 1; b <= B; ++b) {

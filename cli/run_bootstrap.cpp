@@ -1,0 +1,112 @@
+#include "cli/run_bootstrap.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
+#include "cli/commands.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar::cli {
+
+namespace {
+
+std::optional<std::uint64_t> parseSeed(const std::string& text)
+{
+    std::uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+std::string rounded4(double v) { return displayNumber(roundTo(v, 4)); }
+
+} // namespace
+
+void addBootstrapOptions(CLI::App& cmd, BootstrapOptions& o)
+{
+    CLI::Option* mode = cmd.add_option("--bootstrap", o.mode,
+                                       "step 4: own samples, or the life table's samples of file no. 11 (same)")
+                            ->check(CLI::IsMember({"own", "same"}));
+    cmd.add_option("--file11", o.file11, "file no. 11 of the life table (the same samples)")
+        ->check(CLI::ExistingFile)
+        ->needs(mode);
+    cmd.add_option("--replicates", o.replicates, "own samples: the number of bootstrap samples B (2..100000)")
+        ->check(CLI::Range(kMinBootCount, kMaxBootCount))
+        ->capture_default_str()
+        ->needs(mode);
+    cmd.add_option("--sample-size", o.sampleSize, "own samples: individuals per sample n (1..290; default the cohort size)")
+        ->check(CLI::Range(1, kMaxSampleSize))
+        ->needs(mode);
+    cmd.add_option("--seed", o.seed, "own samples: the seed of the random draws (default from the clock)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return parseSeed(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
+            },
+            "SEED"))
+        ->needs(mode);
+    cmd.add_option("--threads", o.threads, "worker threads of the bootstrap (default: one per core)")
+        ->check(CLI::Range(1, 1024))
+        ->needs(mode);
+    cmd.add_flag("--detailed", o.detailed, "the bootstrap report lists every sample (same samples)")->needs(mode);
+    cmd.add_flag("--normal-curves", o.normalCurves, "write the normal density curves (after --sasd or --sasd10a)")
+        ->needs(mode);
+}
+
+void checkBootstrapOptions(const BootstrapOptions& o, bool sasdGiven)
+{
+    if (o.mode.empty())
+        return;
+    const bool same = o.mode == "same" || sasdGiven;
+    if (same && o.file11.empty())
+        throw UsageError(sasdGiven ? "--file11 is required: after --sasd or --sasd10a the bootstrap uses the life "
+                                     "table's samples of file no. 11"
+                                   : "--bootstrap same needs --file11");
+    if (!same && !o.file11.empty())
+        throw UsageError("--file11 is read only with the same samples (--bootstrap same, or after --sasd or --sasd10a)");
+    if (o.normalCurves && !sasdGiven)
+        throw UsageError("--normal-curves needs --sasd or --sasd10a");
+}
+
+void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOptions& o)
+{
+    const bool same = o.mode == "same" || s.SasdRead == "Yes";
+    dialogs.answerMessage(kDetailedResultsTitle, o.detailed ? Answer::Yes : Answer::No);
+    dialogs.answerInput(kSameSamplesTitle, same ? "1" : "2");
+    if (same) {
+        dialogs.answerFile(o.file11);
+    } else {
+        dialogs.answerInput(kBootCountTitle, std::to_string(o.replicates));
+        if (o.sampleSize != 0)
+            dialogs.answerInput(kSampleSizeTitle, std::to_string(o.sampleSize));
+    }
+    dialogs.answerMessage(kNormalCurveTitle, o.normalCurves ? Answer::Yes : Answer::No);
+
+    BootstrapControl control;
+    control.threads = o.threads;
+    if (!o.seed.empty())
+        control.seed = parseSeed(o.seed);
+    const BootstrapRun run = cmdBootstrapClick(s, dialogs, control);
+    switch (run.outcome) {
+    case BootstrapOutcome::Completed:
+        break;
+    case BootstrapOutcome::FileRejected:
+        throw InputFileError(std::string(kBootFileErrorTitle) + ": " + run.message);
+    default:
+        throw UsageError("the bootstrap did not run");
+    }
+    if (!same)
+        std::cout << "Random seed = " << s.BootSeed << "\n";
+    std::cout << "Bootstrap mean of C0: " << rounded4(s.BootC0Mean) << "\n";
+    std::cout << "Bootstrap SE of C0: " << rounded4(s.BootC0SE) << "\n";
+    if (same) {
+        std::cout << "Transf. rate (Qp): " << run.qpText << "\n";
+        std::cout << "Conversion rate (Pc): " << run.pcText << "\n";
+    }
+}
+
+} // namespace kolmar::cli

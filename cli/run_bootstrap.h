@@ -1,0 +1,41 @@
+// The bootstrap options of kolmar-cli run: --bootstrap own|same [--file11 F]
+// [--replicates B] [--sample-size n] [--seed S] [--threads N] [--detailed]
+// [--normal-curves]. They answer the questions of step 4; after --sasd or
+// --sasd10a the life table's samples of file no. 11 are used whatever
+// --bootstrap says.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_dialogs.h"
+#include "store/cohort_store.h"
+
+namespace kolmar::cli {
+
+struct BootstrapOptions {
+    std::string mode; // "own" or "same"; empty: no bootstrap
+    std::string file11;
+    int replicates = 100000;
+    int sampleSize = 0;  // 0: the cohort size
+    std::string seed;    // empty: from the clock
+    int threads = 0;     // 0: every core
+    bool detailed = false;
+    bool normalCurves = false;
+};
+
+void addBootstrapOptions(CLI::App& command, BootstrapOptions& options);
+
+// Throws UsageError for a combination that cannot run: --file11 missing for
+// the same samples (and after --sasd or --sasd10a), options of the bootstrap
+// without --bootstrap.
+void checkBootstrapOptions(const BootstrapOptions& options, bool sasdGiven);
+
+// Step 4 with the answers of the options; prints the bootstrap mean and SE
+// of C0 and, with the life table's samples, the Qp and Pc text boxes. A file
+// no. 11 that cannot be used fails with its message (InputFileError).
+void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOptions& options);
+
+} // namespace kolmar::cli

@@ -1,0 +1,141 @@
+// File no. 11: a file that cannot be used is reported in a message box
+// titled "Error in bootstrap file" and step 4 writes nothing; a sample with
+// R0 = 0 ends the program with the life table's message.
+#include <gtest/gtest.h>
+
+#include "bootstrap/boot_file11.h"
+#include "boot_fixture.h"
+#include "store/errors.h"
+
+namespace kolmar::test {
+namespace {
+
+File11Spec smallFile(int n)
+{
+    File11Spec f;
+    f.n = n;
+    for (int b = 0; b < 4; ++b) {
+        std::vector<int> sample;
+        for (int k = 0; k < n; ++k)
+            sample.push_back((k * 7 + b) % n + 1);
+        f.samples.push_back(sample);
+        f.R0.push_back(20 + b);
+        f.lambda.push_back(1.1 + 0.01 * b);
+    }
+    return f;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    if (at == std::string::npos)
+        throw std::runtime_error("no " + from);
+    return text.replace(at, from.size(), to);
+}
+
+TEST(File11, ReadsSamplesR0LambdaAndTheClosingStatistics)
+{
+    File11Spec spec = smallFile(25);
+    spec.closing[3] = 21.5;
+    const BootFile11 f = readBootFile11Text(file11Text(spec), 25);
+    EXPECT_EQ(f.B, 4);
+    EXPECT_EQ(f.n, 25);
+    EXPECT_EQ(f.sample(3)[24], spec.samples[2][24]);
+    EXPECT_EQ(f.BootR0[2], 21);
+    EXPECT_EQ(f.BootLambda[4], spec.lambda[3]);
+    EXPECT_EQ(f.R0Original, 21.5);
+    EXPECT_EQ(f.LambdaOriginal, 1.1);
+}
+
+struct Malformed {
+    const char* name;
+    std::string (*make)(const File11Spec&);
+    const char* says;
+};
+
+const Malformed kMalformed[] = {
+    {"ends early", [](const File11Spec& f) { const std::string t = file11Text(f); return t.substr(0, t.find("\"Bootstrap no.3\"")); },
+     "ends where the label of bootstrap no. 3"},
+    {"text for a number", [](const File11Spec& f) { return replaced(file11Text(f), ",\r\n2,", ",\r\nx2,"); },
+     "\"x2\" stands where individual 1 of bootstrap no. 2 should be a number"},
+    {"index 0", [](const File11Spec& f) { return replaced(file11Text(f), ",\r\n2,", ",\r\n0,"); }, "names individual no. 0"},
+    {"index above the pool", [](const File11Spec& f) { return replaced(file11Text(f), ",\r\n2,", ",\r\n26,"); },
+     "names individual no. 26"},
+    {"index not whole", [](const File11Spec& f) { return replaced(file11Text(f), ",\r\n2,", ",\r\n2.5,"); },
+     "names individual no. 2.5"},
+    {"n not the cohort", [](const File11Spec& f) { return replaced(file11Text(f), "\"Sample size\",25", "\"Sample size\",24"); },
+     "sample size of file no. 11 is 24"},
+    {"lambda 0", [](const File11Spec& f) { return replaced(file11Text(f), "\"Lambda\",1.12\r\n", "\"Lambda\",0\r\n"); },
+     "Bootstrap no. 3 has lambda = 0"},
+    {"lambda below 0", [](const File11Spec& f) { return replaced(file11Text(f), "\"Lambda\",1.1\r\n", "\"Lambda\",-1.1\r\n"); },
+     "Bootstrap no. 1 has lambda = -1.1"},
+    {"unknown mode", [](const File11Spec& f) { return replaced(file11Text(f), "AllBoot-Yes and TaverinM-No", "AllBoot-Yes"); },
+     "The sampling mode \"AllBoot-Yes\" is none of"},
+    {"one sample", [](const File11Spec& f) { return replaced(file11Text(f), "samples\",4", "samples\",1"); },
+     "number of bootstrap samples is 1"},
+    {"too many samples", [](const File11Spec& f) { return replaced(file11Text(f), "samples\",4", "samples\",100001"); },
+     "number of bootstrap samples is 100001"},
+};
+
+TEST(File11, MalformedFilesAreRejectedWithAClearMessageAndNothingIsWritten)
+{
+    BootCohort c;
+    const auto before = c.outputs();
+    for (const Malformed& m : kMalformed) {
+        SCOPED_TRACE(m.name);
+        const std::string text = m.make(smallFile(25));
+        try {
+            readBootFile11Text(text, 25);
+            ADD_FAILURE() << "accepted";
+        } catch (const BootFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(m.says), std::string::npos) << e.what();
+        }
+        ScriptedDialogs d;
+        d.answers = {Answer::No, Answer::OK};
+        d.inputs = {std::string("1")};
+        d.files = {c.write("life_11.txt", text)};
+        const BootstrapRun run = cmdBootstrapClick(c.s, d);
+        EXPECT_EQ(run.outcome, BootstrapOutcome::FileRejected);
+        EXPECT_EQ(d.shownTitles.back(), kBootFileErrorTitle);
+        EXPECT_EQ(c.outputs(), before);
+        EXPECT_NE(c.s.BootDone, "yes");
+    }
+}
+
+TEST(File11, ASampleWithR0ZeroEndsTheProgramBeforeAnyReplicate)
+{
+    BootCohort c;
+    const auto before = c.outputs();
+    File11Spec spec = smallFile(25);
+    spec.R0[1] = 0;
+    spec.samples[2][0] = 99; // a later fault is not reached
+    ScriptedDialogs d;
+    d.answers = {Answer::No};
+    d.inputs = {std::string("1")};
+    d.files = {c.write("life_11.txt", file11Text(spec))};
+    try {
+        cmdBootstrapClick(c.s, d);
+        FAIL() << "no message";
+    } catch (const ProgramEnds& e) {
+        EXPECT_EQ(e.title(), "Bootstrap R0 = 0");
+        EXPECT_EQ(e.text(), "Bootstrap no. 2.  R0 = 0.  Please reanalyze your life table and make sure all "
+                            "bootstrap samples are effective.");
+    }
+    EXPECT_EQ(c.outputs(), before);
+}
+
+TEST(File11, NoFileChosenRunsNoReplicate)
+{
+    BootCohort c;
+    const auto before = c.outputs();
+    ScriptedDialogs d;
+    d.answers = {Answer::No, Answer::OK};
+    d.inputs = {std::string("1")};
+    d.files = {std::string()};
+    EXPECT_EQ(cmdBootstrapClick(c.s, d).outcome, BootstrapOutcome::NoFile11);
+    EXPECT_EQ(d.shownTitles.back(), "Good job!");
+    EXPECT_EQ(c.outputs(), before);
+}
+
+} // namespace
+} // namespace kolmar::test
