@@ -118,5 +118,18 @@ TEST(CliSample, BadRecordEndsWithStatus3AndWritesNothing)
     EXPECT_EQ(missing.status, 2);
 }
 
+TEST(CliSample, OutputThatCannotBeWrittenEndsWithStatus1)
+{
+    TempDir dir;
+    test::writeText(dir.file("mite.txt"), test::threeIndividuals());
+    test::writeText(dir.file("record.txt"), test::sampleRecord("3", "17", "2,2,3"));
+    const std::string blocked = dir.file("mite_0_data of spec bootsample_17.txt");
+    std::filesystem::create_directory(blocked); // a folder where the file belongs
+    const auto r = runCli({"sample", dir.file("mite.txt"), "--record", dir.file("record.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "kolmar-cli: Cannot create the output file " + blocked + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
 } // namespace
 } // namespace kolmar
