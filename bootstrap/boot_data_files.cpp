@@ -1,5 +1,11 @@
 #include "bootstrap/boot_data_files.h"
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <thread>
+
 #include "bootstrap/boot_statistics.h"
 #include "reports/output_names.h"
 #include "reports/print_layout.h"
@@ -14,6 +20,16 @@ constexpr const char* kStageN = "Next line is Bootstrap sample size (n)";
 constexpr const char* kStageB = "Next line is effective bootstrap number (B)";
 
 Field valueField(double v) { return exists(v) ? Field(v) : Field::missing(); }
+
+// Where a writer puts the files it writes: written at once, or collected to
+// be written on worker threads.
+using JobSink = std::function<void(FileJob)>;
+
+const JobSink& writeNow()
+{
+    static const JobSink now = [](FileJob job) { job(); };
+    return now;
+}
 
 double reciprocal(double v) { return exists(v) && v != 0 ? 1 / v : kNoValue; }
 
@@ -42,15 +58,17 @@ void beginColumnFile(Printer& p, const ColumnHead& head, int B)
 }
 
 template <class Value>
-void writeColumnFile(const CohortStore& s, const std::string& suffix, const ColumnHead& head,
-                     const WholeCohort& whole, int B, const Value& value)
+void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::string& suffix, const ColumnHead& head,
+                     const WholeCohort& whole, int B, Value value)
 {
-    Printer p;
-    beginColumnFile(p, head, B);
-    p.record({whole.label, whole.count, valueField(whole.value)});
-    for (int b = 1; b <= B; ++b)
-        p.record({valueField(value(b))});
-    writeOutputFile(s.OutputBase + suffix, p.bytes());
+    sink([path = s.OutputBase + suffix, head, whole, B, value] {
+        Printer p;
+        beginColumnFile(p, head, B);
+        p.record({whole.label, whole.count, valueField(whole.value)});
+        for (int b = 1; b <= B; ++b)
+            p.record({valueField(value(b))});
+        writeOutputFile(path, p.bytes());
+    });
 }
 
 // A parameter file: the announcing texts of the parameters, n = CohortSize.
@@ -62,6 +80,32 @@ ColumnHead parameterHead(const CohortStore& s, const char* titleSuffix, const ch
 auto column(const std::vector<double>& v)
 {
     return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
+}
+
+void runJobs(const std::vector<FileJob>& jobs, int threads)
+{
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::exception_ptr failure;
+    auto worker = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < jobs.size();) {
+            try {
+                jobs[k]();
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 std::string number(int j) { return plainForm(j); }
@@ -80,70 +124,69 @@ const char* slotWord(int p, int m)
 
 } // namespace
 
-void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    writeColumnFile(s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.CohortSize, s.C0Basic}, r.B,
-                    column(r.BootC0));
-}
-
-void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    writeColumnFile(s, "_5_Boot_Psi_Stable Predation.txt", parameterHead(s, "-Psi"),
-                    {"Psi", s.CohortSize, s.PsiCopy}, r.B, column(r.BootPsi));
-}
-
-void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    writeColumnFile(s, "_6_Boot_Omega_Finite predation.txt",
-                    parameterHead(s, "-Omega", "Next line is the effective bootstrap numbers (m) "),
-                    {"Omega", s.CohortSize, s.Omega}, r.B, column(r.BootOmega));
-}
-
 namespace {
 
 double qpOriginal(const CohortStore& s) { return s.R0Original != 0 ? s.QpOriginal : kNoValue; }
 
+void netConsumptionFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(sink, s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.CohortSize, s.C0Basic}, r.B,
+                    column(r.BootC0));
+}
+
+void stablePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(sink, s, "_5_Boot_Psi_Stable Predation.txt", parameterHead(s, "-Psi"),
+                    {"Psi", s.CohortSize, s.PsiCopy}, r.B, column(r.BootPsi));
+}
+
+void finitePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
+{
+    writeColumnFile(sink, s, "_6_Boot_Omega_Finite predation.txt",
+                    parameterHead(s, "-Omega", "Next line is the effective bootstrap numbers (m) "),
+                    {"Omega", s.CohortSize, s.Omega}, r.B, column(r.BootOmega));
+}
+
 // The column file of a value and its copy with serial numbers.
 template <class Value>
-void writeWithSerialNumbers(const CohortStore& s, const char* suffix, const char* serialSuffix, const ColumnHead& head,
-                            const WholeCohort& whole, const WholeCohort& serialWhole, const char* serialHeading,
-                            int B, const Value& value)
+void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* suffix, const char* serialSuffix,
+                       const ColumnHead& head, const WholeCohort& whole, const WholeCohort& serialWhole,
+                       const char* serialHeading, int B, Value value)
 {
-    writeColumnFile(s, suffix, head, whole, B, value);
-    Printer p;
-    beginColumnFile(p, head, B);
-    p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
-    p.record({"Serial no.", serialHeading});
-    for (int b = 1; b <= B; ++b)
-        p.record({b, valueField(value(b))});
-    writeOutputFile(s.OutputBase + serialSuffix, p.bytes());
+    writeColumnFile(sink, s, suffix, head, whole, B, value);
+    sink([path = s.OutputBase + serialSuffix, head, serialWhole, serialHeading, B, value] {
+        Printer p;
+        beginColumnFile(p, head, B);
+        p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
+        p.record({"Serial no.", serialHeading});
+        for (int b = 1; b <= B; ++b)
+            p.record({b, valueField(value(b))});
+        writeOutputFile(path, p.bytes());
+    });
 }
 
-} // namespace
-
-void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r)
+void qpFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const WholeCohort whole{"Qp", s.CohortSize, qpOriginal(s)};
-    writeWithSerialNumbers(s, "_7_Boot_Qp.txt", "_7a_Boot_Qp with serial no.txt", parameterHead(s, "-Qp"), whole,
-                           whole, "Qp(i)", r.B, column(r.BootQp));
+    withSerialNumbers(sink, s, "_7_Boot_Qp.txt", "_7a_Boot_Qp with serial no.txt", parameterHead(s, "-Qp"), whole,
+                      whole, "Qp(i)", r.B, column(r.BootQp));
 }
 
-void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r)
+void pcFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const double pc = reciprocal(qpOriginal(s));
-    writeWithSerialNumbers(s, "_8_Boot_Pc_Conversion.txt", "_8a_Boot_Pc Conversion with SN.txt",
-                           parameterHead(s, "-Pc"), {"Pc conversion rate", s.CohortSize, pc},
-                           {"Pc", s.CohortSize, pc}, "Pc(i)", r.B,
-                           [&](int b) { return reciprocal(r.BootQp[static_cast<std::size_t>(b)]); });
+    withSerialNumbers(sink, s, "_8_Boot_Pc_Conversion.txt", "_8a_Boot_Pc Conversion with SN.txt",
+                      parameterHead(s, "-Pc"), {"Pc conversion rate", s.CohortSize, pc}, {"Pc", s.CohortSize, pc},
+                      "Pc(i)", r.B, [&r](int b) { return reciprocal(r.BootQp[static_cast<std::size_t>(b)]); });
 }
 
-void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r)
+void sumSasdFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    writeColumnFile(s, "_9_Boot_SumSASD.txt", parameterHead(s, "-SumSASD"), {"Sum SASD", s.CohortSize, s.SumSASD},
-                    r.B, column(r.BootSumN));
+    writeColumnFile(sink, s, "_9_Boot_SumSASD.txt", parameterHead(s, "-SumSASD"),
+                    {"Sum SASD", s.CohortSize, s.SumSASD}, r.B, column(r.BootSumN));
 }
 
-void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
+void stageMeanFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const int m = s.StageCount, n = s.CohortSize, B = r.B;
     auto head = [&](const std::string& titleSuffix, const char* announceN) {
@@ -156,10 +199,11 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
         if (st.NKept == 0)
             continue;
         const bool adult = j == m;
-        const std::string file = "_boot-U_" + number(j) + (adult ? "_Adult duration.txt" : "_" + fileStage(s, j) + " duration.txt");
-        writeColumnFile(s, file, head(adult ? "-adult" : "-" + stageName(s, j), kStageN),
+        const std::string file =
+            "_boot-U_" + number(j) + (adult ? "_Adult duration.txt" : "_" + fileStage(s, j) + " duration.txt");
+        writeColumnFile(sink, s, file, head(adult ? "-adult" : "-" + stageName(s, j), kStageN),
                         {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                        [&](int b) { return r.BootDurMean(b, j); });
+                        [&r, j](int b) { return r.BootDurMean(b, j); });
     }
 
     // B: stage consumption of the individuals that completed the stage.
@@ -170,11 +214,13 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
         const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
         const std::string file = "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " +
                                  (p < m ? fileStage(s, p) : what) + ".txt";
-        const WholeCohort whole = p == m + 3 ? WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean}
-                                             : WholeCohort{what, st.NKept, st.Mean};
-        writeColumnFile(s, file,
-                        head("-Pj-" + what, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage."),
-                        whole, B, [&](int b) { return r.BootConsMean(b, p); });
+        const WholeCohort whole = p == m + 3
+                                      ? WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean}
+                                      : WholeCohort{what, st.NKept, st.Mean};
+        writeColumnFile(
+            sink, s, file,
+            head("-Pj-" + what, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage."),
+            whole, B, [&r, p](int b) { return r.BootConsMean(b, p); });
     }
 
     // C: stage consumption of the individuals that entered the stage.
@@ -185,11 +231,11 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
         const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
         const std::string file = "_boot-Uj_" + number(p) + "_Stage consump per ind entered " +
                                  (p < m ? fileStage(s, p) : what) + ".txt";
-        writeColumnFile(s, file,
-                        head("-Uj-" + what,
-                             "Next line is Bootstrap sample size (n). It is the number of insects surviving at the beginning of this stage."),
+        writeColumnFile(sink, s, file,
+                        head("-Uj-" + what, "Next line is Bootstrap sample size (n). It is the number of insects "
+                                            "surviving at the beginning of this stage."),
                         {p == m + 3 ? std::string("Predult") : what, st.NKept, st.MeanKept}, B,
-                        [&](int b) { return r.BootEntConsMean(b, p); });
+                        [&r, p](int b) { return r.BootEntConsMean(b, p); });
     }
 
     // D: stage consumption per sex type.
@@ -202,9 +248,9 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
             const std::string& code = s.TypeCode[static_cast<std::size_t>(t)];
             const std::string file = "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(code) + "_" + number(j) +
                                      (adult ? "_Adult.txt" : "_" + fileStage(s, j) + ".txt");
-            writeColumnFile(s, file, head("-" + code + (adult ? "-Adult" : "-" + stageName(s, j)), kStageN),
+            writeColumnFile(sink, s, file, head("-" + code + (adult ? "-Adult" : "-" + stageName(s, j)), kStageN),
                             {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                            [&](int b) { return r.typeConsMean(b, t, j); });
+                            [&r, t, j](int b) { return r.typeConsMean(b, t, j); });
         }
     }
 
@@ -229,12 +275,12 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
             title = "-" + stageName(s, 1) + "-" + stageName(s, j);
             label = stageName(s, 1) + "-" + stageName(s, j);
         }
-        writeColumnFile(s, file, head(title, kStageN), {label, count, cum.Mean}, B,
-                        [&](int b) { return r.BootCumDurMean(b, j); });
+        writeColumnFile(sink, s, file, head(title, kStageN), {label, count, cum.Mean}, B,
+                        [&r, j](int b) { return r.BootCumDurMean(b, j); });
     }
 }
 
-void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r)
+void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const int m = s.StageCount, B = r.B;
     static const char* const endings[] = {"-Stage daily predation_female.txt", "-Stage daily predation_male.txt",
@@ -257,68 +303,108 @@ void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicate
             whole = {"Adult", s.AdultEntrants, s.StageDailyConsumptionKept[i]};
         else
             whole = {"Preadult", s.EntConsStat[i].NKept, s.StageDailyConsumptionKept[i]};
-
-        Printer out;
-        beginColumnFile(out,
-                        {s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN, s.CohortSize,
-                         "Next line is the effective bootstrap numbers (B)"},
-                        B);
-        out.record({whole.label, whole.count, valueField(whole.value)});
-        for (int b = 1; b <= B; ++b) {
-            const double v = r.BootStageDaily(b, p);
-            (exists(v) ? out.num(v) : out.missing()).endl();
-        }
-        out.line("-1");
-        writeOutputFile(s.OutputBase + file, out.bytes());
+        const ColumnHead head{s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN,
+                              s.CohortSize, "Next line is the effective bootstrap numbers (B)"};
+        sink([path = s.OutputBase + file, head, whole, B, p, &r] {
+            Printer out;
+            beginColumnFile(out, head, B);
+            out.record({whole.label, whole.count, valueField(whole.value)});
+            for (int b = 1; b <= B; ++b) {
+                const double v = r.BootStageDaily(b, p);
+                (exists(v) ? out.num(v) : out.missing()).endl();
+            }
+            out.line("-1");
+            writeOutputFile(path, out.bytes());
+        });
     }
 }
 
-void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r)
+void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const int m = s.StageCount, B = r.B;
     auto head = [&](const std::string& title, int n) {
         return ColumnHead{title, "Next line is Bootstrap sample size (n) of net predation rate.", n, kStageB};
     };
-    auto file = [&](int p, const std::string& ending) { return "_boot-W_Zj_" + number(p) + "_Stage net consumption-" + ending; };
-    auto zj = [&](int p) { return [&r, p](int b) { return r.BootZj(b, p); }; };
+    auto file = [&](int p, const std::string& ending) {
+        return "_boot-W_Zj_" + number(p) + "_Stage net consumption-" + ending;
+    };
+    auto zj = [&r](int p) { return [&r, p](int b) { return r.BootZj(b, p); }; };
 
     for (int p = 1; p < m; ++p) {
         const int entrants = s.StageEntrantTotal[static_cast<std::size_t>(p)];
         if (entrants == 0)
             continue;
-        writeColumnFile(s, file(p, fileStage(s, p) + ".txt"), head(s.DateText + stageName(s, p), p == 1 ? s.CohortSize : entrants),
+        writeColumnFile(sink, s, file(p, fileStage(s, p) + ".txt"),
+                        head(s.DateText + stageName(s, p), p == 1 ? s.CohortSize : entrants),
                         {stageName(s, p), entrants, s.ZjChart[static_cast<std::size_t>(p)]}, B, zj(p));
     }
     const int females = s.StageEntrants(m, 0), males = s.StageEntrants(m, 1);
     if (females != 0)
-        writeColumnFile(s, file(m, "Female adult.txt"), head(s.DateText + " female", females),
+        writeColumnFile(sink, s, file(m, "Female adult.txt"), head(s.DateText + " female", females),
                         {stageName(s, m), females, s.ZjChart[static_cast<std::size_t>(m)]}, B, zj(m));
     if (males != 0)
-        writeColumnFile(s, file(m + 1, "Male adult.txt"), head(s.DateText + " male", males),
+        writeColumnFile(sink, s, file(m + 1, "Male adult.txt"), head(s.DateText + " male", males),
                         {s.StageName(2, m), males, s.ZjChart[static_cast<std::size_t>(m + 1)]}, B, zj(m + 1));
     const int adults = s.StageEntrantTotal[static_cast<std::size_t>(m)];
     if (adults != 0)
-        writeColumnFile(s, file(m + 2, "All adults.txt"), head(s.DateText + " all adults", adults),
+        writeColumnFile(sink, s, file(m + 2, "All adults.txt"), head(s.DateText + " all adults", adults),
                         {"All adult", adults, s.ZAdult}, B, column(r.BootZAdult));
     if (s.BasicRunCohortSize != 0)
-        writeColumnFile(s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.BasicRunCohortSize),
+        writeColumnFile(sink, s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.BasicRunCohortSize),
                         {"Preadult", s.BasicRunCohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
 }
 
-void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r)
+} // namespace
+
+void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r)
 {
-    WriteBootstrapNetConsumptionInColumn(s, r);
+    netConsumptionFile(writeNow(), s, r);
+}
+
+void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    stablePredationRateFile(writeNow(), s, r);
+}
+
+void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    finitePredationRateFile(writeNow(), s, r);
+}
+
+void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r) { qpFiles(writeNow(), s, r); }
+
+void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r) { pcFiles(writeNow(), s, r); }
+
+void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r) { sumSasdFile(writeNow(), s, r); }
+
+void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r) { stageMeanFiles(writeNow(), s, r); }
+
+void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    dailyConsumptionFiles(writeNow(), s, r);
+}
+
+void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r)
+{
+    stageNetConsumptionFiles(writeNow(), s, r);
+}
+
+void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs)
+{
+    const JobSink collect = [&jobs](FileJob job) { jobs.push_back(std::move(job)); };
+    netConsumptionFile(collect, s, r);
     if (s.SasdRead == "Yes") {
-        WriteBootstrapStablePredationRateInColumn(s, r);
-        WriteBootstrapFinitePredationRateInColumn(s, r);
-        WriteBootstrapQpInColumn(s, r);
-        WriteBootstrapPc(s, r);
-        WriteSumBootSASDbegin1(s, r);
+        stablePredationRateFile(collect, s, r);
+        finitePredationRateFile(collect, s, r);
+        qpFiles(collect, s, r);
+        pcFiles(collect, s, r);
+        sumSasdFile(collect, s, r);
     }
     Boot1StageMean(s);
-    WriteBootstageMeaninColumn(s, r);
-    WriteBootDailyMeanConsumeInColumn(s, r);
-    WriteBootStageNetConsumption(s, r);
+    stageMeanFiles(collect, s, r);
+    dailyConsumptionFiles(collect, s, r);
+    stageNetConsumptionFiles(collect, s, r);
+    runJobs(jobs, std::max(1, threads));
 }
 
 } // namespace kolmar

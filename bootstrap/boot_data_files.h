@@ -9,6 +9,9 @@
 // net consumption z(j) (W). Stage names in file names are made safe.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "bootstrap/replicate.h"
 #include "store/cohort_store.h"
 
@@ -24,8 +27,12 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r);
 void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r);
 void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r);
 
-// Every data file above in order (the ψ, ω, Qp, Pc and ΣN files only after
-// step 3 or 3a), with Boot1StageMean before the stage families.
-void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r);
+// A file to write: builds its bytes and writes it whole.
+using FileJob = std::function<void()>;
+
+// Every data file above (the ψ, ω, Qp, Pc and ΣN files only after step 3 or
+// 3a), with Boot1StageMean before the stage families, and the further jobs
+// given: the files are written on `threads` threads, each file by one.
+void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads = 1, std::vector<FileJob> jobs = {});
 
 } // namespace kolmar

@@ -208,6 +208,8 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     const bool psi = same && s.SasdRead == "Yes";
     ReplicateContext ctx;
     ctx.pool = &pool;
+    ctx.types = s.TypeCount;
+    ctx.typeCode = s.TypeCode;
     ctx.n = n;
     ctx.timeUnit = s.TimeUnit;
     ctx.maxAge = same ? -1 : s.MaxAge;
@@ -247,14 +249,15 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     replicateFlow(s, same, psi, B);
 
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
+    std::vector<FileJob> jobs;
     if (same) {
         Boot01Same(s, run.replicates, analyzedOn);
     } else {
-        writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord);
-        done.sampleRecord.clear();
         Boot01(s, run.replicates, analyzedOn);
+        jobs.push_back([&s, &done] { writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord); });
     }
-    writeBootstrapDataFiles(s, run.replicates);
+    writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
+    done.sampleRecord.clear();
 
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);

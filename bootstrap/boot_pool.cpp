@@ -10,13 +10,12 @@
 
 namespace kolmar {
 
-SlotLayout SlotLayout::make(int m, int types)
+SlotLayout SlotLayout::make(int m)
 {
     SlotLayout L;
     L.m = m;
-    L.types = types;
-    const int used = 6 * m + 7 + types * m;
-    L.K = used + (used % 2);
+    const int used = 5 * m + 3;
+    L.W = used + (used % 2);
     return L;
 }
 
@@ -68,42 +67,34 @@ double enteredPreadult(const CohortStore& p, int a)
     return sum;
 }
 
-void fillRow(const CohortStore& s, const CohortStore& p, const SlotLayout& L, int a, double* val, double* flag)
+void fillRow(const CohortStore& s, const CohortStore& p, const SlotLayout& L, int a, double* val)
 {
     const int m = p.StageCount;
     const double u = s.TimeUnit;
-    const std::string& code = p.SexCode[a];
-    auto put = [&](int slot, bool member, double v) {
-        if (member) {
-            val[slot] = v;
-            flag[slot] = 1;
-        }
-    };
-
-    int completed = 0;
-    while (completed < m && p.StageDuration(a, completed + 1) > 0)
-        ++completed;
     double cum = 0;
     for (int j = 1; j <= m; ++j) {
         const double d = p.StageDuration(a, j);
-        put(L.dur(j), d > 0, u * d);
+        val[L.dur(j)] = u * d;
         cum += d;
         if (j >= 2)
-            put(L.cum(j), completed >= j, u * cum);
-        put(L.cons(j), d > 0, p.IndStageConsumption(a, j));
-        put(L.ent(j), d != 0, p.IndStageConsumption(a, j));
-        for (int t = 1; t <= s.TypeCount; ++t)
-            put(L.type(t, j), code == s.TypeCode[t] && d > 0, p.IndStageConsumption(a, j));
+            val[L.cum(j)] = u * cum;
+        val[L.isc(j)] = p.IndStageConsumption(a, j);
     }
-    put(L.cons(m + 1), code == "F", p.IndStageConsumption(a, m));
-    put(L.cons(m + 2), code == "M", p.IndStageConsumption(a, m));
-    put(L.ent(m + 1), code == "F", p.IndStageConsumption(a, m));
-    put(L.ent(m + 2), code == "M", p.IndStageConsumption(a, m));
-    put(L.ent(m + 3), true, enteredPreadult(p, a));
+    val[L.entPre()] = enteredPreadult(p, a);
     double pre = 0;
     for (int k = 1; k < m; ++k)
         pre += p.IndStageConsumption(a, k);
-    put(L.survPre(), code == "F" || code == "M", pre);
+    val[L.survPre()] = pre;
+}
+
+PoolClass poolClass(const CohortStore& p, int a)
+{
+    PoolClass c;
+    c.sex = p.SexCode[a];
+    while (c.completed < p.StageCount && p.StageDuration(a, c.completed + 1) > 0)
+        ++c.completed;
+    c.died = c.completed < p.StageCount && p.StageDuration(a, c.completed + 1) < 0;
+    return c;
 }
 
 // The consumption values of individual a at the ages and columns where the
@@ -151,18 +142,26 @@ BootPool makeBootPool(const CohortStore& s, const CohortStore& p)
     pool.PoolSize = n;
     pool.PoolMaxAge = p.MaxReadAge;
     pool.m = m;
-    pool.slots = SlotLayout::make(m, s.TypeCount);
+    pool.slots = SlotLayout::make(m);
     const SlotLayout& L = pool.slots;
-    pool.rows.assign(static_cast<std::size_t>(n + 1) * 2 * L.K, 0.0);
+    pool.rows.assign(static_cast<std::size_t>(n + 1) * L.W, 0.0);
+    pool.classOf.assign(n + 1, 0);
     pool.lifeSpan.assign(n + 1, 0.0);
     pool.intervals.assign(n + 1, {});
     pool.runs.assign(n + 1, {});
     pool.strays.assign(n + 1, {});
 
     for (int a = 1; a <= n; ++a) {
-        double* val = pool.rows.data() + static_cast<std::size_t>(a) * 2 * L.K;
-        double* flag = val + L.K;
-        fillRow(s, p, L, a, val, flag);
+        double* val = pool.rows.data() + static_cast<std::size_t>(a) * L.W;
+        fillRow(s, p, L, a, val);
+        const PoolClass c = poolClass(p, a);
+        int k = 0;
+        while (k < static_cast<int>(pool.classes.size()) &&
+               !(pool.classes[k].sex == c.sex && pool.classes[k].completed == c.completed && pool.classes[k].died == c.died))
+            ++k;
+        if (k == static_cast<int>(pool.classes.size()))
+            pool.classes.push_back(c);
+        pool.classOf[a] = k;
         pool.lifeSpan[a] = p.LifeSpan[a];
         pool.intervals[a] = stageIntervals(p, a);
         for (const StageInterval& iv : pool.intervals[a])

@@ -4,6 +4,7 @@
 // Everything a replicate recomputes except psi is a sum, over its individuals
 // a(1..n), of per-individual quantities taken here once from the pool:
 //   a stage mean        Σ_k v(a_k)·[a_k in the group] / Σ_k [a_k in the group]
+//                       (summed per class of individuals alike in every group)
 //   T(j), days(j)       Σ_k consumption and time units of a_k in stage column j
 //   z(j) = T(j)/n,  C0 = Σ_j z(j),  D(j) = T(j)/days(j)
 // because every consumption value of an individual lies in an age-stage cell
@@ -22,21 +23,29 @@
 
 namespace kolmar {
 
-// Positions of the per-individual quantities in a pool row.
+// Positions of the per-individual quantities in a pool row (u: TimeUnit).
 struct SlotLayout {
-    int m = 0, types = 0;
-    int K = 0; // number of slots (even)
+    int m = 0;
+    int W = 0; // values per row (even)
 
-    int dur(int j) const { return j - 1; }                          // j = 1..m: u·d(i,j), d > 0
-    int cum(int j) const { return m + j - 2; }                      // j = 2..m: u·Σ_{k<=j} d(i,k), stages 1..j completed
-    int cons(int p) const { return 2 * m - 1 + p - 1; }             // p = 1..m+2: stage consumption, stage completed (m+1 F, m+2 M)
-    int survPre() const { return 3 * m + 1; }                       // pre-adult consumption of an F or M individual
-    int ent(int p) const { return 3 * m + 2 + p - 1; }              // p = 1..m+3: stage consumption, stage entered
-    int type(int t, int j) const { return 4 * m + 5 + (t - 1) * m + j - 1; } // per sex type, stage completed
-    int days(int c) const { return 4 * m + 5 + types * m + c - 1; } // c = 1..m+1: time units in column c
-    int colT(int c) const { return 5 * m + 6 + types * m + c - 1; } // c = 1..m+1: consumption in column c
+    int dur(int j) const { return j - 1; }                  // j = 1..m: u·d(i,j)
+    int cum(int j) const { return m + j - 2; }              // j = 2..m: u·Σ_{k<=j} d(i,k)
+    int isc(int j) const { return 2 * m - 1 + j - 1; }      // j = 1..m: consumption in stage j
+    int entPre() const { return 3 * m - 1; }                // pre-adult consumption up to the stage of death
+    int survPre() const { return 3 * m; }                   // pre-adult consumption
+    int days(int c) const { return 3 * m + 1 + c - 1; }     // c = 1..m+1: time units in column c
+    int colT(int c) const { return 4 * m + 2 + c - 1; }     // c = 1..m+1: consumption in column c
 
-    static SlotLayout make(int m, int types);
+    static SlotLayout make(int m);
+};
+
+// Individuals alike in every group of the stage means: the same sex code,
+// the same number of stages completed, and whether they died in the next.
+// Stage j completed: j <= completed; entered: j <= completed + died.
+struct PoolClass {
+    std::string sex;
+    int completed = 0;
+    bool died = false;
 };
 
 // The ages one individual spends in stage column col: start..start+len-1.
@@ -65,9 +74,11 @@ struct BootPool {
     int m = 0;
     SlotLayout slots;
 
-    // Row a (a = 1..PoolSize) holds K values, then K group flags (1 or 0).
+    // Row a (a = 1..PoolSize) holds the W values of individual a.
     std::vector<double> rows;
-    const double* row(int a) const { return rows.data() + static_cast<std::size_t>(a) * 2 * slots.K; }
+    const double* row(int a) const { return rows.data() + static_cast<std::size_t>(a) * slots.W; }
+    std::vector<PoolClass> classes;
+    std::vector<int> classOf; // individual a -> its class
 
     std::vector<double> lifeSpan; // time units lived
     std::vector<std::vector<StageInterval>> intervals;

@@ -1,6 +1,7 @@
 #include "bootstrap/replicate.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "reports/print_layout.h"
 
@@ -26,7 +27,19 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
     : ctx(c), pool(*c.pool), L(c.pool->slots), m(c.pool->m), rows(kAgeRows + 1)
 {
     sample_.assign(static_cast<std::size_t>(ctx.n) + 1, 0);
-    sums.assign(static_cast<std::size_t>(2 * L.K), 0.0);
+    const std::size_t classes = pool.classes.size();
+    classSums.assign(classes * static_cast<std::size_t>(L.W), 0.0);
+    classCount.assign(classes, 0);
+    totals.assign(static_cast<std::size_t>(L.W), 0.0);
+    for (const PoolClass& c : pool.classes) {
+        int type = 0;
+        for (int t = 1; t <= ctx.types && type == 0; ++t)
+            if (ctx.typeCode[static_cast<std::size_t>(t)] == c.sex)
+                type = t;
+        classType.push_back(type);
+        classFemale.push_back(c.sex == "F");
+        classMale.push_back(c.sex == "M");
+    }
     strayT.assign(static_cast<std::size_t>(m) + 2, 0.0);
     strayZ.assign(static_cast<std::size_t>(m) + 2, 0.0);
     StageIndDays.assign(static_cast<std::size_t>(m) + 4, 0.0);
@@ -59,10 +72,18 @@ void ReplicateWork::compute(int b, double lambda, BootReplicates& out)
 
 namespace {
 
-void addRow(double* __restrict__ acc, const double* __restrict__ row, int count)
+using DoublePair = double __attribute__((vector_size(16)));
+
+// acc[0..count) += row[0..count), two values at a time (count even).
+void addRow(double* acc, const double* row, int count)
 {
-    for (int s = 0; s < count; ++s)
-        acc[s] += row[s];
+    for (int s = 0; s < count; s += 2) {
+        DoublePair a, r;
+        std::memcpy(&a, acc + s, sizeof a);
+        std::memcpy(&r, row + s, sizeof r);
+        a += r;
+        std::memcpy(acc + s, &a, sizeof a);
+    }
 }
 
 // Whether some individual of the sample is in stage column col at age x.
@@ -130,17 +151,24 @@ void buildMatrices(ReplicateWork& w)
 
 void addSampledIndividuals(ReplicateWork& w)
 {
-    const int width = 2 * w.L.K;
-    std::fill(w.sums.begin(), w.sums.end(), 0.0);
+    const int W = w.L.W;
+    std::fill(w.classSums.begin(), w.classSums.end(), 0.0);
+    std::fill(w.classCount.begin(), w.classCount.end(), 0);
     double oldest = 0;
     w.sampledStrays.clear();
     for (int k = 1; k <= w.ctx.n; ++k) {
         const int a = w.sample_[k];
-        addRow(w.sums.data(), w.pool.row(a), width);
+        const int c = w.pool.classOf[static_cast<std::size_t>(a)];
+        addRow(&w.classSums[static_cast<std::size_t>(c) * W], w.pool.row(a), W);
+        ++w.classCount[static_cast<std::size_t>(c)];
         oldest = std::max(oldest, w.pool.lifeSpan[static_cast<std::size_t>(a)]);
         for (const StrayValue& sv : w.pool.strays[static_cast<std::size_t>(a)])
             w.sampledStrays.push_back(&sv);
     }
+    std::fill(w.totals.begin(), w.totals.end(), 0.0);
+    for (std::size_t c = 0; c < w.classCount.size(); ++c)
+        if (w.classCount[c] > 0)
+            addRow(w.totals.data(), &w.classSums[c * W], W);
     w.LastAgeValue = oldest - 1;
 }
 
@@ -148,20 +176,50 @@ void Life01Boot(ReplicateWork& w, BootReplicates& r, int b)
 {
     const SlotLayout& L = w.L;
     const int m = w.m;
-    auto mean = [&](int slot) { return w.count(slot) > 0 ? w.sum(slot) / w.count(slot) : kNoValue; };
+    const std::vector<PoolClass>& classes = w.pool.classes;
+    // The mean of one value over the sampled individuals of the classes in the group.
+    auto mean = [&](int slot, auto inGroup) {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+            if (w.classCount[c] == 0 || !inGroup(c))
+                continue;
+            sum += w.classSums[c * L.W + static_cast<std::size_t>(slot)];
+            count += w.classCount[c];
+        }
+        return count > 0 ? sum / count : kNoValue;
+    };
+    auto completed = [&](int j) { return [&, j](std::size_t c) { return classes[c].completed >= j; }; };
+    auto entered = [&](int j) {
+        return [&, j](std::size_t c) { return classes[c].completed + (classes[c].died ? 1 : 0) >= j; };
+    };
+    auto female = [&](std::size_t c) { return w.classFemale[c] != 0; };
+    auto male = [&](std::size_t c) { return w.classMale[c] != 0; };
+    auto everyone = [](std::size_t) { return true; };
+
     for (int j = 1; j <= m; ++j)
-        r.BootDurMean(b, j) = mean(L.dur(j));
+        r.BootDurMean(b, j) = mean(L.dur(j), completed(j));
     for (int j = 2; j <= m; ++j)
-        r.BootCumDurMean(b, j) = mean(L.cum(j));
-    for (int p = 1; p <= m + 2; ++p)
-        r.BootConsMean(b, p) = mean(L.cons(p));
+        r.BootCumDurMean(b, j) = mean(L.cum(j), completed(j));
+    for (int p = 1; p <= m; ++p)
+        r.BootConsMean(b, p) = mean(L.isc(p), completed(p));
+    r.BootConsMean(b, m + 1) = mean(L.isc(m), female);
+    r.BootConsMean(b, m + 2) = mean(L.isc(m), male);
     // Every individual counts in slot m+3, an N individual with 0.
-    r.BootConsMean(b, m + 3) = w.sum(L.survPre()) / w.ctx.n;
-    for (int p = 1; p <= m + 3; ++p)
-        r.BootEntConsMean(b, p) = mean(L.ent(p));
-    for (int t = 1; t <= L.types; ++t)
+    double survivors = 0;
+    for (std::size_t c = 0; c < classes.size(); ++c)
+        if (w.classFemale[c] || w.classMale[c])
+            survivors += w.classSums[c * L.W + static_cast<std::size_t>(L.survPre())];
+    r.BootConsMean(b, m + 3) = survivors / w.ctx.n;
+    for (int p = 1; p <= m; ++p)
+        r.BootEntConsMean(b, p) = mean(L.isc(p), entered(p));
+    r.BootEntConsMean(b, m + 1) = mean(L.isc(m), female);
+    r.BootEntConsMean(b, m + 2) = mean(L.isc(m), male);
+    r.BootEntConsMean(b, m + 3) = mean(L.entPre(), everyone);
+    for (int t = 1; t <= w.ctx.types; ++t)
         for (int j = 1; j <= m; ++j)
-            r.typeConsMean(b, t, j) = mean(L.type(t, j));
+            r.typeConsMean(b, t, j) =
+                mean(L.isc(j), [&, t, j](std::size_t c) { return w.classType[c] == t && classes[c].completed >= j; });
     w.MaxAge = w.ctx.maxAge >= 0 ? w.ctx.maxAge : static_cast<int>(roundEven(w.LastAgeValue));
 }
 
@@ -196,10 +254,16 @@ void CalStageDailyConsumpBoot(ReplicateWork& w, BootReplicates& r, int b)
         w.StageIndDays[m + 3] += w.StageIndDays[j];
         w.Tj[m + 3] += w.Tj[j];
     }
-    const double preCons = w.sum(L.survPre());
-    const double preCount = w.count(L.survPre());
+    double preCons = 0;
+    int preCount = 0;
+    for (std::size_t c = 0; c < w.classCount.size(); ++c) {
+        if (w.classCount[c] == 0 || !(w.classFemale[c] || w.classMale[c]))
+            continue;
+        preCons += w.classSums[c * L.W + static_cast<std::size_t>(L.survPre())];
+        preCount += w.classCount[c];
+    }
     r.BootPreadultCons[b] = preCons;
-    r.BootPreadultCount[b] = static_cast<int>(preCount);
+    r.BootPreadultCount[b] = preCount;
     if (w.StageIndDays[m + 3] != 0) {
         r.BootConsMean(b, m + 3) = preCount > 0 ? preCons / preCount : kNoValue;
         r.BootStageDaily(b, m + 3) = w.Tj[m + 3] / w.StageIndDays[m + 3];

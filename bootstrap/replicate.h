@@ -11,7 +11,9 @@
 // own row of BootReplicates.
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <string>
 #include <limits>
 #include <vector>
 
@@ -48,6 +50,8 @@ struct BootReplicates {
 // What every replicate shares.
 struct ReplicateContext {
     const BootPool* pool = nullptr;
+    int types = 0;      // TypeCount
+    std::array<std::string, kTypeCells> typeCode{};
     int n = 0;          // individuals per replicate (CohortSize of the replicates)
     double timeUnit = 1;
     int maxAge = -1;    // own samples: the Basic Run's MaxAge; -1: each replicate's own oldest age
@@ -72,7 +76,13 @@ public:
     const SlotLayout& L;
     int m;
     std::vector<int> sample_;
-    std::vector<double> sums;  // K values, then K group counts
+    // Per class of the pool: the sums of its sampled individuals' rows and
+    // their number; totals: the sums over every class.
+    std::vector<double> classSums;
+    std::vector<int> classCount;
+    std::vector<double> totals;
+    std::vector<int> classType;      // the sex type whose code is the class's, 0 for none
+    std::vector<char> classFemale, classMale;
     double LastAgeValue = 0;
     int MaxAge = 0;
     std::vector<const StrayValue*> sampledStrays;
@@ -86,8 +96,7 @@ public:
     std::vector<double> Gxj, Dxj, StableN, weight;
     bool matricesBuilt = false;
 
-    double sum(int slot) const { return sums[static_cast<std::size_t>(slot)]; }
-    double count(int slot) const { return sums[static_cast<std::size_t>(L.K + slot)]; }
+    double sum(int slot) const { return totals[static_cast<std::size_t>(slot)]; }
     std::size_t cell(int col, int x) const { return static_cast<std::size_t>(col) * rows + x; }
 };
 

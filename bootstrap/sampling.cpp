@@ -16,18 +16,18 @@ std::uint64_t mix64(std::uint64_t z)
     return z ^ (z >> 31);
 }
 
-// Serial number in Str form: a leading space, then the digits.
-void appendStrForm(std::string& out, int v)
+// A serial number 0..9999 in Str form: a leading space, then the digits.
+char* putStrForm(char* out, int v)
 {
-    char buf[12];
-    int len = 0;
-    do {
-        buf[len++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v > 0);
-    out += ' ';
-    while (len > 0)
-        out += buf[--len];
+    *out++ = ' ';
+    if (v >= 1000)
+        *out++ = static_cast<char>('0' + v / 1000 % 10);
+    if (v >= 100)
+        *out++ = static_cast<char>('0' + v / 100 % 10);
+    if (v >= 10)
+        *out++ = static_cast<char>('0' + v / 10 % 10);
+    *out++ = static_cast<char>('0' + v % 10);
+    return out;
 }
 
 } // namespace
@@ -59,12 +59,17 @@ void appendSampleRecord(std::string& out, int d, const int* sample, int n)
     out += "\"Bootstrap no.";
     out += std::to_string(d);
     out += "\"\r\n";
-    for (int k = 1; k <= n; ++k) {
-        appendStrForm(out, sample[k]);
-        if (k % 20 == 0 || k == n)
-            out += "\r\n";
-        else
-            out += ',';
+    char line[20 * 6 + 2];
+    for (int k = 1; k <= n;) {
+        char* end = line;
+        for (int col = 1; col <= 20 && k <= n; ++col, ++k) {
+            end = putStrForm(end, sample[k]);
+            if (col < 20 && k < n)
+                *end++ = ',';
+        }
+        *end++ = '\r';
+        *end++ = '\n';
+        out.append(line, static_cast<std::size_t>(end - line));
     }
 }
 

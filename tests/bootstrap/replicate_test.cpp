@@ -199,6 +199,8 @@ void checkRandomReplicates(const PoolCase& pc, int n, bool same, std::uint64_t s
     const BootPool pool = makeBootPool(p, p);
     ReplicateContext ctx;
     ctx.pool = &pool;
+    ctx.types = p.TypeCount;
+    ctx.typeCode = p.TypeCode;
     ctx.n = n;
     ctx.timeUnit = p.TimeUnit;
     ctx.maxAge = same ? -1 : pc.basicMaxAge;

@@ -1,0 +1,204 @@
+// Step 4 on a 290-individual cohort with long lives (ages up to 575),
+// B = 100000 samples of n = 290, every report and data file:
+//   BootstrapOwn       own samples (with the 150 MB sample record)
+//   BootstrapSamePsi   the life table's samples of file no. 11 after step 3,
+//                      with the stable projection and ψ of every sample
+// on 1 and 2 worker threads, and their floors: the same reports and data
+// files written from values computed beforehand (the sample record formatted
+// from stored samples), i.e. the formatting and writing alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+#include "bootstrap/boot_data_files.h"
+#include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_frequency.h"
+#include "bootstrap/boot_statistics.h"
+#include "bootstrap/sampling.h"
+#include "input/dialogs.h"
+#include "input/open_data_file.h"
+#include "lifetable/basic_run.h"
+#include "predation/finite_predation_rate.h"
+#include "reports/print_layout.h"
+#include "support/cohort_generator.h"
+#include "support/companion_files.h"
+
+namespace {
+
+using namespace kolmar;
+
+constexpr int kB = 100000;
+constexpr int kN = 290;
+
+// Answers the dialogs of steps 1, 3 and 4 in turn.
+class Answers : public Dialogs {
+public:
+    std::vector<std::string> inputs, files;
+    Answer detailed = Answer::No;
+    Answer messageBox(const std::string&, Buttons buttons, const std::string& title) override
+    {
+        if (title == kDetailedResultsTitle)
+            return detailed;
+        return buttons == Buttons::OK || buttons == Buttons::OKCancel ? Answer::OK : Answer::No;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& offered) override
+    {
+        if (inputs.empty())
+            return offered;
+        std::string a = inputs.front();
+        inputs.erase(inputs.begin());
+        return a;
+    }
+    std::string openFile(const std::string&) override
+    {
+        std::string f = files.front();
+        files.erase(files.begin());
+        return f;
+    }
+};
+
+std::filesystem::path benchFolder(const char* name)
+{
+    auto dir = std::filesystem::temp_directory_path() / "kolmar-bench" / name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// The long-lived cohort after step 1 and the Basic Run (and step 3).
+struct Prepared {
+    CohortStore s;
+    std::string file11;
+};
+
+const Prepared& prepared(bool same)
+{
+    static std::unique_ptr<Prepared> cache[2];
+    auto& slot = cache[same ? 1 : 0];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Prepared>();
+    const auto dir = benchFolder(same ? "same" : "own");
+    const std::string data = (dir / "long290.txt").string();
+    std::ofstream(data, std::ios::binary) << test::generateCohortText(test::CohortSpec::longLived(1));
+    Answers a;
+    a.inputs = {"1"};
+    a.files = {data};
+    CohortStore& s = slot->s;
+    if (openDataFile(s, a).outcome != OpenOutcome::ReportOpened)
+        throw std::runtime_error("step 1 did not open the main report");
+    BasicRun(s);
+    if (same) {
+        const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
+        const std::string file10 = (dir / "life_10.txt").string();
+        std::ofstream(file10, std::ios::binary) << test::companionFile10(t);
+        if (!runStep3(s, a, file10))
+            throw std::runtime_error("step 3 failed");
+        // File no. 11: B random samples with R0 and λ near the life table's.
+        std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," +
+                           std::to_string(kB) + "\r\n\"n\"," + std::to_string(kN) + "\r\n";
+        int sample[kN + 1];
+        for (int b = 1; b <= kB; ++b) {
+            Bootstrap(777, b, kN, kN, sample);
+            text += "\"Bootstrap no." + std::to_string(b) + "\"";
+            for (int k = 1; k <= kN; ++k)
+                text += (k % 20 == 1 ? ",\r\n" : ",") + std::to_string(sample[k]);
+            text += "\r\n\"R0\"," + test::exactNumber(t.R0 * (0.9 + 0.2 * (b % 97) / 97.0)) + "\r\n\"Lambda\"," +
+                    test::exactNumber(t.lambda * (0.99 + 0.02 * (b % 89) / 89.0)) + "\r\n";
+        }
+        for (int k = 0; k < 8; ++k)
+            text += "\"stat\"," + test::exactNumber(k < 4 ? t.R0 : t.lambda) + "\r\n";
+        slot->file11 = (dir / "life_11.txt").string();
+        std::ofstream(slot->file11, std::ios::binary) << text;
+    }
+    return *slot;
+}
+
+BootstrapRun runStep4(CohortStore& s, const Prepared& p, bool same, int threads)
+{
+    Answers a;
+    if (same) {
+        a.inputs = {"1"};
+        a.files = {p.file11};
+    } else {
+        a.inputs = {"2", std::to_string(kB), std::to_string(kN)};
+    }
+    BootstrapControl control;
+    control.threads = threads;
+    control.seed = 2024;
+    control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
+    BootstrapRun run = cmdBootstrapClick(s, a, control);
+    if (run.outcome != BootstrapOutcome::Completed)
+        throw std::runtime_error("the bootstrap did not complete");
+    return run;
+}
+
+void bootstrap(benchmark::State& state, bool same)
+{
+    const Prepared& p = prepared(same);
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<CohortStore>(p.s);
+        state.ResumeTiming();
+        BootstrapRun run = runStep4(*s, p, same, threads);
+        benchmark::DoNotOptimize(run.replicates.BootC0.data());
+        state.counters["replicate_s"] = run.seconds;
+    }
+    state.SetItemsProcessed(state.iterations() * kB);
+}
+
+// The files of step 4 from values computed beforehand.
+void floor(benchmark::State& state, bool same)
+{
+    const Prepared& p = prepared(same);
+    auto done = std::make_unique<CohortStore>(p.s);
+    BootstrapRun run = runStep4(*done, p, same, 2);
+    std::vector<std::uint16_t> samples;
+    if (!same) {
+        samples.resize(static_cast<std::size_t>(kB) * kN);
+        int sample[kN + 1];
+        for (int d = 1; d <= kB; ++d) {
+            Bootstrap(done->BootSeed, d, done->PoolSize, kN, sample);
+            for (int k = 1; k <= kN; ++k)
+                samples[static_cast<std::size_t>(d - 1) * kN + k - 1] = static_cast<std::uint16_t>(sample[k]);
+        }
+    }
+    for (auto _ : state) {
+        CohortStore& s = *done;
+        s.TableNo = 0;
+        if (same) {
+            Boot01Same(s, run.replicates, "1/2/2025 3:04:05 PM");
+        } else {
+            std::string record;
+            record.reserve(static_cast<std::size_t>(kB) * (26 + 5 * kN + kN / 10 + 2));
+            int sample[kN + 1];
+            for (int d = 1; d <= kB; ++d) {
+                for (int k = 1; k <= kN; ++k)
+                    sample[k] = samples[static_cast<std::size_t>(d - 1) * kN + k - 1];
+                appendSampleRecord(record, d, sample, kN);
+            }
+            writeOutputFile(s.OutputBase + "_11_Boot_samples.txt", record);
+            Boot01(s, run.replicates, "1/2/2025 3:04:05 PM");
+        }
+        writeBootstrapDataFiles(s, run.replicates);
+        ShowFreqC0(s);
+        WriteBootstrapFrequency(s);
+    }
+    state.SetItemsProcessed(state.iterations() * kB);
+}
+
+void BM_BootstrapOwn(benchmark::State& state) { bootstrap(state, false); }
+void BM_BootstrapSamePsi(benchmark::State& state) { bootstrap(state, true); }
+void BM_FloorOwn(benchmark::State& state) { floor(state, false); }
+void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
+
+} // namespace
+
+BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_FloorOwn)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_BootstrapSamePsi)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_FloorSamePsi)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK_MAIN();
