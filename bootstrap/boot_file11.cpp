@@ -1,6 +1,9 @@
 #include "bootstrap/boot_file11.h"
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 
 #include "input/item_reader.h"
 #include "reports/print_layout.h"
@@ -58,9 +61,9 @@ std::string bootR0ZeroMessage(int b)
            ".  R0 = 0.  Please reanalyze your life table and make sure all bootstrap samples are effective.";
 }
 
-BootFile11 readBootFile11Text(const std::string& text, int cohortSize)
+BootFile11 readBootFile11Text(std::string text, int cohortSize)
 {
-    File11Items items(text);
+    File11Items items(std::move(text));
     BootFile11 f;
     items.text(named("the first heading"));
     items.text(named("the second heading"));
@@ -125,13 +128,17 @@ BootFile11 readBootFile11Text(const std::string& text, int cohortSize)
 
 BootFile11 readBootFile11(const std::string& path, int cohortSize)
 {
+    // A file of 100000 samples holds some 150 MB: read it in one piece.
     std::string text;
-    try {
-        text = readWholeFile(path);
-    } catch (const InputFileError& e) {
-        fileError(e.what());
-    }
-    return readBootFile11Text(text, cohortSize);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!f || ec)
+        fileError("File no. 11 (" + path + ") cannot be opened.");
+    text.resize(static_cast<std::size_t>(size));
+    if (std::fread(text.data(), 1, text.size(), f.get()) != text.size())
+        fileError("File no. 11 (" + path + ") cannot be read.");
+    return readBootFile11Text(std::move(text), cohortSize);
 }
 
 } // namespace kolmar

@@ -52,7 +52,7 @@ public:
 // and every λ above 0 (BootFileError otherwise). A sample whose R0 is 0 stops
 // the reading with the message "Bootstrap no. b.  R0 = 0. ..." (ProgramEnds
 // titled "Bootstrap R0 = 0").
-BootFile11 readBootFile11Text(const std::string& text, int cohortSize);
+BootFile11 readBootFile11Text(std::string text, int cohortSize);
 
 // The same from a file; a file that cannot be read is a BootFileError.
 BootFile11 readBootFile11(const std::string& path, int cohortSize);

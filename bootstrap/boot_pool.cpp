@@ -174,10 +174,12 @@ BootPool makeBootPool(const CohortStore& s, const CohortStore& p)
                 const int x = run.start + k;
                 if (v == 0)
                     continue;
-                if (covers(pool.intervals[a], x, run.col))
+                if (covers(pool.intervals[a], x, run.col)) {
                     val[L.colT(run.col)] += v;
-                else
+                } else {
                     pool.strays[a].push_back({x, run.col, v});
+                    pool.runValues[static_cast<std::size_t>(run.offset + k)] = 0;
+                }
             }
         }
     }
@@ -197,10 +199,11 @@ void InputDataForBootstrap(const CohortStore& s, BootPool& pool)
 {
     CohortStore p;
     readDataText(p, readWholeFile(s.DataFilePath));
-    if (p.StageCount != s.StageCount || p.TypeCount != s.TypeCount)
-        throw ProgramEnds(kDataFileErrorTitle, "The data file " + s.DataFilePath +
-                                                   " has changed since the Basic Run (its sex types or stages differ)." +
-                                                   kPleaseCorrect);
+    if (p.CohortSize != s.CohortSize || p.StageCount != s.StageCount || p.TypeCount != s.TypeCount)
+        throw ProgramEnds(kDataFileErrorTitle,
+                          "The data file " + s.DataFilePath +
+                              " has changed since the Basic Run (its cohort size, sex types or stages differ)." +
+                              kPleaseCorrect);
     pool = makeBootPool(s, p);
 }
 

@@ -12,8 +12,8 @@
 // s(x,j)c(x,j) = T(x,j)/n there. The values a data file places outside the
 // individual's own cells (a stage list one value longer than its stage shifts
 // the later stages by one time unit) are kept apart as stray values: they
-// count only where the replicate has individuals in that cell. psi needs the
-// replicate's n(x,j), g(x,j) and d(x,j), built from the stage intervals.
+// count only where the replicate has individuals in that cell. psi weighs
+// each value by the age at which it lies (see bootstrap/replicate.h).
 #pragma once
 
 #include <string>
@@ -56,7 +56,8 @@ struct StageInterval {
     int col = 0, start = 0, len = 0, devCol = 0;
 };
 
-// One stage list's consumption values, at consecutive ages of one column.
+// One stage list's consumption values, at consecutive ages of one column
+// (a stray value is 0 here and kept in BootPool::strays).
 struct ConsumptionRun {
     int col = 0, start = 0, len = 0;
     int offset = 0; // into BootPool::runValues
@@ -94,9 +95,10 @@ struct BootPool {
     std::array<std::string, 3> SpecialGroup{};
 };
 
-// Reads DataFilePath once more into a pool (the reader's data checks end the
-// program with its message). The store is not changed: adoptPoolHeader
-// copies the header when the bootstrap completes.
+// Reads DataFilePath once more into a pool. The reader's data checks end the
+// program with their message, and so does a file whose cohort size, sex
+// types or stages are no longer those of the Basic Run. The store is not
+// changed: adoptPoolHeader copies the header when the bootstrap completes.
 void InputDataForBootstrap(const CohortStore& s, BootPool& pool);
 
 // The pool of a cohort read by the data file reader (poolStore), with the

@@ -24,7 +24,7 @@ void BootReplicates::resize(int b, int stages, int typeCount)
 }
 
 ReplicateWork::ReplicateWork(const ReplicateContext& c)
-    : ctx(c), pool(*c.pool), L(c.pool->slots), m(c.pool->m), rows(kAgeRows + 1)
+    : ctx(c), pool(*c.pool), L(c.pool->slots), m(c.pool->m)
 {
     sample_.assign(static_cast<std::size_t>(ctx.n) + 1, 0);
     const std::size_t classes = pool.classes.size();
@@ -32,10 +32,9 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
     classCount.assign(classes, 0);
     totals.assign(static_cast<std::size_t>(L.W), 0.0);
     for (const PoolClass& c : pool.classes) {
-        int type = 0;
-        for (int t = 1; t <= ctx.types && type == 0; ++t)
-            if (ctx.typeCode[static_cast<std::size_t>(t)] == c.sex)
-                type = t;
+        std::array<char, kTypeCells> type{};
+        for (int t = 1; t <= ctx.types; ++t)
+            type[static_cast<std::size_t>(t)] = ctx.typeCode[static_cast<std::size_t>(t)] == c.sex;
         classType.push_back(type);
         classFemale.push_back(c.sex == "F");
         classMale.push_back(c.sex == "M");
@@ -46,15 +45,9 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
     Tj.assign(static_cast<std::size_t>(m) + 4, 0.0);
     Zj.assign(static_cast<std::size_t>(m) + 4, 0.0);
     if (ctx.psi) {
-        const std::size_t cells = static_cast<std::size_t>(m + 2) * rows;
         mult.assign(static_cast<std::size_t>(pool.PoolSize) + 1, 0);
-        Nxj.assign(cells, 0);
-        leaving.assign(cells, 0);
-        developing.assign(cells, 0);
-        Gxj.assign(cells, 0.0);
-        Dxj.assign(cells, 0.0);
-        StableN.assign(cells, 0.0);
-        weight.assign(cells, 0.0);
+        discount.assign(kAgeRows + 1, 0.0);
+        discountSum.assign(kAgeRows + 2, 0.0);
     }
 }
 
@@ -89,62 +82,11 @@ void addRow(double* acc, const double* row, int count)
 // Whether some individual of the sample is in stage column col at age x.
 bool occupied(const ReplicateWork& w, int x, int col)
 {
-    if (w.matricesBuilt)
-        return w.Nxj[w.cell(col, x)] > 0;
     for (int k = 1; k <= w.ctx.n; ++k)
         for (const StageInterval& iv : w.pool.intervals[static_cast<std::size_t>(w.sample_[k])])
             if (iv.col == col && x >= iv.start && x < iv.start + iv.len)
                 return true;
     return false;
-}
-
-void buildMatrices(ReplicateWork& w)
-{
-    const int m = w.m, M = w.MaxAge;
-    for (int a : w.distinct)
-        w.mult[static_cast<std::size_t>(a)] = 0;
-    w.distinct.clear();
-    for (int k = 1; k <= w.ctx.n; ++k) {
-        const int a = w.sample_[k];
-        if (w.mult[static_cast<std::size_t>(a)]++ == 0)
-            w.distinct.push_back(a);
-    }
-    for (int c = 1; c <= m + 1; ++c) {
-        std::fill_n(&w.Nxj[w.cell(c, 0)], M + 2, 0);
-        std::fill_n(&w.leaving[w.cell(c, 0)], M + 2, 0);
-        std::fill_n(&w.developing[w.cell(c, 0)], M + 2, 0);
-    }
-    // Stage intervals as steps of n(x,j); each ends by a development or a death.
-    for (int a : w.distinct) {
-        const int k = w.mult[static_cast<std::size_t>(a)];
-        for (const StageInterval& iv : w.pool.intervals[static_cast<std::size_t>(a)]) {
-            const int last = iv.start + iv.len - 1;
-            w.Nxj[w.cell(iv.col, iv.start)] += k;
-            w.Nxj[w.cell(iv.col, last + 1)] -= k;
-            w.leaving[w.cell(iv.col, last)] += k;
-            if (iv.devCol != 0)
-                w.developing[w.cell(iv.devCol, last)] += k;
-        }
-    }
-    for (int c = 1; c <= m + 1; ++c) {
-        int* n = &w.Nxj[w.cell(c, 0)];
-        for (int x = 1; x <= M; ++x)
-            n[x] += n[x - 1];
-        const int* out = &w.leaving[w.cell(c, 0)];
-        double* g = &w.Gxj[w.cell(c, 0)];
-        for (int x = 0; x <= M; ++x)
-            g[x] = n[x] > 0 ? static_cast<double>(n[x] - out[x]) / n[x] : 0.0;
-    }
-    // d(x,j) of the development from column j; the males' passage from m-1 is
-    // kept in column m.
-    for (int dc = 1; dc <= m; ++dc) {
-        const int* from = &w.Nxj[w.cell(dc == m ? m - 1 : dc, 0)];
-        const int* dev = &w.developing[w.cell(dc, 0)];
-        double* d = &w.Dxj[w.cell(dc, 0)];
-        for (int x = 0; x <= M; ++x)
-            d[x] = dev[x] > 0 ? static_cast<double>(dev[x]) / from[x] : 0.0;
-    }
-    w.matricesBuilt = true;
 }
 
 } // namespace
@@ -219,15 +161,12 @@ void Life01Boot(ReplicateWork& w, BootReplicates& r, int b)
     for (int t = 1; t <= w.ctx.types; ++t)
         for (int j = 1; j <= m; ++j)
             r.typeConsMean(b, t, j) =
-                mean(L.isc(j), [&, t, j](std::size_t c) { return w.classType[c] == t && classes[c].completed >= j; });
+                mean(L.isc(j), [&, t, j](std::size_t c) { return w.classType[c][static_cast<std::size_t>(t)] && classes[c].completed >= j; });
     w.MaxAge = w.ctx.maxAge >= 0 ? w.ctx.maxAge : static_cast<int>(roundEven(w.LastAgeValue));
 }
 
 void life03Boot(ReplicateWork& w)
 {
-    w.matricesBuilt = false;
-    if (w.ctx.psi)
-        buildMatrices(w);
     std::fill(w.strayT.begin(), w.strayT.end(), 0.0);
     std::fill(w.strayZ.begin(), w.strayZ.end(), 0.0);
     for (const StrayValue* sv : w.sampledStrays) {
@@ -299,57 +238,60 @@ void Life05Boot(ReplicateWork& w, BootReplicates& r, int b)
 
 void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
 {
-    const int m = w.m, M = w.MaxAge;
+    const int M = w.MaxAge;
     const double q = std::pow(lambda, w.ctx.timeUnit);
-    auto S = [&](int c) { return &w.StableN[w.cell(c, 0)]; };
-    auto G = [&](int c) { return &w.Gxj[w.cell(c, 0)]; };
-    auto D = [&](int c) { return &w.Dxj[w.cell(c, 0)]; };
+    // q^-x, x = 0..M, and Σ_{y<x} q^-y.
+    const double perStep = 1 / q;
+    double* discount = w.discount.data();
+    double* running = w.discountSum.data();
+    discount[0] = 1;
+    running[0] = 0;
+    for (int x = 1; x <= M; ++x)
+        discount[x] = discount[x - 1] * perStep;
+    for (int x = 0; x <= M; ++x)
+        running[x + 1] = running[x] + discount[x];
 
-    double sumN = 1;
-    S(1)[0] = 1;
-    for (int x = 1; x <= M; ++x) {
-        S(1)[x] = G(1)[x - 1] * S(1)[x - 1] / q;
-        sumN += S(1)[x];
-    }
-    for (int j = 2; j <= m; ++j) {
-        double* s = S(j);
-        const double* before = S(j - 1);
-        s[0] = 0;
-        for (int x = 1; x <= M; ++x) {
-            s[x] = (D(j - 1)[x - 1] * before[x - 1] + G(j)[x - 1] * s[x - 1]) / q;
-            sumN += s[x];
-        }
-    }
-    {
-        double* s = S(m + 1);
-        const double* before = S(m - 1);
-        s[0] = 0;
-        for (int x = 1; x <= M; ++x) {
-            s[x] = (D(m)[x - 1] * before[x - 1] + G(m + 1)[x - 1] * s[x - 1]) / q;
-            sumN += s[x];
-        }
+    for (int a : w.distinct)
+        w.mult[static_cast<std::size_t>(a)] = 0;
+    w.distinct.clear();
+    for (int k = 1; k <= w.ctx.n; ++k) {
+        const int a = w.sample_[k];
+        if (w.mult[static_cast<std::size_t>(a)]++ == 0)
+            w.distinct.push_back(a);
     }
 
-    // ψ = Σ_x Σ_j T(x,j)/n(x,j) · N(x,j)/ΣN, over the consumption values of the sample.
-    for (int c = 1; c <= m + 1; ++c) {
-        const int* n = &w.Nxj[w.cell(c, 0)];
-        const double* s = S(c);
-        double* wt = &w.weight[w.cell(c, 0)];
-        for (int x = 0; x <= M; ++x)
-            wt[x] = n[x] > 0 ? s[x] / (sumN * n[x]) : 0.0;
-    }
-    double psi = 0;
+    // Σ_x q^-x n(x): each individual over its own life; Σ_x q^-x T(x): its
+    // consumption values within their own cells, then the stray values
+    // counted in the cells of the others.
+    double lives = 0, consumption = 0;
     for (int a : w.distinct) {
-        double own = 0;
-        for (const ConsumptionRun& run : w.pool.runs[static_cast<std::size_t>(a)]) {
+        const auto i = static_cast<std::size_t>(a);
+        const double k = w.mult[i];
+        lives += k * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
+        DoublePair own = {0, 0};
+        double rest = 0;
+        for (const ConsumptionRun& run : w.pool.runs[i]) {
             const double* v = &w.pool.runValues[static_cast<std::size_t>(run.offset)];
-            const double* wt = &w.weight[w.cell(run.col, run.start)];
-            const int len = std::min(run.len, M - run.start + 1);
-            for (int k = 0; k < len; ++k)
-                own += v[k] * wt[k];
+            const double* d = discount + run.start;
+            const int len = run.len;
+            int x = 0;
+            for (; x + 1 < len; x += 2) {
+                DoublePair pv, pd;
+                std::memcpy(&pv, v + x, sizeof pv);
+                std::memcpy(&pd, d + x, sizeof pd);
+                own += pv * pd;
+            }
+            if (x < len)
+                rest += v[x] * d[x];
         }
-        psi += w.mult[static_cast<std::size_t>(a)] * own;
+        consumption += k * (own[0] + own[1] + rest);
     }
+    for (const StrayValue* sv : w.sampledStrays)
+        if (sv->x <= M && occupied(w, sv->x, sv->col))
+            consumption += sv->v * discount[sv->x];
+
+    const double sumN = lives / w.ctx.n;
+    const double psi = consumption / lives;
     const bool finite = std::isfinite(sumN) && std::isfinite(psi);
     r.BootSumN[b] = std::isfinite(sumN) ? sumN : kNoValue;
     r.BootPsi[b] = finite ? psi : kNoValue;

@@ -5,8 +5,15 @@
 //   columns, m+3 the pre-adult stages), with the pre-adult consumption of the
 //   F and M individuals, z(j) = Σ_x s(x,j)c(x,j), C0 = Σ_x l(x)c(x), and, with
 //   the companion's λ of the sample, the projection
-//     N(0,1) = 1,  N(x,j) = (d(x-1,j-1)N(x-1,j-1) + g(x-1,j)N(x-1,j)) / λ^u
+//     N(0,1) = 1,  N(x,j) = (d(x-1,j-1)N(x-1,j-1) + g(x-1,j)N(x-1,j)) / q,  q = λ^u
 //   (males from column m-1 through d(x-1,m)), ψ = Σ_x Σ_j c(x,j)N(x,j)/ΣN and ω = λψ.
+// As g(x,j)n(x,j) and d(x,j)n(x,j) are the replicate's own individuals that
+// stay in and pass out of column j, the projection is its own n(x,j) seen
+// through q: N(x,j) = n(x,j)/(n·q^x). So
+//     ΣN = Σ_i Σ_{x < L(i)} q^-x / n,   ψ = Σ_i Σ_x q^-x v_i(x) / (n·ΣN)
+// over the sample's individuals i, their life spans L(i) and their
+// consumption values v_i(x) (those in cells with individuals), with no
+// matrix at all.
 // Each worker thread has its own ReplicateWork; a replicate writes only its
 // own row of BootReplicates.
 #pragma once
@@ -81,7 +88,7 @@ public:
     std::vector<double> classSums;
     std::vector<int> classCount;
     std::vector<double> totals;
-    std::vector<int> classType;      // the sex type whose code is the class's, 0 for none
+    std::vector<std::array<char, kTypeCells>> classType; // [c][t]: the class's sex code is TypeCode(t)
     std::vector<char> classFemale, classMale;
     double LastAgeValue = 0;
     int MaxAge = 0;
@@ -89,15 +96,12 @@ public:
     std::vector<double> strayT, strayZ; // per column: stray values within MaxAge, and in occupied cells
     std::vector<double> StageIndDays, Tj, Zj; // columns 1..m+3
 
-    // Age-stage matrices of the replicate (column-major: col·rows + x).
-    int rows;
+    // The projection: how often each pool individual is in the sample, and
+    // q^-x and its running sums Σ_{y<x} q^-y for x = 0..MaxAge+1.
     std::vector<int> mult, distinct;
-    std::vector<int> Nxj, leaving, developing;
-    std::vector<double> Gxj, Dxj, StableN, weight;
-    bool matricesBuilt = false;
+    std::vector<double> discount, discountSum;
 
     double sum(int slot) const { return totals[static_cast<std::size_t>(slot)]; }
-    std::size_t cell(int col, int x) const { return static_cast<std::size_t>(col) * rows + x; }
 };
 
 // Adds up the sampled individuals' per-individual quantities, finds the
@@ -109,8 +113,8 @@ void addSampledIndividuals(ReplicateWork& w);
 // sample's oldest age in same samples.
 void Life01Boot(ReplicateWork& w, BootReplicates& r, int b);
 
-// n(x,j), g(x,j) and d(x,j) of the replicate when psi is computed; the stray
-// values counted within MaxAge (T) and in cells that hold individuals (z).
+// Where the sample's individuals are: the stray values counted within
+// MaxAge (T) and in cells that hold individuals (z).
 void life03Boot(ReplicateWork& w);
 
 // D(p) = T(p)/days(p) for p = 1..m+3 and the mean pre-adult consumption of
@@ -123,7 +127,7 @@ void Life04Boot(ReplicateWork& w, BootReplicates& r, int b);
 // C0 = Σ_x l(x)c(x).
 void Life05Boot(ReplicateWork& w, BootReplicates& r, int b);
 
-// The stable projection of the replicate with λ, ΣN, ψ and ω = λψ.
+// The stable projection of the replicate with λ: ΣN, ψ and ω = λψ.
 void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda);
 
 } // namespace kolmar
