@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "input/item_reader.h"
 #include "reports/print_layout.h"
@@ -17,33 +19,84 @@ constexpr const char* kChooseAgain = "\nPlease open file no. 11 of the life tabl
 
 [[noreturn]] void fileError(const std::string& problem) { throw BootFileError(problem + kChooseAgain); }
 
-// The items of the file; what(), which names the item for a message, is
-// called only when the item is missing or not a number.
+// The items of the file, with the item rules of the data file (an item ends
+// at a comma or a line end, blanks around it are dropped, a text may be
+// quoted, a comma that ends a line opens no item), taken as views of the
+// text. what(), which names the item for a message, is called only when the
+// item is missing or not a number.
 class File11Items {
 public:
-    explicit File11Items(std::string text) : reader_(std::move(text)) {}
+    explicit File11Items(std::string text) : text_(std::move(text)) {}
 
     template <class What>
-    std::string text(const What& what)
+    std::string_view text(const What& what)
     {
-        auto item = reader_.next();
+        auto item = next();
         if (!item)
             fileError("File no. 11 ends where " + std::string(what()) + " should follow.");
-        return std::move(*item);
+        return *item;
     }
 
     template <class What>
     double number(const What& what)
     {
-        const std::string item = text(what);
+        const std::string_view item = text(what);
         const auto v = parseLeadingNumber(item);
         if (!v)
-            fileError("\"" + item + "\" stands where " + std::string(what()) + " should be a number.");
+            fileError("\"" + std::string(item) + "\" stands where " + std::string(what()) + " should be a number.");
         return *v;
     }
 
 private:
-    ItemReader reader_;
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+    static bool lineEnd(char c) { return c == '\n' || c == '\r'; }
+
+    std::optional<std::string_view> next()
+    {
+        const std::size_t size = text_.size();
+        for (;;) {
+            while (pos_ < size && blank(text_[pos_]))
+                ++pos_;
+            if (pos_ < size && lineEnd(text_[pos_])) {
+                ++pos_;
+                continue;
+            }
+            break;
+        }
+        if (pos_ >= size)
+            return std::nullopt;
+        std::string_view item;
+        if (text_[pos_] == '"') {
+            const std::size_t from = ++pos_;
+            while (pos_ < size && text_[pos_] != '"' && !lineEnd(text_[pos_]))
+                ++pos_;
+            item = std::string_view(text_).substr(from, pos_ - from);
+            if (pos_ < size && text_[pos_] == '"')
+                ++pos_;
+            while (pos_ < size && text_[pos_] != ',' && !lineEnd(text_[pos_]))
+                ++pos_;
+        } else {
+            const std::size_t from = pos_;
+            while (pos_ < size && text_[pos_] != ',' && !lineEnd(text_[pos_]))
+                ++pos_;
+            std::size_t to = pos_;
+            while (to > from && blank(text_[to - 1]))
+                --to;
+            item = std::string_view(text_).substr(from, to - from);
+        }
+        if (pos_ < size && text_[pos_] == ',') {
+            ++pos_;
+            std::size_t look = pos_;
+            while (look < size && blank(text_[look]))
+                ++look;
+            if (look >= size || lineEnd(text_[look]))
+                pos_ = look;
+        }
+        return item;
+    }
+
+    std::string text_;
+    std::size_t pos_ = 0;
 };
 
 auto named(const char* what)
@@ -67,7 +120,7 @@ BootFile11 readBootFile11Text(std::string text, int cohortSize)
     BootFile11 f;
     items.text(named("the first heading"));
     items.text(named("the second heading"));
-    f.mode = items.text(named("the sampling mode"));
+    f.mode = std::string(items.text(named("the sampling mode")));
     bool known = false;
     for (const char* mode : kFile11Modes)
         known = known || f.mode == mode;

@@ -45,6 +45,10 @@ TEST(File11, ReadsSamplesR0LambdaAndTheClosingStatistics)
     EXPECT_EQ(f.BootLambda[4], spec.lambda[3]);
     EXPECT_EQ(f.R0Original, 21.5);
     EXPECT_EQ(f.LambdaOriginal, 1.1);
+
+    // Items as in a data file: blanks around them, a quoted label with a comma.
+    const std::string spaced = replaced(file11Text(spec), "\"Lambda\",1.1\r\n", "  \"Lambda, per day\" ,  1.1  \r\n");
+    EXPECT_EQ(readBootFile11Text(spaced, 25).BootLambda[1], 1.1);
 }
 
 struct Malformed {
