@@ -14,6 +14,9 @@
 #include <stdexcept>
 
 #include "bootstrap/boot_data_files.h"
+#include "bootstrap/boot_engine.h"
+#include "bootstrap/boot_file11.h"
+#include "bootstrap/boot_pool.h"
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_statistics.h"
@@ -190,6 +193,40 @@ void floor(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
+// The replicates alone (no file), B = 20000 on one thread.
+void replicatesOnly(benchmark::State& state, bool same)
+{
+    const Prepared& p = prepared(same);
+    BootPool pool;
+    InputDataForBootstrap(p.s, pool);
+    BootFile11 file11;
+    if (same)
+        file11 = readBootFile11(p.file11, p.s.CohortSize);
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.types = p.s.TypeCount;
+    ctx.typeCode = p.s.TypeCode;
+    ctx.n = kN;
+    ctx.timeUnit = p.s.TimeUnit;
+    ctx.maxAge = same ? -1 : p.s.MaxAge;
+    ctx.psi = same;
+    SampleSource source;
+    source.file = same ? &file11 : nullptr;
+    source.seed = 5;
+    source.poolSize = pool.PoolSize;
+    constexpr int B = 20000;
+    for (auto _ : state) {
+        BootReplicates r;
+        r.resize(B, p.s.StageCount, p.s.TypeCount);
+        EngineSettings settings;
+        settings.threads = 1;
+        benchmark::DoNotOptimize(runReplicates(ctx, source, r, settings).completed);
+    }
+    state.SetItemsProcessed(state.iterations() * B);
+}
+
+void BM_ReplicatesOwn(benchmark::State& state) { replicatesOnly(state, false); }
+void BM_ReplicatesSamePsi(benchmark::State& state) { replicatesOnly(state, true); }
 void BM_BootstrapOwn(benchmark::State& state) { bootstrap(state, false); }
 void BM_BootstrapSamePsi(benchmark::State& state) { bootstrap(state, true); }
 void BM_FloorOwn(benchmark::State& state) { floor(state, false); }
@@ -197,6 +234,8 @@ void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
 
 } // namespace
 
+BENCHMARK(BM_ReplicatesOwn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReplicatesSamePsi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_FloorOwn)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_BootstrapSamePsi)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);

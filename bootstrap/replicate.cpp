@@ -268,22 +268,26 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
         const auto i = static_cast<std::size_t>(a);
         const double k = w.mult[i];
         lives += k * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
-        DoublePair own = {0, 0};
+        DoublePair even = {0, 0}, odd = {0, 0};
         double rest = 0;
         for (const ConsumptionRun& run : w.pool.runs[i]) {
             const double* v = &w.pool.runValues[static_cast<std::size_t>(run.offset)];
             const double* d = discount + run.start;
             const int len = run.len;
             int x = 0;
-            for (; x + 1 < len; x += 2) {
-                DoublePair pv, pd;
-                std::memcpy(&pv, v + x, sizeof pv);
-                std::memcpy(&pd, d + x, sizeof pd);
-                own += pv * pd;
+            for (; x + 3 < len; x += 4) {
+                DoublePair v0, v1, d0, d1;
+                std::memcpy(&v0, v + x, sizeof v0);
+                std::memcpy(&v1, v + x + 2, sizeof v1);
+                std::memcpy(&d0, d + x, sizeof d0);
+                std::memcpy(&d1, d + x + 2, sizeof d1);
+                even += v0 * d0;
+                odd += v1 * d1;
             }
-            if (x < len)
+            for (; x < len; ++x)
                 rest += v[x] * d[x];
         }
+        const DoublePair own = even + odd;
         consumption += k * (own[0] + own[1] + rest);
     }
     for (const StrayValue* sv : w.sampledStrays)
