@@ -225,6 +225,15 @@ void replicatesOnly(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * B);
 }
 
+// File no. 11 of B = 100000 samples of n = 290 (150 MB) read and checked.
+void BM_ReadFile11(benchmark::State& state)
+{
+    const Prepared& p = prepared(true);
+    const int threads = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBootFile11(p.file11, p.s.CohortSize, threads).B);
+}
+
 void BM_ReplicatesOwn(benchmark::State& state) { replicatesOnly(state, false); }
 void BM_ReplicatesSamePsi(benchmark::State& state) { replicatesOnly(state, true); }
 void BM_BootstrapOwn(benchmark::State& state) { bootstrap(state, false); }
@@ -234,6 +243,7 @@ void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
 
 } // namespace
 
+BENCHMARK(BM_ReadFile11)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_ReplicatesOwn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ReplicatesSamePsi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);

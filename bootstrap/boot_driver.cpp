@@ -177,7 +177,7 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
             return run;
         }
         try {
-            file11 = readBootFile11(path, s.CohortSize);
+            file11 = readBootFile11(path, s.CohortSize, workerThreads(control.threads));
         } catch (const BootFileError& e) {
             run.message = e.what();
             dialogs.messageBox(run.message, Buttons::OK, kBootFileErrorTitle);

@@ -51,11 +51,12 @@ public:
 // B must be 2..100000, n the cohort size, every serial number 1..cohortSize
 // and every λ above 0 (BootFileError otherwise). A sample whose R0 is 0 stops
 // the reading with the message "Bootstrap no. b.  R0 = 0. ..." (ProgramEnds
-// titled "Bootstrap R0 = 0").
-BootFile11 readBootFile11Text(std::string text, int cohortSize);
+// titled "Bootstrap R0 = 0"). The first of these problems in the order of the
+// file is the one reported. The samples are read on `threads` threads.
+BootFile11 readBootFile11Text(std::string text, int cohortSize, int threads = 1);
 
 // The same from a file; a file that cannot be read is a BootFileError.
-BootFile11 readBootFile11(const std::string& path, int cohortSize);
+BootFile11 readBootFile11(const std::string& path, int cohortSize, int threads = 1);
 
 // The message of a sample with R0 = 0.
 std::string bootR0ZeroMessage(int b);

@@ -106,6 +106,54 @@ TEST(File11, MalformedFilesAreRejectedWithAClearMessageAndNothingIsWritten)
     }
 }
 
+// A file of some MB is read in pieces on several threads: the same values,
+// and the first problem in the order of the file is the one reported.
+TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
+{
+    File11Spec spec;
+    spec.n = 25;
+    for (int b = 0; b < 30000; ++b) {
+        std::vector<int> sample;
+        for (int k = 0; k < 25; ++k)
+            sample.push_back((k * 7 + b) % 25 + 1);
+        spec.samples.push_back(sample);
+        spec.R0.push_back(20 + b % 7);
+        spec.lambda.push_back(1.1 + 0.001 * (b % 13));
+    }
+    const std::string text = file11Text(spec);
+    ASSERT_GT(text.size(), 3u << 20);
+    const BootFile11 one = readBootFile11Text(text, 25, 1), three = readBootFile11Text(text, 25, 3);
+    EXPECT_EQ(one.FileSample, three.FileSample);
+    EXPECT_EQ(one.BootR0, three.BootR0);
+    EXPECT_EQ(one.BootLambda, three.BootLambda);
+    EXPECT_EQ(three.sample(29999)[24], spec.samples[29998][24]);
+    EXPECT_EQ(three.LambdaOriginal, 1.1);
+
+    File11Spec late = spec;
+    late.R0[25000] = 0;
+    late.samples[27000][3] = 26;
+    try {
+        readBootFile11Text(file11Text(late), 25, 3);
+        ADD_FAILURE() << "accepted";
+    } catch (const ProgramEnds& e) {
+        EXPECT_EQ(e.text(), bootR0ZeroMessage(25001));
+    }
+    late.samples[2][0] = 0;
+    try {
+        readBootFile11Text(file11Text(late), 25, 3);
+        ADD_FAILURE() << "accepted";
+    } catch (const BootFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Bootstrap no. 3 names individual no. 0 at position 1"), std::string::npos);
+    }
+    const std::string cut = text.substr(0, text.rfind("\"Lambda\","));
+    try {
+        readBootFile11Text(cut, 25, 3);
+        ADD_FAILURE() << "accepted";
+    } catch (const BootFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("ends where the label of lambda of bootstrap no. 30000"), std::string::npos);
+    }
+}
+
 TEST(File11, ASampleWithR0ZeroEndsTheProgramBeforeAnyReplicate)
 {
     BootCohort c;
