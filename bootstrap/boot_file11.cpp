@@ -1,6 +1,7 @@
 #include "bootstrap/boot_file11.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -134,30 +135,55 @@ struct Body {
         std::string text;
     };
 
-    // Places item g; false with the problem when it cannot be used.
-    bool take(std::size_t g, std::string_view item, Problem& problem) const
+    // Where item g lies: sample b (1..B) and position pos in its record, or
+    // b = B+1 and pos = the number of the closing item.
+    struct Place {
+        std::size_t g = 0, pos = 0;
+        int b = 1;
+    };
+
+    Place place(std::size_t g) const
     {
-        const std::size_t n = per - 5;
-        const std::size_t pos = g < samples ? g % per : (g - samples) % 2 + 1;
-        const bool label = g < samples ? (pos == 0 || pos == n + 1 || pos == n + 3) : (g - samples) % 2 == 0;
+        if (g >= samples)
+            return {g, g - samples, static_cast<int>(samples / per) + 1};
+        return {g, g % per, static_cast<int>(g / per) + 1};
+    }
+
+    void advance(Place& at) const
+    {
+        ++at.g;
+        if (++at.pos == per && at.g <= samples) {
+            at.pos = 0;
+            ++at.b;
+        }
+        if (at.g == samples)
+            at = {samples, 0, static_cast<int>(samples / per) + 1};
+    }
+
+    // Places the item; false with the problem when it cannot be used.
+    bool take(const Place& at, std::string_view item, Problem& problem) const
+    {
+        const std::size_t n = per - 5, pos = at.pos;
+        const bool closing = at.g >= samples;
+        const bool label = closing ? pos % 2 == 0 : (pos == 0 || pos == n + 1 || pos == n + 3);
         if (label)
             return true;
         const auto v = itemNumber(item);
         if (!v) {
-            problem = {g, false, "\"" + std::string(item) + "\" stands where " + describe(g) + " should be a number."};
+            problem = {at.g, false, "\"" + std::string(item) + "\" stands where " + describe(at.g) + " should be a number."};
             return false;
         }
-        if (g >= samples) {
-            double* closing[] = {&f.R0Mean,     &f.R0Variance,     &f.R0SE,     &f.R0Original,
-                                 &f.LambdaMean, &f.LambdaVariance, &f.LambdaSE, &f.LambdaOriginal};
-            *closing[(g - samples) / 2] = *v;
+        if (closing) {
+            double* values[] = {&f.R0Mean,     &f.R0Variance,     &f.R0SE,     &f.R0Original,
+                                &f.LambdaMean, &f.LambdaVariance, &f.LambdaSE, &f.LambdaOriginal};
+            *values[pos / 2] = *v;
             return true;
         }
-        const int b = static_cast<int>(g / per) + 1;
+        const int b = at.b;
         const double a = *v;
         if (pos <= n) {
             if (a != std::trunc(a) || a < 1 || a > cohortSize) {
-                problem = {g, false,
+                problem = {at.g, false,
                            "Bootstrap no. " + plainForm(b) + " names individual no. " + generalNumber(a) +
                                " at position " + plainForm(static_cast<double>(pos)) +
                                "; the data file holds individuals 1 to " + plainForm(cohortSize) + "."};
@@ -166,13 +192,13 @@ struct Body {
             f.FileSample[static_cast<std::size_t>(b - 1) * n + pos - 1] = static_cast<std::uint16_t>(a);
         } else if (pos == n + 2) {
             if (a == 0) {
-                problem = {g, true, bootR0ZeroMessage(b)};
+                problem = {at.g, true, bootR0ZeroMessage(b)};
                 return false;
             }
             f.BootR0[static_cast<std::size_t>(b)] = a;
         } else {
             if (!(a > 0)) {
-                problem = {g, false,
+                problem = {at.g, false,
                            "Bootstrap no. " + plainForm(b) + " has lambda = " + generalNumber(a) +
                                "; lambda must be greater than 0."};
                 return false;
@@ -183,14 +209,19 @@ struct Body {
     }
 };
 
-// Runs task(0..count-1) on count threads (the calling one included).
+// Runs task(0..tasks-1) on `threads` threads (the calling one included).
 template <class Task>
-void onThreads(int count, const Task& task)
+void onThreads(int threads, int tasks, const Task& task)
 {
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int k; (k = next.fetch_add(1)) < tasks;)
+            task(k);
+    };
     std::vector<std::thread> others;
-    for (int t = 1; t < count; ++t)
-        others.emplace_back([&task, t] { task(t); });
-    task(0);
+    for (int t = 1; t < threads; ++t)
+        others.emplace_back(work);
+    work();
     for (std::thread& t : others)
         t.join();
 }
@@ -247,57 +278,61 @@ BootFile11 readBootFile11Text(std::string text, int cohortSize, int threads)
     f.BootR0.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
     f.BootLambda.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
 
-    // The rest in pieces cut at line ends, one per thread: count the items of
-    // each, then place every item by its number.
+    // The rest in pieces cut at line ends, read on the threads: count the
+    // items of every piece but the last, then place every item by its number.
     const Body body(f, cohortSize);
     const std::size_t rest = all.size() - pos;
-    const int pieces = std::max(1, std::min(threads, static_cast<int>(rest / (1u << 20)) + 1));
+    const int pieces = threads > 1 ? std::max(1, std::min(4 * threads, static_cast<int>(rest >> 20) + 1)) : 1;
     std::vector<std::size_t> cut(static_cast<std::size_t>(pieces) + 1, all.size());
     cut[0] = pos;
     for (int t = 1; t < pieces; ++t) {
-        std::size_t at = std::max(cut[static_cast<std::size_t>(t - 1)], pos + rest / pieces * t);
-        at = all.find('\n', at);
+        const std::size_t at = all.find('\n', std::max(cut[static_cast<std::size_t>(t - 1)], pos + rest / pieces * t));
         cut[static_cast<std::size_t>(t)] = at == std::string_view::npos ? all.size() : at + 1;
     }
-    std::vector<std::size_t> counts(static_cast<std::size_t>(pieces), 0);
-    onThreads(pieces, [&](int t) {
-        const std::string_view piece = all.substr(cut[static_cast<std::size_t>(t)],
-                                                  cut[static_cast<std::size_t>(t) + 1] - cut[static_cast<std::size_t>(t)]);
-        std::size_t at = 0, count = 0;
-        while (nextItem(piece, at))
-            ++count;
-        counts[static_cast<std::size_t>(t)] = count;
-    });
-    std::vector<Body::Problem> problems(static_cast<std::size_t>(pieces));
-    onThreads(pieces, [&](int t) {
+    auto piece = [&](int t) {
         const auto i = static_cast<std::size_t>(t);
-        const std::string_view piece = all.substr(cut[i], cut[i + 1] - cut[i]);
-        std::size_t g = 0;
-        for (std::size_t k = 0; k < i; ++k)
-            g += counts[k];
-        std::size_t at = 0;
-        while (g < body.needed) {
-            const auto it = nextItem(piece, at);
-            if (!it || !body.take(g, *it, problems[i]))
-                break;
-            ++g;
+        return all.substr(cut[i], cut[i + 1] - cut[i]);
+    };
+    std::vector<std::size_t> first(static_cast<std::size_t>(pieces) + 1, 0);
+    onThreads(threads, pieces - 1, [&](int t) {
+        const std::string_view text = piece(t);
+        std::size_t at = 0, count = 0;
+        while (nextItem(text, at))
+            ++count;
+        first[static_cast<std::size_t>(t) + 1] = count;
+    });
+    for (std::size_t t = 1; t < first.size(); ++t)
+        first[t] += first[t - 1];
+    std::vector<Body::Problem> problems(static_cast<std::size_t>(pieces));
+    std::size_t lastEnd = body.needed; // where the items run out, when they do
+    onThreads(threads, pieces, [&](int t) {
+        const std::string_view text = piece(t);
+        Body::Place at = body.place(first[static_cast<std::size_t>(t)]);
+        std::size_t cursor = 0;
+        while (at.g < body.needed) {
+            const auto item = nextItem(text, cursor);
+            if (!item) {
+                if (t == pieces - 1)
+                    lastEnd = at.g;
+                return;
+            }
+            if (!body.take(at, *item, problems[static_cast<std::size_t>(t)]))
+                return;
+            body.advance(at);
         }
     });
 
     // The first problem in the order of the file decides.
-    Body::Problem first;
+    Body::Problem earliest;
     for (const Body::Problem& p : problems)
-        if (p.g < first.g)
-            first = p;
-    std::size_t total = 0;
-    for (std::size_t c : counts)
-        total += c;
-    if (total < body.needed && total < first.g)
-        first = {total, false, "File no. 11 ends where " + body.describe(total) + " should follow."};
-    if (first.g != std::string::npos) {
-        if (first.r0)
-            throw ProgramEnds(kBootR0ZeroTitle, first.text);
-        fileError(first.text);
+        if (p.g < earliest.g)
+            earliest = p;
+    if (lastEnd < body.needed && lastEnd < earliest.g)
+        earliest = {lastEnd, false, "File no. 11 ends where " + body.describe(lastEnd) + " should follow."};
+    if (earliest.g != std::string::npos) {
+        if (earliest.r0)
+            throw ProgramEnds(kBootR0ZeroTitle, earliest.text);
+        fileError(earliest.text);
     }
     return f;
 }
