@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -234,92 +235,221 @@ std::string bootR0ZeroMessage(int b)
            ".  R0 = 0.  Please reanalyze your life table and make sure all bootstrap samples are effective.";
 }
 
-BootFile11 readBootFile11Text(std::string text, int cohortSize, int threads)
-{
-    const std::string_view all(text);
-    std::size_t pos = 0;
-    auto item = [&](const char* what) {
-        auto it = nextItem(all, pos);
-        if (!it)
-            fileError(std::string("File no. 11 ends where ") + what + " should follow.");
-        return *it;
-    };
-    auto number = [&](const char* what) {
-        const std::string_view it = item(what);
-        const auto v = itemNumber(it);
-        if (!v)
-            fileError("\"" + std::string(it) + "\" stands where " + what + " should be a number.");
-        return *v;
-    };
+namespace {
 
+// File no. 11 held as a text (the tests).
+class TextSource {
+public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    std::size_t size() const { return text_.size(); }
+    std::string_view head(std::size_t bytes) { return text_.substr(0, bytes); }
+    std::size_t lineStartAfter(std::size_t at) const
+    {
+        const std::size_t nl = text_.find('\n', at);
+        return nl == std::string_view::npos ? text_.size() : nl + 1;
+    }
+    // Gives use() the text from begin to end (whole lines).
+    template <class Use>
+    void lines(std::size_t begin, std::size_t end, const Use& use) const
+    {
+        use(text_.substr(begin, end - begin));
+    }
+
+private:
+    std::string_view text_;
+};
+
+// File no. 11 read from its file, each piece in blocks of whole lines, so
+// that the 150 MB of 100000 samples are never in memory at once.
+class FileSource {
+public:
+    explicit FileSource(std::string path) : path_(std::move(path))
+    {
+        std::error_code ec;
+        size_ = static_cast<std::size_t>(std::filesystem::file_size(path_, ec));
+        if (ec || !open())
+            fileError("File no. 11 (" + path_ + ") cannot be opened.");
+    }
+    std::size_t size() const { return size_; }
+
+    std::string_view head(std::size_t bytes)
+    {
+        head_.resize(std::min(bytes, size_));
+        read(open().get(), 0, head_.data(), head_.size());
+        return head_;
+    }
+
+    std::size_t lineStartAfter(std::size_t at) const
+    {
+        auto file = open();
+        std::vector<char> window(1 << 16);
+        while (at < size_) {
+            const std::size_t got = std::min(window.size(), size_ - at);
+            read(file.get(), at, window.data(), got);
+            for (std::size_t k = 0; k < got; ++k)
+                if (window[k] == '\n')
+                    return at + k + 1;
+            at += got;
+        }
+        return size_;
+    }
+
+    template <class Use>
+    void lines(std::size_t begin, std::size_t end, const Use& use) const
+    {
+        auto file = open();
+        std::vector<char> block(1 << 20);
+        std::size_t have = 0, at = begin;
+        if (std::fseek(file.get(), static_cast<long>(begin), SEEK_SET) != 0)
+            fileError("File no. 11 (" + path_ + ") cannot be read.");
+        while (at < end || have > 0) {
+            if (have == block.size())
+                block.resize(2 * block.size()); // a line longer than the block
+            const std::size_t want = std::min(block.size() - have, end - at);
+            if (want > 0 && std::fread(block.data() + have, 1, want, file.get()) != want)
+                fileError("File no. 11 (" + path_ + ") cannot be read.");
+            have += want;
+            at += want;
+            std::size_t upto = have;
+            if (at < end) {
+                while (upto > 0 && block[upto - 1] != '\n')
+                    --upto;
+                if (upto == 0)
+                    continue;
+            }
+            if (!use(std::string_view(block.data(), upto)))
+                return;
+            std::memmove(block.data(), block.data() + upto, have - upto);
+            have -= upto;
+        }
+    }
+
+private:
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    File open() const { return File(std::fopen(path_.c_str(), "rb"), &std::fclose); }
+    void read(std::FILE* file, std::size_t at, char* to, std::size_t bytes) const
+    {
+        if (!file || std::fseek(file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(to, 1, bytes, file) != bytes)
+            fileError("File no. 11 (" + path_ + ") cannot be read.");
+    }
+
+    std::string path_;
+    std::size_t size_ = 0;
+    std::string head_;
+};
+
+// The items up to n, from the beginning of the file: where the samples begin.
+template <class Source>
+std::size_t readHeader(Source& source, BootFile11& f, int cohortSize)
+{
+    for (std::size_t bytes = 1 << 16;; bytes *= 4) {
+        std::string_view text = source.head(bytes);
+        const bool whole = text.size() == source.size();
+        if (!whole)
+            text = text.substr(0, text.rfind('\n') + 1);
+        std::size_t pos = 0;
+        bool more = false;
+        auto item = [&](const char* what) -> std::string_view {
+            auto it = more ? std::nullopt : nextItem(text, pos);
+            if (!it && whole)
+                fileError(std::string("File no. 11 ends where ") + what + " should follow.");
+            more = more || !it;
+            return it.value_or(std::string_view("0"));
+        };
+        auto number = [&](const char* what) {
+            const std::string_view it = item(what);
+            const auto v = itemNumber(it);
+            if (!v)
+                fileError("\"" + std::string(it) + "\" stands where " + what + " should be a number.");
+            return *v;
+        };
+        item("the first heading");
+        item("the second heading");
+        const std::string mode(item("the sampling mode"));
+        if (more)
+            continue;
+        bool known = false;
+        for (const char* m : kFile11Modes)
+            known = known || mode == m;
+        if (!known)
+            fileError("The sampling mode \"" + mode + "\" is none of \"" + kFile11Modes[0] + "\", \"" + kFile11Modes[1] +
+                      "\", \"" + kFile11Modes[2] + "\" and \"" + kFile11Modes[3] + "\".");
+        item("the label of the number of bootstrap samples");
+        const double B = number("the number of bootstrap samples");
+        if (more)
+            continue;
+        if (B != std::trunc(B) || B < 2 || B > kMaxBootCount)
+            fileError("The number of bootstrap samples is " + generalNumber(B) +
+                      "; it must be a whole number from 2 to 100000.");
+        item("the label of the sample size");
+        const double n = number("the sample size");
+        if (more)
+            continue;
+        if (n != cohortSize)
+            fileError("The sample size of file no. 11 is " + generalNumber(n) + ", but the data file holds " +
+                      plainForm(cohortSize) + " individuals.");
+        f.mode = mode;
+        f.B = static_cast<int>(B);
+        f.n = cohortSize;
+        return pos;
+    }
+}
+
+template <class Source>
+BootFile11 readFile11(Source& source, int cohortSize, int threads)
+{
     BootFile11 f;
-    item("the first heading");
-    item("the second heading");
-    f.mode = std::string(item("the sampling mode"));
-    bool known = false;
-    for (const char* mode : kFile11Modes)
-        known = known || f.mode == mode;
-    if (!known)
-        fileError("The sampling mode \"" + f.mode + "\" is none of \"" + kFile11Modes[0] + "\", \"" + kFile11Modes[1] +
-                  "\", \"" + kFile11Modes[2] + "\" and \"" + kFile11Modes[3] + "\".");
-    item("the label of the number of bootstrap samples");
-    const double B = number("the number of bootstrap samples");
-    if (B != std::trunc(B) || B < 2 || B > kMaxBootCount)
-        fileError("The number of bootstrap samples is " + generalNumber(B) +
-                  "; it must be a whole number from 2 to 100000.");
-    item("the label of the sample size");
-    const double n = number("the sample size");
-    if (n != cohortSize)
-        fileError("The sample size of file no. 11 is " + generalNumber(n) + ", but the data file holds " +
-                  plainForm(cohortSize) + " individuals.");
-    f.B = static_cast<int>(B);
-    f.n = cohortSize;
-    f.FileSample.assign(static_cast<std::size_t>(f.B) * f.n, 0);
+    const std::size_t pos = readHeader(source, f, cohortSize);
+    f.FileSample.resize(static_cast<std::size_t>(f.B) * f.n); // every cell is read below
     f.BootR0.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
     f.BootLambda.assign(static_cast<std::size_t>(f.B) + 1, 0.0);
 
-    // The rest in pieces cut at line ends, read on the threads: count the
+    // The samples in pieces cut at line ends, read on the threads: count the
     // items of every piece but the last, then place every item by its number.
     const Body body(f, cohortSize);
-    const std::size_t rest = all.size() - pos;
+    const std::size_t rest = source.size() - pos;
     const int pieces = threads > 1 ? std::max(1, std::min(4 * threads, static_cast<int>(rest >> 20) + 1)) : 1;
-    std::vector<std::size_t> cut(static_cast<std::size_t>(pieces) + 1, all.size());
+    std::vector<std::size_t> cut(static_cast<std::size_t>(pieces) + 1, source.size());
     cut[0] = pos;
-    for (int t = 1; t < pieces; ++t) {
-        const std::size_t at = all.find('\n', std::max(cut[static_cast<std::size_t>(t - 1)], pos + rest / pieces * t));
-        cut[static_cast<std::size_t>(t)] = at == std::string_view::npos ? all.size() : at + 1;
-    }
-    auto piece = [&](int t) {
-        const auto i = static_cast<std::size_t>(t);
-        return all.substr(cut[i], cut[i + 1] - cut[i]);
-    };
+    for (int t = 1; t < pieces; ++t)
+        cut[static_cast<std::size_t>(t)] =
+            source.lineStartAfter(std::max(cut[static_cast<std::size_t>(t - 1)], pos + rest / pieces * t));
     std::vector<std::size_t> first(static_cast<std::size_t>(pieces) + 1, 0);
     onThreads(threads, pieces - 1, [&](int t) {
-        const std::string_view text = piece(t);
-        std::size_t at = 0, count = 0;
-        while (nextItem(text, at))
-            ++count;
-        first[static_cast<std::size_t>(t) + 1] = count;
+        const auto i = static_cast<std::size_t>(t);
+        std::size_t count = 0;
+        source.lines(cut[i], cut[i + 1], [&](std::string_view text) {
+            std::size_t at = 0;
+            while (nextItem(text, at))
+                ++count;
+            return true;
+        });
+        first[i + 1] = count;
     });
     for (std::size_t t = 1; t < first.size(); ++t)
         first[t] += first[t - 1];
     std::vector<Body::Problem> problems(static_cast<std::size_t>(pieces));
     std::size_t lastEnd = body.needed; // where the items run out, when they do
     onThreads(threads, pieces, [&](int t) {
-        const std::string_view text = piece(t);
-        Body::Place at = body.place(first[static_cast<std::size_t>(t)]);
-        std::size_t cursor = 0;
-        while (at.g < body.needed) {
-            const auto item = nextItem(text, cursor);
-            if (!item) {
-                if (t == pieces - 1)
-                    lastEnd = at.g;
-                return;
+        const auto i = static_cast<std::size_t>(t);
+        Body::Place at = body.place(first[i]);
+        bool stopped = false;
+        source.lines(cut[i], cut[i + 1], [&](std::string_view text) {
+            std::size_t cursor = 0;
+            while (at.g < body.needed) {
+                const auto item = nextItem(text, cursor);
+                if (!item)
+                    return true;
+                if (!body.take(at, *item, problems[i])) {
+                    stopped = true;
+                    return false;
+                }
+                body.advance(at);
             }
-            if (!body.take(at, *item, problems[static_cast<std::size_t>(t)]))
-                return;
-            body.advance(at);
-        }
+            return false;
+        });
+        if (!stopped && t == pieces - 1 && at.g < body.needed)
+            lastEnd = at.g;
     });
 
     // The first problem in the order of the file decides.
@@ -337,19 +467,18 @@ BootFile11 readBootFile11Text(std::string text, int cohortSize, int threads)
     return f;
 }
 
+} // namespace
+
+BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads)
+{
+    TextSource source(text);
+    return readFile11(source, cohortSize, threads);
+}
+
 BootFile11 readBootFile11(const std::string& path, int cohortSize, int threads)
 {
-    // A file of 100000 samples holds some 150 MB: read it in one piece.
-    std::string text;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!f || ec)
-        fileError("File no. 11 (" + path + ") cannot be opened.");
-    text.resize(static_cast<std::size_t>(size));
-    if (std::fread(text.data(), 1, text.size(), f.get()) != text.size())
-        fileError("File no. 11 (" + path + ") cannot be read.");
-    return readBootFile11Text(std::move(text), cohortSize, threads);
+    FileSource source(path);
+    return readFile11(source, cohortSize, threads);
 }
 
 } // namespace kolmar

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kolmar {
@@ -29,10 +31,34 @@ inline constexpr const char* kFile11Modes[] = {
     "AllBoot-Yes and TaverinM-No",
 };
 
+// An allocator that leaves new elements uninitialised (the reader sets each).
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitializedAllocator<U>;
+    };
+    UninitializedAllocator() = default;
+    template <class U>
+    UninitializedAllocator(const UninitializedAllocator<U>&) noexcept
+    {
+    }
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct BootFile11 {
     std::string mode;
     int B = 0, n = 0;
-    std::vector<std::uint16_t> FileSample; // sample b, position k at (b-1)·n + k-1
+    std::vector<std::uint16_t, UninitializedAllocator<std::uint16_t>> FileSample; // sample b, position k at (b-1)·n + k-1
     std::vector<double> BootR0, BootLambda; // b = 1..B (cell 0 unused)
     double R0Mean = 0, R0Variance = 0, R0SE = 0, R0Original = 0;
     double LambdaMean = 0, LambdaVariance = 0, LambdaSE = 0, LambdaOriginal = 0;
@@ -53,7 +79,7 @@ public:
 // the reading with the message "Bootstrap no. b.  R0 = 0. ..." (ProgramEnds
 // titled "Bootstrap R0 = 0"). The first of these problems in the order of the
 // file is the one reported. The samples are read on `threads` threads.
-BootFile11 readBootFile11Text(std::string text, int cohortSize, int threads = 1);
+BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads = 1);
 
 // The same from a file; a file that cannot be read is a BootFileError.
 BootFile11 readBootFile11(const std::string& path, int cohortSize, int threads = 1);

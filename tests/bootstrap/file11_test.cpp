@@ -128,6 +128,14 @@ TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
     EXPECT_EQ(one.BootLambda, three.BootLambda);
     EXPECT_EQ(three.sample(29999)[24], spec.samples[29998][24]);
     EXPECT_EQ(three.LambdaOriginal, 1.1);
+    TempDir dir;
+    writeText(dir.file("life_11.txt"), text);
+    for (int threads : {1, 3}) {
+        const BootFile11 read = readBootFile11(dir.file("life_11.txt"), 25, threads);
+        EXPECT_EQ(read.FileSample, one.FileSample) << threads;
+        EXPECT_EQ(read.BootLambda, one.BootLambda) << threads;
+        EXPECT_EQ(read.LambdaOriginal, 1.1);
+    }
 
     File11Spec late = spec;
     late.R0[25000] = 0;
@@ -145,9 +153,9 @@ TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
     } catch (const BootFileError& e) {
         EXPECT_NE(std::string(e.what()).find("Bootstrap no. 3 names individual no. 0 at position 1"), std::string::npos);
     }
-    const std::string cut = text.substr(0, text.rfind("\"Lambda\","));
+    writeText(dir.file("life_11.txt"), text.substr(0, text.rfind("\"Lambda\",")));
     try {
-        readBootFile11Text(cut, 25, 3);
+        readBootFile11(dir.file("life_11.txt"), 25, 3);
         ADD_FAILURE() << "accepted";
     } catch (const BootFileError& e) {
         EXPECT_NE(std::string(e.what()).find("ends where the label of lambda of bootstrap no. 30000"), std::string::npos);
