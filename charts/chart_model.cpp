@@ -1,0 +1,63 @@
+#include "charts/chart_model.h"
+
+namespace kolmar::charts {
+
+void ChartModel::resize()
+{
+    columnLabels_.assign(static_cast<std::size_t>(columns_ + 1), std::string());
+    rowLabels_.assign(static_cast<std::size_t>(rows_ + 1), std::string());
+    cells_.assign(static_cast<std::size_t>((rows_ + 1) * (columns_ + 1)), std::nullopt);
+}
+
+void ChartModel::setColumnCount(int columns)
+{
+    if (columns == columns_)
+        return;
+    columns_ = columns < 0 ? 0 : columns;
+    resize();
+}
+
+void ChartModel::setRowCount(int rows)
+{
+    if (rows == rows_)
+        return;
+    rows_ = rows < 0 ? 0 : rows;
+    resize();
+}
+
+void ChartModel::setColumnLabel(int column, const std::string& label)
+{
+    if (column >= 1 && column <= columns_)
+        columnLabels_[static_cast<std::size_t>(column)] = label;
+}
+
+void ChartModel::setRowLabel(int row, const std::string& label)
+{
+    if (row >= 1 && row <= rows_)
+        rowLabels_[static_cast<std::size_t>(row)] = label;
+}
+
+std::string ChartModel::columnLabel(int column) const
+{
+    return column >= 1 && column <= columns_ ? columnLabels_[static_cast<std::size_t>(column)] : std::string();
+}
+
+std::string ChartModel::rowLabel(int row) const
+{
+    return row >= 1 && row <= rows_ ? rowLabels_[static_cast<std::size_t>(row)] : std::string();
+}
+
+void ChartModel::setCell(int row, int column, double value)
+{
+    if (row >= 1 && row <= rows_ && column >= 1 && column <= columns_)
+        cells_[static_cast<std::size_t>(row * (columns_ + 1) + column)] = value;
+}
+
+std::optional<double> ChartModel::cell(int row, int column) const
+{
+    if (row >= 1 && row <= rows_ && column >= 1 && column <= columns_)
+        return cells_[static_cast<std::size_t>(row * (columns_ + 1) + column)];
+    return std::nullopt;
+}
+
+} // namespace kolmar::charts

@@ -1,0 +1,74 @@
+// The chart component's table and settings, as the drawing routines set them:
+// chart type, the data table (1-based rows and columns, column and row
+// labels), title, legend, the two axes and the colours of series 1. A drawing
+// sets only what it needs; every other setting keeps the value of the drawing
+// before. Plain C++: the routines and their tests need no window system.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kolmar::charts {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+enum class ChartType { XYLine, Bar2D };
+
+struct ChartFont {
+    std::string name;
+    int size = 0;
+    bool operator==(const ChartFont&) const = default;
+};
+
+struct ChartAxisSettings {
+    bool automatic = true;    // value scale automatic, or fixed 0..maximum
+    double maximum = 0;
+    int divisions = 0;        // number of major divisions of a fixed scale (0: not set yet)
+    std::string title;
+    ChartFont titleFont;
+    std::optional<Rgb> gridColour;
+};
+
+class ChartModel {
+public:
+    // 1. chart type; 2. counts (clears the cells); 3. labels; 4. cells ...
+    void setChartType(ChartType t) { type_ = t; }
+    ChartType chartType() const { return type_; }
+
+    void setColumnCount(int columns);
+    void setRowCount(int rows);
+    int columnCount() const { return columns_; }
+    int rowCount() const { return rows_; }
+
+    void setColumnLabel(int column, const std::string& label);
+    void setRowLabel(int row, const std::string& label);
+    std::string columnLabel(int column) const;
+    std::string rowLabel(int row) const;
+
+    void setCell(int row, int column, double value);
+    // The value of a cell that was set since the counts last changed.
+    std::optional<double> cell(int row, int column) const;
+
+    std::string title;
+    ChartFont titleFont;
+    bool legendShown = false;
+    int legendFontSize = 0;
+    ChartAxisSettings xAxis, yAxis;
+    std::optional<Rgb> seriesLineColour;
+    std::optional<Rgb> seriesFillColour, seriesEdgeColour;
+    bool visible = false;
+
+private:
+    void resize();
+
+    ChartType type_ = ChartType::XYLine;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::string> columnLabels_, rowLabels_;
+    std::vector<std::optional<double>> cells_;
+};
+
+} // namespace kolmar::charts

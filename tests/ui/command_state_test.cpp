@@ -1,0 +1,81 @@
+// The order in which the main window's commands become available.
+#include <QtTest>
+
+#include "ui/command_state.h"
+
+using kolmar::ui::Command;
+using kolmar::ui::CommandState;
+
+class CommandStateTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startState()
+    {
+        const CommandState s;
+        for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::Lx, Command::ChangePrecision,
+                          Command::PairedTest, Command::DataFormat, Command::Note, Command::References, Command::Quit})
+            QVERIFY(s.enabled(c));
+        for (Command c : {Command::BasicRun, Command::LargeGraph, Command::Step3, Command::Step3a, Command::Bootstrap,
+                          Command::BootResults, Command::Px, Command::Means, Command::Results, Command::Group,
+                          Command::OutputFiles})
+            QVERIFY(!s.enabled(c));
+    }
+
+    void stepsInOrder()
+    {
+        CommandState s;
+        s.dataFileOpened();
+        QVERIFY(s.enabled(Command::BasicRun));
+        QVERIFY(!s.enabled(Command::OpenDataFile));
+        QVERIFY(!s.enabled(Command::Step3));
+
+        s.basicRunCompleted(true);
+        for (Command c : {Command::LargeGraph, Command::Means, Command::Results, Command::OutputFiles,
+                          Command::Bootstrap, Command::Step3, Command::Step3a, Command::Group})
+            QVERIFY(s.enabled(c));
+        QVERIFY(!s.enabled(Command::Px));
+        QVERIFY(!s.enabled(Command::BootResults));
+
+        s.finitePredationRateDone();
+        QVERIFY(s.enabled(Command::Px));
+
+        s.bootstrapAnswered();
+        QVERIFY(!s.enabled(Command::Step3));
+        QVERIFY(!s.enabled(Command::Step3a));
+        QVERIFY(!s.enabled(Command::BasicRun));
+        s.bootstrapReplicatesStarted();
+        QVERIFY(!s.enabled(Command::Sxj));
+        QVERIFY(!s.enabled(Command::Px));
+        s.bootstrapFinished(true);
+        QVERIFY(!s.enabled(Command::Bootstrap));
+        QVERIFY(!s.enabled(Command::LargeGraph));
+        s.bootstrapCommandEnded();
+        QVERIFY(s.enabled(Command::BootResults));
+        // Another data file is analysed by starting the program again.
+        QVERIFY(!s.enabled(Command::OpenDataFile));
+    }
+
+    void secondBasicRunClickOnlyOpensTheLaterSteps()
+    {
+        CommandState s;
+        s.dataFileOpened();
+        s.basicRunCompleted(false);
+        QVERIFY(s.enabled(Command::Step3));
+        QVERIFY(s.enabled(Command::Group));
+        QVERIFY(!s.enabled(Command::Bootstrap));
+        QVERIFY(!s.enabled(Command::Results));
+    }
+
+    void busyHoldsEveryCommand()
+    {
+        CommandState s;
+        s.setBusy(true);
+        QVERIFY(s.enabled(Command::OpenDataFile));
+        QVERIFY(!s.available(Command::OpenDataFile));
+        s.setBusy(false);
+        QVERIFY(s.available(Command::OpenDataFile));
+    }
+};
+
+QTEST_APPLESS_MAIN(CommandStateTest)
+#include "command_state_test.moc"
