@@ -222,6 +222,8 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
         source.poolSize = pool.PoolSize;
     }
     run.replicates.resize(B, s.StageCount, s.TypeCount);
+    if (control.started)
+        control.started(BootstrapStart{B, n, same, run.qpText, run.pcText});
     EngineSettings settings;
     settings.threads = control.threads;
     settings.progress = control.progress;
@@ -262,6 +264,8 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
     s.BootDone = "yes";
+    if (control.filesWritten)
+        control.filesWritten();
     if (s.SasdRead == "Yes" && dialogs.messageBox(kNormalCurvePrompt, Buttons::YesNo, kNormalCurveTitle) == Answer::Yes)
         WriteNormalDensityCurveBegin(s, dialogs);
     goodJob(dialogs);

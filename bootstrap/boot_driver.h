@@ -49,12 +49,24 @@ enum class BootstrapOutcome {
     AlreadyDone,  // the bootstrap ran before in this program run
 };
 
+// What the window shows when the replicates begin.
+struct BootstrapStart {
+    int B = 0, n = 0;
+    bool sameSamples = false;
+    std::string qpText, pcText; // same samples: the Qp and Pc text boxes
+};
+
 struct BootstrapControl {
     int threads = 0;                     // 0: one per core
     std::optional<std::uint64_t> seed;   // own samples; none: from the clock
     std::function<void(const BootstrapProgress&)> progress;
     const std::atomic<bool>* cancel = nullptr;
     std::function<std::string()> now;    // the date and time of the report; none: the clock
+    // Called once the questions are answered, just before the first replicate.
+    std::function<void(const BootstrapStart&)> started;
+    // Called when every file is written and FrequencyTable is filled, before
+    // the closing questions.
+    std::function<void()> filesWritten;
 };
 
 struct BootstrapRun {

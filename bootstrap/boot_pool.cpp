@@ -142,8 +142,8 @@ BootPool makeBootPool(const CohortStore& s, const CohortStore& p)
     pool.PoolSize = n;
     pool.PoolMaxAge = p.MaxReadAge;
     pool.m = m;
-    pool.slots = SlotLayout::make(m);
-    const SlotLayout& L = pool.slots;
+    pool.slotLayout = SlotLayout::make(m);
+    const SlotLayout& L = pool.slotLayout;
     pool.rows.assign(static_cast<std::size_t>(n + 1) * L.W, 0.0);
     pool.classOf.assign(n + 1, 0);
     pool.lifeSpan.assign(n + 1, 0.0);

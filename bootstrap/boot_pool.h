@@ -73,11 +73,11 @@ struct BootPool {
     int PoolSize = 0;
     double PoolMaxAge = 0;
     int m = 0;
-    SlotLayout slots;
+    SlotLayout slotLayout;
 
     // Row a (a = 1..PoolSize) holds the W values of individual a.
     std::vector<double> rows;
-    const double* row(int a) const { return rows.data() + static_cast<std::size_t>(a) * slots.W; }
+    const double* row(int a) const { return rows.data() + static_cast<std::size_t>(a) * slotLayout.W; }
     std::vector<PoolClass> classes;
     std::vector<int> classOf; // individual a -> its class
 

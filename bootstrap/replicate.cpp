@@ -24,7 +24,7 @@ void BootReplicates::resize(int b, int stages, int typeCount)
 }
 
 ReplicateWork::ReplicateWork(const ReplicateContext& c)
-    : ctx(c), pool(*c.pool), L(c.pool->slots), m(c.pool->m)
+    : ctx(c), pool(*c.pool), L(c.pool->slotLayout), m(c.pool->m)
 {
     sample_.assign(static_cast<std::size_t>(ctx.n) + 1, 0);
     const std::size_t classes = pool.classes.size();

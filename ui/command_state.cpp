@@ -7,7 +7,8 @@ CommandState::CommandState()
     visible_.fill(true);
     for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::DataFormat, Command::Note,
                       Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx, Command::LxCx,
-                      Command::ChangePrecision, Command::References, Command::Print, Command::Quit})
+                      Command::ChangePrecision, Command::References, Command::Print, Command::Quit,
+                      Command::QpBox, Command::PcBox})
         set(c, true);
 }
 
@@ -33,8 +34,6 @@ void CommandState::basicRunCompleted(bool computed)
 void CommandState::finitePredationRateDone()
 {
     set(Command::Px, true);
-    set(Command::QpBox, true);
-    set(Command::PcBox, true);
 }
 
 void CommandState::bootstrapFile11Chosen()
