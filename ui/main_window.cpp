@@ -532,20 +532,33 @@ void MainWindow::showHeadline()
     typeError_->setVisible(store_.TypeCountMismatch);
 }
 
+void MainWindow::reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail)
+{
+    if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_); qt && detail.size())
+        showProgramEnds(this, title, text, detail);
+    else
+        dialogs_.messageBox(text, Buttons::OK, title);
+    store_.Flow.close();
+    hub_.endProgram();
+}
+
+void MainWindow::reportError(const std::string& title, const std::string& text)
+{
+    dialogs_.messageBox(text, Buttons::OK, title);
+}
+
 bool MainWindow::guarded(const std::function<void()>& command)
 {
     try {
         command();
         return true;
     } catch (const ProgramEnds& e) {
-        showProgramEnds(this, e.title(), e.text());
-        store_.Flow.close();
-        hub_.endProgram();
+        reportProgramEnds(e.title(), e.text(), {});
     } catch (const Cancelled&) {
     } catch (const OutputError& e) {
-        QMessageBox::warning(this, QStringLiteral("File not written"), q(e.what()));
+        reportError("File not written", e.what());
     } catch (const InputFileError& e) {
-        QMessageBox::warning(this, QStringLiteral("File not read"), q(e.what()));
+        reportError("File not read", e.what());
     }
     return false;
 }
@@ -727,16 +740,12 @@ void MainWindow::startBootstrap()
             run = cmdBootstrapClick(store_, *bootDialogs_, control);
         } catch (const ProgramEnds& e) {
             const std::string title = e.title(), text = e.text();
-            QMetaObject::invokeMethod(this, [this, title, text] {
-                showProgramEnds(this, title, text);
-                store_.Flow.close();
-                hub_.endProgram();
-            }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(this, [this, title, text] { reportProgramEnds(title, text, {}); },
+                                      Qt::BlockingQueuedConnection);
         } catch (const std::exception& e) {
-            const QString what = q(e.what());
-            QMetaObject::invokeMethod(this, [this, what] {
-                QMessageBox::warning(this, QStringLiteral("Bootstrap"), what);
-            }, Qt::BlockingQueuedConnection);
+            const std::string what = e.what();
+            QMetaObject::invokeMethod(this, [this, what] { reportError("Bootstrap", what); },
+                                      Qt::BlockingQueuedConnection);
         }
         const bool completed = run.outcome == BootstrapOutcome::Completed;
         const bool ended = completed || run.outcome == BootstrapOutcome::NoFile11;

@@ -114,6 +114,8 @@ private:
     // Runs a core command; a data error shows its message and ends the
     // program, an output or input error its message box. False on an error.
     bool guarded(const std::function<void()>& command);
+    void reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail);
+    void reportError(const std::string& title, const std::string& text);
     void bootstrapStarted(const BootstrapStart& start);
     void bootstrapProgress(const BootstrapProgress& progress);
     void bootstrapFilesWritten();

@@ -1,0 +1,345 @@
+// A session on the main window with the bundled example: the questions of
+// each step with their exact texts, the order in which commands open, the
+// headline values, the first chart and the click cycle, the quiz, the
+// greeting, and a bootstrap that is cancelled and one that completes.
+#include <QAbstractButton>
+#include <QPushButton>
+
+#include "charts/chart_widget.h"
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "bootstrap/boot_file11.h"
+#include "predation/sasd_file.h"
+#include "store/cohort_store.h"
+#include "ui/command_state.h"
+#include "ui/greeting.h"
+#include "ui/main_window.h"
+#include "ui/prey_quiz.h"
+#include "ui/prey_quiz_window.h"
+#include "ui/scripted_dialogs.h"
+#include "ui/window_hub.h"
+
+using namespace kolmar;
+using namespace kolmar::ui;
+
+namespace {
+
+QString source(const QString& relative)
+{
+    return qEnvironmentVariable("KOLMAR_SOURCE_DIR") + QLatin1Char('/') + relative;
+}
+
+// A folder with a copy of the example and its companion files.
+struct ExampleFolder {
+    QTemporaryDir dir;
+    ExampleFolder()
+    {
+        for (const char* name : {"ladybird.txt", "ladybird-lifetable-10A.txt", "ladybird-lifetable-11_Boot_samples.txt"})
+            QFile::copy(source(QStringLiteral("examples/") + QLatin1String(name)), path(QLatin1String(name)));
+    }
+    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+    QStringList listing() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+struct Session {
+    CohortStore store;
+    ScriptedDialogs dialogs;
+    WindowHub hub{store};
+    MainWindow window{store, dialogs, hub};
+    double uniform = 0.3;
+    Session()
+    {
+        window.setRandomSource([this] { return uniform; });
+        window.setBootstrapThreads(2);
+    }
+
+    bool enabled(Command c) const { return window.button(c)->isEnabled(); }
+
+    void openExample(const ExampleFolder& f)
+    {
+        dialogs.answerMessage("Do you need flow record?", Answer::No);
+        dialogs.answerInput("Each time unit =?", "1");
+        dialogs.answerFile("", f.path(QStringLiteral("ladybird.txt")).toStdString());
+        dialogs.answerMessage("Write predation data for specific bootstrap sample?", Answer::No);
+        window.openDataFile();
+    }
+};
+
+const char* kTitles[] = {"Do you need flow record?", "Each time unit =?", "",
+                         "Write predation data for specific bootstrap sample?"};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsAndStartState()
+    {
+        Session s;
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Age-stage, two-sex consumption Analysis"));
+        QCOMPARE(s.window.button(Command::PairedTest)->toolTip(),
+                 QStringLiteral("Please use the Paired Bootstrap Test in TAVERIN"));
+        QCOMPARE(s.window.button(Command::Step3a)->text(),
+                 QStringLiteral("Cal. finite predat. rate, Qx, and Px (Open life table file 10A)"));
+        QVERIFY(s.enabled(Command::OpenDataFile));
+        QVERIFY(s.enabled(Command::OneTtoXt));
+        QVERIFY(s.enabled(Command::Lx));
+        QVERIFY(!s.enabled(Command::BasicRun));
+        QVERIFY(!s.enabled(Command::LargeGraph));
+        QVERIFY(!s.enabled(Command::BootResults));
+        QCOMPARE(s.window.greetingLabel()->text(), QStringLiteral("How do you do?"));
+        QVERIFY(!s.window.curveChart()->isVisibleTo(&s.window));
+    }
+
+    void stepsOpenInOrderWithTheirQuestions()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        const auto& asked = s.dialogs.asked();
+        QCOMPARE(asked.size(), std::size(kTitles));
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            QCOMPARE(QString::fromStdString(asked[i].title), QString::fromLatin1(kTitles[i]));
+        QCOMPARE(asked[1].prompt, std::string("Enter the time unit of your data (1 or 0.5)"));
+        QCOMPARE(asked[1].defaultText, std::string("1"));
+        QVERIFY(s.enabled(Command::BasicRun));
+        QVERIFY(!s.enabled(Command::OpenDataFile));
+        QVERIFY(!s.enabled(Command::Bootstrap));
+        QCOMPARE(s.window.resultBox("txtDatafile")->text(), f.path(QStringLiteral("ladybird.txt")));
+
+        s.window.basicRun();
+        // The headline values of the example, as kolmar-cli prints them.
+        QCOMPARE(s.window.resultBox("txtC0")->text(), QStringLiteral("2770.7"));
+        QCOMPARE(s.window.resultBox("txtMeanEffectivePredation")->text(), QStringLiteral("2841.7436"));
+        QCOMPARE(s.window.resultBox("txtCohortSize")->text(), QStringLiteral("40"));
+        QCOMPARE(s.window.resultBox("txtEffectivePredator")->text(), QStringLiteral("39"));
+        QCOMPARE(s.window.resultBox("txtFemaleAdults")->text(), QStringLiteral("17"));
+        QCOMPARE(s.window.resultBox("txtMaleAdults")->text(), QStringLiteral("15"));
+        for (Command c : {Command::LargeGraph, Command::Means, Command::Results, Command::OutputFiles,
+                          Command::Bootstrap, Command::Step3, Command::Step3a, Command::Group})
+            QVERIFY(s.enabled(c));
+        QVERIFY(!s.enabled(Command::Px));
+        QVERIFY(!s.enabled(Command::OpenDataFile));
+        QVERIFY(s.window.quizWindow()->isVisible());
+        QVERIFY(s.window.curveChart()->isVisibleTo(&s.window));
+
+        // A second click computes nothing again and shows the quiz again.
+        s.window.quizWindow()->hide();
+        s.window.basicRun();
+        QVERIFY(s.window.quizWindow()->isVisible());
+        QCOMPARE(s.window.resultBox("txtC0")->text(), QStringLiteral("2770.7"));
+
+        s.dialogs.clearAsked();
+        s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+        s.window.finitePredationRate(true);
+        QVERIFY(s.enabled(Command::Px));
+        QCOMPARE(s.store.Step3aRun, std::string("Yes"));
+        const auto& step3a = s.dialogs.asked();
+        QVERIFY(!step3a.empty());
+        QCOMPARE(QString::fromStdString(step3a.back().title), QStringLiteral("Finit predation rate"));
+        QVERIFY(QString::fromStdString(step3a.back().prompt).startsWith(QStringLiteral("Psi =16.46")));
+    }
+
+    void firstChartAndClickCycle_data()
+    {
+        QTest::addColumn<double>("uniform");
+        QTest::addColumn<int>("first");
+        QTest::newRow("r at most 0.5: stage net predation") << 0.5 << 2;
+        QTest::newRow("r above 0.5: c(x,j)") << 0.51 << 1;
+    }
+
+    void firstChartAndClickCycle()
+    {
+        QFETCH(double, uniform);
+        QFETCH(int, first);
+        ExampleFolder f;
+        Session s;
+        s.uniform = uniform;
+        s.openExample(f);
+        s.window.basicRun();
+        QCOMPARE(s.store.FirstChart, first);
+        const QString firstTitle = QString::fromStdString(s.window.curveModel().title);
+        QVERIFY(first == 2 ? firstTitle.startsWith(QStringLiteral("Stage net predation rate"))
+                           : firstTitle == QStringLiteral("Age-stage specific consumption rate"));
+        s.window.chartClicked();
+        QCOMPARE(s.store.FirstChart, first + 1);
+
+        // Before step 3a the eighth chart is the stage net predation rate again.
+        s.store.FirstChart = 7;
+        s.window.chartClicked();
+        QVERIFY(QString::fromStdString(s.window.curveModel().title).startsWith(QStringLiteral("Stage net predation rate")));
+        s.window.chartClicked();
+        QCOMPARE(QString::fromStdString(s.window.curveModel().title), QStringLiteral("Age-stage specific development probability"));
+        s.window.chartClicked();
+        QCOMPARE(s.store.FirstChart, 1);
+
+        s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+        s.window.finitePredationRate(true);
+        s.store.FirstChart = 7;
+        s.window.chartClicked();
+        QCOMPARE(QString::fromStdString(s.window.curveModel().title), QStringLiteral("Age-specific cumulative conversion rate"));
+    }
+
+    void quizVerdicts_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("exact") << "246.912" << int(QuizVerdict::Excellent);
+        QTest::newRow("exact with text after it") << "246.912 prey" << int(QuizVerdict::Excellent);
+        QTest::newRow("within 5%") << "240" << int(QuizVerdict::NotBad);
+        QTest::newRow("beyond 5%") << "234" << int(QuizVerdict::Wrong);
+        QTest::newRow("no number") << "many" << int(QuizVerdict::Wrong);
+        QTest::newRow("empty") << "" << int(QuizVerdict::AnswerNeeded);
+    }
+
+    void quizVerdicts()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, verdict);
+        const QuizResult r = judgeQuizAnswer(answer.toStdString(), 20, 12.3456);
+        QCOMPARE(int(r.verdict), verdict);
+        if (r.verdict != QuizVerdict::AnswerNeeded)
+            QCOMPARE(r.correctAnswer, std::string("246.912"));
+    }
+
+    void quizWindowShowsTheVerdict()
+    {
+        CohortStore store;
+        store.CohortSize = 20;
+        store.C0Basic = 12.3456;
+        WindowHub hub(store);
+        PreyQuizWindow quiz(hub);
+        quiz.showBelow(nullptr);
+        quiz.submit();
+        QVERIFY(quiz.neededLabel()->isVisible());
+        QVERIFY(quiz.submitButton()->isEnabled());
+        quiz.setAnswerText(QStringLiteral("234"));
+        quiz.submit();
+        QVERIFY(!quiz.neededLabel()->isVisible());
+        QCOMPARE(quiz.correctLabel()->text(), QStringLiteral("The correct answer is =246.912"));
+        QCOMPARE(quiz.verdictLabel()->text(), QStringLiteral("Wrong!"));
+        QVERIFY(quiz.verdictLabel()->styleSheet().contains(QStringLiteral("background: red")));
+        QVERIFY(!quiz.submitButton()->isEnabled());
+        QVERIFY(quiz.continueButton()->isVisible());
+        QSignalSpy end(&hub, &WindowHub::programEndRequested);
+        quiz.findChild<QAbstractButton*>(QStringLiteral("cmdEnd"))->click();
+        QCOMPARE(end.count(), 1);
+    }
+
+    void greetingByHourAndCounter()
+    {
+        // At 20:30 the blocks of five seconds run through these.
+        const char* evening[] = {"Buenas noches!", "Guten Abend!", "Good evening!", "Hi......!", "Good evening!",
+                                 "Good evening!"};
+        for (int block = 0; block < 6; ++block)
+            QCOMPARE(QString::fromStdString(Greeting::text(block * 10, 20)), QString::fromLatin1(evening[block]));
+        QCOMPARE(QString::fromStdString(Greeting::text(5, 4)), QStringLiteral("Gute Nacht!"));
+        QCOMPARE(QString::fromStdString(Greeting::text(35, 21)), QStringLiteral("Go bed!"));
+        QCOMPARE(QString::fromStdString(Greeting::text(19, 5)), QStringLiteral("Guten Morgen!"));
+        QCOMPARE(QString::fromStdString(Greeting::text(59, 8)), QStringLiteral("Good afternoon!"));
+        QCOMPARE(QString::fromStdString(Greeting::text(40, 16)), QStringLiteral("Alles Gutes!"));
+
+        Greeting g;
+        g.setCounters(0, 59);
+        QCOMPARE(QString::fromStdString(g.tick(10)), QStringLiteral("Buenas tardes!"));
+        QCOMPARE(g.cycle(), 0);
+        g.setCounters(2001, 12);
+        QCOMPARE(QString::fromStdString(g.tick(10)), QStringLiteral("Herzlichen Gruessen!"));
+        QCOMPARE(g.cycle(), 12);
+
+        IntroductionOnce once;
+        QVERIFY(!once.due(15.0));
+        QVERIFY(once.due(15.5));
+        QVERIFY(!once.due(16.0));
+    }
+
+    void pairedTestOnlySendsElsewhere()
+    {
+        Session s;
+        s.window.button(Command::PairedTest)->click();
+        QCOMPARE(s.dialogs.asked().size(), std::size_t(1));
+        QCOMPARE(s.dialogs.asked()[0].title, std::string("Paired bootstrap test"));
+        QCOMPARE(s.dialogs.asked()[0].prompt, std::string("Please use TAVERIN to run paired bootstrap test."));
+    }
+
+    void aDataErrorShowsItsMessageAndEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        const QString bad = dir.path() + QStringLiteral("/bad.txt");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Project\r\nUser\r\nDate\r\n2\r\n3,4\r\n");
+        file.close();
+        Session s;
+        QSignalSpy end(&s.hub, &WindowHub::programEndRequested);
+        s.dialogs.answerMessage("Do you need flow record?", Answer::No);
+        s.dialogs.answerInput("Each time unit =?", "1");
+        s.dialogs.answerFile("", bad.toStdString());
+        s.window.openDataFile();
+        QCOMPARE(end.count(), 1);
+        QCOMPARE(s.dialogs.asked().back().title, std::string("Error in data file"));
+        QVERIFY(!s.enabled(Command::BasicRun));
+    }
+
+    void cancelledBootstrapWritesNothing()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QStringList before = f.listing();
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Same bootstrap samples =?", "2");
+        s.dialogs.answerInput("Bootstrap", "100000");
+        s.dialogs.answerInput("Sample size =?", "40");
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        QVERIFY(s.window.bootstrapRunning());
+        QVERIFY(!s.window.button(Command::Results)->isEnabled()); // nothing else runs meanwhile
+        s.window.cancelBootstrap();
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(f.listing(), before);
+        QVERIFY(!s.enabled(Command::BootResults));
+        QVERIFY(s.enabled(Command::Results));
+        QVERIFY(!s.window.bootMessageLabel()->isVisible());
+    }
+
+    void bootstrapWithTheCompanionsSamples()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+        s.window.finitePredationRate(true);
+        s.dialogs.clearAsked();
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Same bootstrap samples =?", "2"); // after step 3a the same samples all the same
+        s.dialogs.answerFile(kOpenFile11Title, f.path(QStringLiteral("ladybird-lifetable-11_Boot_samples.txt")).toStdString());
+        s.dialogs.answerMessage("Normal density curve.", Answer::No);
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        QVERIFY(ended.wait(120000));
+        QVERIFY(QFile::exists(f.path(QStringLiteral("ladybird_0B_Boot_Output.txt"))));
+        QCOMPARE(s.window.resultBox("txtQp")->text(), QStringLiteral("69.967"));
+        QCOMPARE(s.window.resultBox("txtPc")->text(), QStringLiteral("0.01429"));
+        QVERIFY(s.enabled(Command::BootResults));
+        QVERIFY(!s.enabled(Command::Bootstrap));
+        QVERIFY(!s.enabled(Command::Step3));
+        QVERIFY(!s.enabled(Command::BasicRun));
+        QVERIFY(!s.enabled(Command::OpenDataFile));
+        QVERIFY(!s.enabled(Command::Sxj));
+        QVERIFY(s.window.frequencyChart()->isVisibleTo(&s.window));
+        QVERIFY(!s.window.curveChart()->isVisibleTo(&s.window));
+        QCOMPARE(s.dialogs.asked().back().title, std::string("Good job!"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
