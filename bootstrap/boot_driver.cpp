@@ -52,11 +52,11 @@ std::string progressLabel(int B, int d, double estimatedTime)
     std::string estimate;
     const double whole = roundEven(estimatedTime);
     if (whole <= 119)
-        estimate = plainForm(roundTo(estimatedTime, 2)) + " sec.";
+        estimate = displayNumber(roundTo(estimatedTime, 2)) + " sec.";
     else if (whole <= 3599)
-        estimate = plainForm(roundTo(estimatedTime / 60, 2)) + " min.";
+        estimate = displayNumber(roundTo(estimatedTime / 60, 2)) + " min.";
     else
-        estimate = plainForm(roundTo(estimatedTime / 3600, 2)) + " hr.";
+        estimate = displayNumber(roundTo(estimatedTime / 3600, 2)) + " hr.";
     return "Bootstrap is running.  Please wait!\nAssigned B =" + plainForm(B) + "\n" + plainForm(d) +
            " completed.\nEstimated total time: " + estimate;
 }

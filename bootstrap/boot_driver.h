@@ -91,7 +91,7 @@ std::string pcTextBox(double qp);
 
 // The progress label of the desktop: "Bootstrap is running.  Please wait!",
 // "Assigned B =" B, d " completed.", "Estimated total time: " and the
-// estimate in sec., min. or hr.
+// estimate in sec., min. or hr. (numbers as windows show them: "0.02 sec.").
 std::string progressLabel(int B, int d, double estimatedTime);
 
 // The date and time as the reports write them: M/D/YYYY h:mm:ss AM.

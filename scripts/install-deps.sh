@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Kolmar is built and tested with, when
 # they are missing: the compiler and build tools, GoogleTest, Google
-# Benchmark, CLI11, and clang with its libFuzzer runtime for the fuzz target.
+# Benchmark, CLI11, clang with its libFuzzer runtime for the fuzz target, and
+# Qt 6 (Widgets, Charts, Svg) with fonts for the desktop program kolmar.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libcli11-dev clang libclang-rt-dev)
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev libcli11-dev clang libclang-rt-dev
+          qt6-base-dev qt6-charts-dev qt6-svg-dev libgl-dev fonts-dejavu-core fonts-liberation)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

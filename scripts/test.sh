@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test:
-#   1. a normal build (warnings are errors) and its tests,
-#   2. an AddressSanitizer + UndefinedBehaviorSanitizer build, assertions on,
-#      and the same tests,
+#   1. a normal build (warnings are errors) with the desktop program and its
+#      tests (Qt tests on the offscreen platform),
+#   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
+#      the command line without Qt, assertions on, and their tests (this also
+#      proves that the core builds where Qt is absent),
 #   3. the libFuzzer target (clang) on the input side, for a bounded run.
 # Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
 set -euo pipefail
@@ -15,12 +17,12 @@ fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-60}"
 scripts/install-deps.sh
 
 echo "== Build and tests"
-cmake -S . -B "$prefix" -G Ninja
+cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON
 cmake --build "$prefix" -j "$jobs"
-ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF \
+cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF -DKOLMAR_QT=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
 cmake --build "$prefix-asan" -j "$jobs"
 ctest --test-dir "$prefix-asan" --output-on-failure -j "$jobs"

@@ -51,8 +51,26 @@ public:
     // A long command runs: every command waits until it ends.
     void setBusy(bool busy) { busy_ = busy; }
     bool busy() const { return busy_; }
-    // What a button shows: enabled, and no long command running.
-    bool available(Command c) const { return !busy_ && enabled(c); }
+    // What a button shows: enabled, and no long command running (the
+    // windows of fixed texts, printing and quitting stay available).
+    bool available(Command c) const
+    {
+        if (!enabled(c))
+            return false;
+        if (!busy_)
+            return true;
+        switch (c) {
+        case Command::DataFormat:
+        case Command::Note:
+        case Command::References:
+        case Command::PairedTest:
+        case Command::Print:
+        case Command::Quit:
+            return true;
+        default:
+            return false;
+        }
+    }
 
 private:
     void set(Command c, bool on) { enabled_[static_cast<int>(c)] = on; }

@@ -800,6 +800,7 @@ void MainWindow::bootstrapProgress(const BootstrapProgress& p)
     bootBegin_->setStyleSheet(bootYellow_ ? QStringLiteral("background: yellow") : QStringLiteral("background: lime"));
     bootMsg_->setStyleSheet(bootYellow_ ? QStringLiteral("color: red; background: white")
                                         : QStringLiteral("color: blue; background: white"));
+    emit bootstrapProgressShown();
 }
 
 void MainWindow::bootstrapFilesWritten()

@@ -93,6 +93,7 @@ public:
 
 signals:
     void bootstrapEnded();
+    void bootstrapProgressShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -183,6 +183,7 @@ TEST(BootstrapTexts, TextBoxesAndProgressLabel)
     EXPECT_EQ(progressLabel(100000, 2000, 150), "Bootstrap is running.  Please wait!\nAssigned B =100000\n"
                                                 "2000 completed.\nEstimated total time: 2.5 min.");
     EXPECT_NE(progressLabel(100000, 2000, 5400).find("1.5 hr."), std::string::npos);
+    EXPECT_NE(progressLabel(100000, 2000, 0.02).find("time: 0.02 sec."), std::string::npos);
 }
 
 } // namespace

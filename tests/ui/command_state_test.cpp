@@ -72,6 +72,8 @@ private slots:
         s.setBusy(true);
         QVERIFY(s.enabled(Command::OpenDataFile));
         QVERIFY(!s.available(Command::OpenDataFile));
+        QVERIFY(s.available(Command::Quit));
+        QVERIFY(s.available(Command::Note));
         s.setBusy(false);
         QVERIFY(s.available(Command::OpenDataFile));
     }
