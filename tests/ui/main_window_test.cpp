@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -257,6 +258,28 @@ private slots:
         QVERIFY(!once.due(15.0));
         QVERIFY(once.due(15.5));
         QVERIFY(!once.due(16.0));
+    }
+
+    void aDroppedDataFileStartsStepOne()
+    {
+        ExampleFolder f;
+        Session s;
+        s.dialogs.answerMessage("Do you need flow record?", Answer::No);
+        s.dialogs.answerInput("Each time unit =?", "1");
+        s.dialogs.answerMessage("Write predation data for specific bootstrap sample?", Answer::No);
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(f.path(QStringLiteral("ladybird.txt")))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.window, &drop);
+        QTRY_VERIFY(s.enabled(Command::BasicRun));
+        // Its questions are still asked; the drop takes the file dialog's place.
+        QCOMPARE(s.dialogs.asked().size(), std::size(kTitles) - 1);
+        for (const AskedDialog& d : s.dialogs.asked())
+            QVERIFY(d.kind != AskedDialog::Kind::File);
+        QCOMPARE(s.window.resultBox("txtDatafile")->text(), f.path(QStringLiteral("ladybird.txt")));
     }
 
     void pairedTestOnlySendsElsewhere()

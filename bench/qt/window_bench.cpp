@@ -1,0 +1,152 @@
+// The desktop program's share of the work: the Basic Run started from the
+// main window until its headline values and first chart are painted, against
+// the Basic Run alone; and the bootstrap started from the window (worker
+// threads, progress shown, window thread answering) against the same
+// bootstrap called directly. 290-individual long-lived cohort (ages to 575).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "bootstrap/boot_driver.h"
+#include "input/open_data_file.h"
+#include "lifetable/basic_run.h"
+#include "support/cohort_generator.h"
+#include "ui/main_window.h"
+#include "ui/prey_quiz_window.h"
+#include "ui/scripted_dialogs.h"
+#include "ui/window_hub.h"
+
+namespace {
+
+using namespace kolmar;
+using namespace kolmar::ui;
+
+constexpr int kReplicates = 100000;
+
+std::string cohortFile()
+{
+    const auto dir = std::filesystem::temp_directory_path() / "kolmar-window-bench";
+    std::filesystem::create_directories(dir);
+    const auto path = (dir / "long290.txt").string();
+    std::ofstream(path, std::ios::binary) << test::generateCohortText(test::CohortSpec::longLived(1));
+    return path;
+}
+
+void answerStepOne(ScriptedDialogs& d, const std::string& path)
+{
+    d.answerMessage("Do you need flow record?", Answer::No);
+    d.answerInput("Each time unit =?", "1");
+    d.answerFile("", path);
+    d.answerMessage("Write predation data for specific bootstrap sample?", Answer::No);
+}
+
+void answerOwnSamples(ScriptedDialogs& d)
+{
+    d.answerMessage("Detailed results?", Answer::No);
+    d.answerInput("Same bootstrap samples =?", "2");
+    d.answerInput("Bootstrap", std::to_string(kReplicates));
+    d.answerInput("Sample size =?", "290");
+}
+
+void BM_BasicRunAlone(benchmark::State& state)
+{
+    const std::string path = cohortFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CohortStore s;
+        ScriptedDialogs d;
+        answerStepOne(d, path);
+        openDataFile(s, d);
+        state.ResumeTiming();
+        BasicRun(s);
+        benchmark::DoNotOptimize(headlineValues(s));
+    }
+}
+
+void BM_BasicRunFromWindow(benchmark::State& state)
+{
+    const std::string path = cohortFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CohortStore s;
+        ScriptedDialogs d;
+        WindowHub hub(s);
+        MainWindow w(s, d, hub);
+        w.resize(1200, 800);
+        w.show();
+        QApplication::processEvents();
+        answerStepOne(d, path);
+        w.openDataFile();
+        state.ResumeTiming();
+        w.basicRun();
+        benchmark::DoNotOptimize(w.grab()); // headline values and first chart painted
+        state.PauseTiming();
+        w.quizWindow()->hide();
+        state.ResumeTiming();
+    }
+}
+
+void BM_BootstrapAlone(benchmark::State& state)
+{
+    const std::string path = cohortFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CohortStore s;
+        ScriptedDialogs d;
+        answerStepOne(d, path);
+        openDataFile(s, d);
+        BasicRun(s);
+        answerOwnSamples(d);
+        BootstrapControl control;
+        control.threads = 2;
+        control.seed = 1;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cmdBootstrapClick(s, d, control).outcome);
+    }
+}
+
+void BM_BootstrapFromWindow(benchmark::State& state)
+{
+    const std::string path = cohortFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CohortStore s;
+        ScriptedDialogs d;
+        WindowHub hub(s);
+        MainWindow w(s, d, hub);
+        w.show();
+        answerStepOne(d, path);
+        w.openDataFile();
+        w.basicRun();
+        w.quizWindow()->hide();
+        w.setBootstrapThreads(2);
+        w.setBootstrapSeed(1);
+        answerOwnSamples(d);
+        QEventLoop loop;
+        QObject::connect(&w, &MainWindow::bootstrapEnded, &loop, &QEventLoop::quit);
+        state.ResumeTiming();
+        w.startBootstrap();
+        loop.exec();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BasicRunAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BasicRunFromWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BootstrapAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BootstrapFromWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
