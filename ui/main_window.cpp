@@ -121,6 +121,9 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
         f.setPointSize(size);
         intro_->setFont(f);
         intro_->setText(text);
+        // The analysis is over: the closing words stand in front of the charts.
+        curveChart_->hide();
+        frequencyChart_->hide();
         showIntroductionPanel(true);
     });
     connect(&hub_, &WindowHub::openDataFileDisableRequested, this, [this] {
@@ -183,10 +186,10 @@ QWidget* MainWindow::buildTitleGroup()
     layout->addWidget(quote_);
 
     connect(title_, &ClickLabel::clicked, this, [this] {
-        if (picture_->isVisible())
+        if (pictureShown_)
             hub_.open(WindowId::IntroDiagram, this);
         else
-            showIntroductionPanel(false);
+            showPicture();
     });
     connect(title_, &ClickLabel::doubleClicked, this, [this] { hub_.open(WindowId::Note, this); });
     connect(quote_, &ClickLabel::clicked, this, [this] { quote_->setText(randomQuote()); });
@@ -289,7 +292,7 @@ QGroupBox* MainWindow::buildFiguresFrame()
         {Command::DataFormat, "DF", "Command24", "Data format"},
         {Command::Note, "Note", "Command9", "Special note"},
         {Command::BootResults, "Boot. results", "Command2", "Bootstrap or Jackknife results"},
-        {Command::Sxj, "s(x,j)", "Command16", "Age-stage survival rate"},
+        {Command::Sxj, "s(x,j)", "Command16", "Survival rate to each age-stage group"},
         {Command::Gxj, "g(x,j)", "Command13", "Age-stage specific growth probability"},
         {Command::Dxj, "d(x,j)", "Command14", "Age-stage specific development probability"},
         {Command::Cxj, "c(x,j)", "Command15", "Age-stage specific consumption rate"},
@@ -403,7 +406,7 @@ QGroupBox* MainWindow::buildGraphFrame()
     grid->setRowStretch(1, 1);
     frame->setMinimumSize(560, 420);
 
-    connect(picture_, &ClickLabel::clicked, this, [this] { showIntroductionPanel(true); });
+    connect(picture_, &ClickLabel::clicked, this, &MainWindow::hidePicture);
     for (ClickLabel* l : {hello_, intro_}) {
         connect(l, &ClickLabel::clicked, this, [this] { hub_.open(WindowId::Note, this); });
     }
@@ -486,22 +489,27 @@ QLabel* MainWindow::introductionPanel() const
 
 void MainWindow::showIntroductionPanel(bool show)
 {
-    if (show) {
-        picture_->hide();
-        hello_->show();
-        intro_->show();
-    } else {
-        picture_->show();
-        hello_->hide();
-        intro_->hide();
-    }
-    // A chart or the bootstrap message keeps its place above them.
-    if (curveChart_->isVisibleTo(this) || frequencyChart_->isVisibleTo(this) || bootMsg_->isVisibleTo(this)) {
-        picture_->hide();
-        intro_->hide();
-    }
-    if (!show)
-        hello_->show();
+    // The picture and the introduction panel share the graph frame's place;
+    // a chart or the bootstrap message stands in front of both.
+    const bool covered = curveChart_->isVisibleTo(this) || frequencyChart_->isVisibleTo(this) ||
+                         bootMsg_->isVisibleTo(this);
+    picture_->setVisible(!show && !covered);
+    intro_->setVisible(show && !covered);
+    pictureShown_ = !show;
+}
+
+void MainWindow::showPicture()
+{
+    // The title clicked while the picture is hidden: the picture again,
+    // without the greeting and the introduction panel.
+    showIntroductionPanel(false);
+    hello_->hide();
+}
+
+void MainWindow::hidePicture()
+{
+    showIntroductionPanel(true);
+    hello_->show();
 }
 
 QString MainWindow::randomQuote()

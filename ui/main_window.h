@@ -111,6 +111,8 @@ private:
     void applyState();
     void showHeadline();
     void showIntroductionPanel(bool show);
+    void showPicture();
+    void hidePicture();
     QString randomQuote();
     // Runs a core command; a data error shows its message and ends the
     // program, an output or input error its message box. False on an error.
@@ -140,6 +142,7 @@ private:
     ClickLabel* hello_ = nullptr;
     ClickLabel* intro_ = nullptr;
     ClickLabel* picture_ = nullptr;
+    bool pictureShown_ = true;
     ClickLabel* time_ = nullptr;
     ClickLabel* address_ = nullptr;
     QLabel* typeError_ = nullptr;

@@ -260,6 +260,30 @@ private slots:
         QVERIFY(!once.due(16.0));
     }
 
+    void pictureTitleAndIntroductionPanel()
+    {
+        Session s;
+        s.window.show();
+        QWidget* picture = s.window.findChild<QWidget*>(QStringLiteral("picDecoration"));
+        QWidget* title = s.window.findChild<QWidget*>(QStringLiteral("lblTitle"));
+        QVERIFY(picture->isVisible());
+        QVERIFY(s.window.greetingLabel()->isVisible());
+        QVERIFY(!s.window.introductionPanel()->isVisible());
+        QTest::mouseClick(picture, Qt::LeftButton);
+        QVERIFY(!picture->isVisible());
+        QVERIFY(s.window.introductionPanel()->isVisible());
+        QVERIFY(s.window.greetingLabel()->isVisible());
+        // The title brings the picture back, without greeting and panel ...
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(picture->isVisible());
+        QVERIFY(!s.window.greetingLabel()->isVisible());
+        QVERIFY(!s.window.introductionPanel()->isVisible());
+        // ... and with the picture shown it opens the introduction.
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(s.hub.existing(WindowId::IntroDiagram)->isVisible());
+        QVERIFY(!s.window.isVisible());
+    }
+
     void aDroppedDataFileStartsStepOne()
     {
         ExampleFolder f;
