@@ -131,16 +131,19 @@ void addBars(QChart* chart, const ChartModel& model)
     auto* x = new QBarCategoryAxis;
     const QStringList categories = uniqueCategories(model);
     x->append(categories);
-    if (categories.size() > 12)
-        x->setLabelsAngle(-60);
-    styleAxis(x, model.xAxis);
 
     double lo = 0, hi = 0;
     dataExtent(model, 1, 1, lo, hi);
     QValueAxis* y = valueAxis(model.yAxis, lo, hi);
-    styleAxis(y, model.yAxis);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    styleAxis(x, model.xAxis);
+    styleAxis(y, model.yAxis);
+    if (categories.size() > 12) {
+        // Many classes: upright labels, shown whole.
+        x->setLabelsAngle(-90);
+        x->setTruncateLabels(false);
+    }
     series->attachAxis(x);
     series->attachAxis(y);
 }
@@ -152,10 +155,11 @@ void addLines(QChart* chart, const ChartModel& model)
     dataExtent(model, 2, 2, yLo, yHi);
     QValueAxis* x = valueAxis(model.xAxis, xLo, xHi);
     QValueAxis* y = valueAxis(model.yAxis, yLo, yHi);
-    styleAxis(x, model.xAxis);
-    styleAxis(y, model.yAxis);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    // Styles after the chart's theme has dressed the axes.
+    styleAxis(x, model.xAxis);
+    styleAxis(y, model.yAxis);
 
     for (int k = 1; 2 * k <= model.columnCount(); ++k) {
         auto* series = new QLineSeries;
@@ -209,10 +213,21 @@ QString wrapTitle(const QString& title, const QFont& font, qreal width)
     const QFontMetricsF metrics(font);
     QStringList out;
     for (const QString& paragraph : title.split(QLatin1Char('\n'))) {
+        // Words with the spaces before them, kept as they are written.
         QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && width > 0 && metrics.horizontalAdvance(candidate) > width) {
+        qsizetype at = 0;
+        while (at < paragraph.size()) {
+            qsizetype wordStart = at;
+            while (wordStart < paragraph.size() && paragraph[wordStart] == QLatin1Char(' '))
+                ++wordStart;
+            qsizetype wordEnd = wordStart;
+            while (wordEnd < paragraph.size() && paragraph[wordEnd] != QLatin1Char(' '))
+                ++wordEnd;
+            const QString spaces = paragraph.mid(at, wordStart - at);
+            const QString word = paragraph.mid(wordStart, wordEnd - wordStart);
+            at = wordEnd;
+            const QString candidate = line + spaces + word;
+            if (!line.isEmpty() && !word.isEmpty() && width > 0 && metrics.horizontalAdvance(candidate) > width) {
                 out << line;
                 line = word;
             } else {
@@ -233,7 +248,9 @@ void rewrapTitle(QChart* chart, const ChartModel& model, qreal width)
     // one line stays plain text.
     if (text.contains(QLatin1Char('\n')))
         chart->setTitle(QStringLiteral("<p align=\"center\">%1</p>")
-                            .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+                            .arg(text.toHtmlEscaped()
+                                     .replace(QStringLiteral("  "), QStringLiteral(" &nbsp;"))
+                                     .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     else
         chart->setTitle(text);
 }

@@ -15,6 +15,7 @@
 #include <QTextDocumentFragment>
 #include <QValueAxis>
 
+#include "bootstrap/boot_frequency.h"
 #include "charts/chart_render.h"
 #include "charts/chart_widget.h"
 #include "charts/life_table_charts.h"
@@ -128,6 +129,36 @@ private slots:
         QVERIFY(lines.last().endsWith(QStringLiteral("life tables.")));
     }
 
+    // The 23 classes of the bootstrap C0 with their whole labels.
+    void frequencyBars()
+    {
+        CohortStore s;
+        s.BootCount = 200;
+        for (int k = 0; k <= 22; ++k) {
+            s.ClassCenter[k] = 100 + 1.5 * k;
+            s.ClassFreq[k] = k > 20 ? 0 : 10 + k;
+        }
+        ShowFreqC0(s);
+        ChartModel model;
+        drawFrequencyChart(model, s);
+        model.visible = true;
+        ChartWidget w;
+        w.resize(700, 450);
+        w.render(model);
+        QChart* chart = w.view()->chart();
+        auto* axis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).first());
+        QCOMPARE(axis->count(), 23);
+        QCOMPARE(axis->at(0), QString(" 100"));
+        QCOMPARE(axis->at(22), QString(" 133"));
+        QVERIFY(!axis->truncateLabels());
+        QBarSet* set = qobject_cast<QBarSeries*>(chart->series().first())->barSets().first();
+        QCOMPARE(set->count(), 23);
+        QCOMPARE(set->at(0), 10.0);
+        QCOMPARE(set->at(22), 0.0);
+        QCOMPARE(chart->title(), QString::fromStdString(s.FrequencyTitle));
+        QCOMPARE(chart->titleFont().pointSize(), 10);
+    }
+
     // Bars whose labels repeat (classes of width 0) all stay on the axis.
     void repeatedCategoryLabels()
     {
@@ -150,6 +181,8 @@ private slots:
         QCOMPARE(wrapped.split(QLatin1Char('\n')),
                  QStringList({"First", "alpha beta", "gamma", "delta", "epsilon"}));
         QCOMPARE(wrapTitle(QStringLiteral("one line"), font, 2000), QString("one line"));
+        // Spaces inside a line stay as written.
+        QCOMPARE(wrapTitle(QStringLiteral(" 1000.  Min =95"), font, 2000), QString(" 1000.  Min =95"));
     }
 
     // The families of the charts exist or are matched by kind.

@@ -347,6 +347,20 @@ private slots:
         QCOMPARE(model.cell(1, 1), std::optional<double>(3));
     }
 
+    // l(x) is drawn on request before any data file was read: every chart
+    // then has its closing row and nothing outside the store's bounds.
+    void emptyStore()
+    {
+        const CohortStore s;
+        ChartModel model;
+        for (const CurveChart c : {CurveChart::Lx, CurveChart::Sxj, CurveChart::Cx, CurveChart::LxCx, CurveChart::Px,
+                                   CurveChart::StageNet, CurveChart::Cxj})
+            drawCurveChart(model, s, c);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.columnCount(), 2);
+        QCOMPARE(model.cell(2, 1), std::optional<double>(1));
+    }
+
     // The table keeps its cells until the counts change.
     void modelCellsAndCounts()
     {
