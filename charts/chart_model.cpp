@@ -1,3 +1,4 @@
+// The chart component's table: cells kept until overwritten or the counts change.
 #include "charts/chart_model.h"
 
 namespace kolmar::charts {
@@ -58,6 +59,17 @@ std::optional<double> ChartModel::cell(int row, int column) const
     if (row >= 1 && row <= rows_ && column >= 1 && column <= columns_)
         return cells_[static_cast<std::size_t>(row * (columns_ + 1) + column)];
     return std::nullopt;
+}
+
+void ChartModel::setTable(const std::vector<std::pair<std::string, double>>& rows)
+{
+    setColumnCount(1);
+    setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int row = static_cast<int>(k) + 1;
+        setRowLabel(row, rows[k].first);
+        setCell(row, 1, rows[k].second);
+    }
 }
 
 } // namespace kolmar::charts

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kolmar::charts {
@@ -53,11 +54,17 @@ public:
     // The value of a cell that was set since the counts last changed.
     std::optional<double> cell(int row, int column) const;
 
+    // The whole table at once from (row label, value) pairs: one column, a
+    // row per pair, each row labelled and its column 1 set.
+    void setTable(const std::vector<std::pair<std::string, double>>& rows);
+
+    // The title may hold a line break; a long line is word-wrapped when shown.
     std::string title;
     ChartFont titleFont;
-    bool legendShown = false;
-    int legendFontSize = 0;
+    bool legendShown = false;  // always at the right
+    int legendFontSize = 0;    // 0: the renderer's default
     ChartAxisSettings xAxis, yAxis;
+    // Series 1: the line of an XY chart; the fill and edge of its bars.
     std::optional<Rgb> seriesLineColour;
     std::optional<Rgb> seriesFillColour, seriesEdgeColour;
     bool visible = false;

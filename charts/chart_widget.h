@@ -1,15 +1,17 @@
 // A chart model shown with Qt Charts: line series (two columns per series) or
 // bars, the title, legend, axes, fixed scales and colours of the model. A
-// click on the chart is reported; the context menu saves the chart as PNG (at
-// screen size or 300 dpi), SVG or PDF.
+// left click on the chart is reported; the context menu saves the chart as
+// PNG (at screen size or 300 dpi), SVG or PDF.
 #pragma once
 
 #include <QWidget>
 
+#include "charts/chart_export.h"
 #include "charts/chart_model.h"
 
 QT_BEGIN_NAMESPACE
 class QChartView;
+class QMenu;
 QT_END_NAMESPACE
 
 namespace kolmar::charts {
@@ -19,15 +21,35 @@ class ChartWidget : public QWidget {
 public:
     explicit ChartWidget(QWidget* parent = nullptr);
 
-    // Renders the model as it stands (the component's redraw).
+    // Renders the model as it stands (the component's redraw) and shows or
+    // hides the widget as the model's visibility says.
     void render(const ChartModel& model);
     QChartView* view() const { return view_; }
+    // The model last rendered.
+    const ChartModel& model() const { return model_; }
+
+    // Saves the chart as shown (its current size) to `path`; false when the
+    // file could not be written.
+    bool saveImage(const QString& path, ImageFormat format) const;
+
+    // The context menu with its four save commands (objectNames
+    // "actSavePng", "actSavePng300", "actSaveSvg", "actSavePdf").
+    QMenu* contextMenu() const { return menu_; }
 
 signals:
     void clicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void saveWithDialog(ImageFormat format);
+
     QChartView* view_ = nullptr;
+    QMenu* menu_ = nullptr;
+    ChartModel model_;
+    bool leftPressed_ = false;
 };
 
 } // namespace kolmar::charts

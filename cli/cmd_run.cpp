@@ -4,13 +4,15 @@
 // age-stage distribution; every file is written next to the data file.
 // Prints the six headline values as the main window shows them, then the
 // result message of each step. With --bootstrap, step 4 follows (see
-// cli/run_bootstrap.h).
+// cli/run_bootstrap.h). With --charts png|svg the main window's charts are
+// written as images and their paths printed (see cli/run_charts.h).
 #include <iostream>
 #include <memory>
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/run_bootstrap.h"
+#include "cli/run_charts.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "store/errors.h"
@@ -30,7 +32,14 @@ struct RunOptions {
     std::string sasd10a;
     bool stableTables = false;
     BootstrapOptions bootstrap;
+    std::string charts;
 };
+
+void printPaths(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+        std::cout << "Chart: " << path << "\n";
+}
 
 // Step 3 or 3a; a file that cannot be used stops the command with its message.
 void runStep(CohortStore& s, CliDialogs& dialogs, bool variant10a, const std::string& path)
@@ -66,8 +75,13 @@ void runAnalysis(const RunOptions& o)
         runStep(s, dialogs, true, o.sasd10a);
     if (o.stableTables)
         writeStableAgeStageTables(s);
-    if (!o.bootstrap.mode.empty())
+    if (!o.charts.empty())
+        printPaths(writeCurveChartImages(s, o.charts));
+    if (!o.bootstrap.mode.empty()) {
         runBootstrapStep(s, dialogs, o.bootstrap);
+        if (!o.charts.empty())
+            printPaths(writeFrequencyChartImage(s, o.charts));
+    }
     s.Flow.close();
 }
 
@@ -85,7 +99,11 @@ void addRunCommand(CLI::App& app)
     cmd->add_option("--sasd10a", options->sasd10a, "step 3a: the companion program's file 10A")->check(CLI::ExistingFile);
     cmd->add_flag("--stable-tables", options->stableTables, "write the two stable age-stage tables after the steps");
     addBootstrapOptions(*cmd, options->bootstrap);
+    cmd->add_option("--charts", options->charts,
+                    "write the main window's charts as images next to the outputs: png (300 dpi) or svg")
+        ->check(CLI::IsMember({"png", "svg"}));
     cmd->callback([options] {
+        checkChartsOption(options->charts);
         checkBootstrapOptions(options->bootstrap, !options->sasd.empty() || !options->sasd10a.empty());
         if (options->stableTables && options->sasd.empty() && options->sasd10a.empty())
             throw UsageError("--stable-tables needs --sasd or --sasd10a");

@@ -1,0 +1,33 @@
+// kolmar-cli run ... --charts png|svg: the main window's charts written as
+// image files next to the outputs, named OutputBase followed by
+//   _Chart_sxj, _Chart_gxj, _Chart_dxj, _Chart_cxj   s(x,j), g(x,j), d(x,j), c(x,j)
+//   _Chart_lx, _Chart_cx, _Chart_lxcx                l(x), c(x), l(x)c(x)
+//   _Chart_px                                        P(x), after --sasd or --sasd10a
+//   _Chart_zj                                        the stage net predation rates z(j)
+//   _Chart_C0_frequency                              the bootstrap C0, after --bootstrap
+// and ".png" (300 dpi) or ".svg".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "store/cohort_store.h"
+
+namespace kolmar::cli {
+
+// Whether this kolmar-cli can draw charts (it was built with Qt).
+bool chartsAvailable();
+
+// Fails with a usage error when the charts cannot be drawn or the format is
+// not "png" or "svg"; called before any work is done.
+void checkChartsOption(const std::string& format);
+
+// Draws the curve charts of the main window from the store and writes them
+// (P(x) only after step 3 or 3a); returns the paths written in order. An image
+// that cannot be written fails with an output error.
+std::vector<std::string> writeCurveChartImages(const CohortStore& s, const std::string& format);
+
+// The frequency chart of the bootstrap C0, after the bootstrap.
+std::vector<std::string> writeFrequencyChartImage(const CohortStore& s, const std::string& format);
+
+} // namespace kolmar::cli
