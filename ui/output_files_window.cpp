@@ -23,7 +23,7 @@ QLineEdit* readOnlyBox(QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
-    box->setMinimumWidth(420);
+    box->setMinimumWidth(520);
     return box;
 }
 

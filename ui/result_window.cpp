@@ -79,7 +79,7 @@ ResultWindow::ResultWindow(WindowHub& hub) : SecondaryWindow(hub, "ResultFm", "R
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
     layout->addLayout(bottom);
-    resize(760, 560);
+    resize(1100, 620);
 }
 
 QTableWidget* ResultWindow::grid(int page) const

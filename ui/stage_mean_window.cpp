@@ -34,6 +34,8 @@ StageMeanWindow::StageMeanWindow(WindowHub& hub) : SecondaryWindow(hub, "stagmea
     prepareHeadingGrid(table_);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setFocusPolicy(Qt::NoFocus);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("cmdOK");
@@ -68,10 +70,11 @@ void StageMeanWindow::load()
         table_->setColumnWidth(c, std::max(table_->columnWidth(c), 90));
 
     // The whole table is shown, without scrolling.
-    int width = 2 * table_->frameWidth(), height = 2 * table_->frameWidth();
+    int width = 2 * table_->frameWidth();
+    int height = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height();
     for (int c = 0; c < t.cols(); ++c)
         width += table_->columnWidth(c);
-    for (int r = 0; r < t.rows(); ++r)
+    for (int r = 1; r < t.rows(); ++r)
         height += table_->rowHeight(r);
     table_->setFixedSize(width, height);
 }
