@@ -1,7 +1,11 @@
-// The table of stage means and their standard errors.
+// The table of stage means and their standard errors: the mean development
+// time of each stage, over the individuals that completed it.
 #pragma once
 
 #include "ui/secondary_window.h"
+
+class QLabel;
+class QTableWidget;
 
 namespace kolmar::ui {
 
@@ -9,6 +13,15 @@ class StageMeanWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     explicit StageMeanWindow(WindowHub& hub);
+
+    void load() override;
+
+    QTableWidget* table() const { return table_; }
+    QLabel* heading() const { return heading_; }
+
+private:
+    QLabel* heading_ = nullptr;
+    QTableWidget* table_ = nullptr;
 };
 
 } // namespace kolmar::ui
