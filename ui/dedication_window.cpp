@@ -35,7 +35,7 @@ DedicationWindow::DedicationWindow(WindowHub& hub) : SecondaryWindow(hub, "Vater
     inside->setContentsMargins(16, 10, 16, 10);
     inside->addWidget(saying_);
     button_->setMinimumHeight(72);
-    connect(button_, &QPushButton::clicked, this, [this] { this->hub().endProgram(); });
+    connect(button_, &QPushButton::clicked, this, [this] { endProgram(); });
 
     // The picture sits an eighth of the free height below the top.
     auto* layout = new QVBoxLayout(this);
@@ -66,10 +66,18 @@ QString DedicationWindow::sayingText() const
     return saying_->text();
 }
 
+void DedicationWindow::endProgram()
+{
+    endRequested_ = true;
+    hub().endProgram();
+}
+
+// The program may close its windows while it ends; that close asks for no second end.
 void DedicationWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    hub().endProgram();
+    if (!endRequested_)
+        endProgram();
 }
 
 } // namespace kolmar::ui

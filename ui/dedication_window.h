@@ -29,6 +29,9 @@ protected:
 private:
     QPushButton* button_;
     QLabel* saying_;
+    bool endRequested_ = false;
+
+    void endProgram();
 };
 
 } // namespace kolmar::ui

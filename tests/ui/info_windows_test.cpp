@@ -154,9 +154,18 @@ private slots:
 
         dedication->findChild<QPushButton*>(QStringLiteral("cmdSaying"))->click();
         QCOMPARE(ended.count(), 1);
-        // Closing the dedication ends the program too, and does not bring the main window back.
+        // The windows closed while the program ends ask for no second end.
         dedication->close();
-        QCOMPARE(ended.count(), 2);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!main_->isVisible());
+    }
+
+    void closingTheDedicationEndsTheProgram()
+    {
+        QSignalSpy ended(hub_, &WindowHub::programEndRequested);
+        SecondaryWindow* dedication = hub_->open(WindowId::Dedication, main_);
+        dedication->close();
+        QCOMPARE(ended.count(), 1);
         QVERIFY(!main_->isVisible());
     }
 
