@@ -1,7 +1,62 @@
 #include "ui/intro_diagram_window.h"
 
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/pictures.h"
+#include "ui/window_hub.h"
+#include "ui/window_printer.h"
+
 namespace kolmar::ui {
 
-IntroDiagramWindow::IntroDiagramWindow(WindowHub& hub) : SecondaryWindow(hub, "Intro0", "Introduction") {}
+namespace {
+
+const char* const Explanation =
+    "The diagram follows 20 individuals of one cohort, all laid as eggs on the same day, from the egg until "
+    "death. Each row is one individual: its coloured bars show how many days it spent as egg, larva, pupa and "
+    "adult (red for a female, blue for a male), and the box at the right holds its consumption on each day of "
+    "its life.\n\n"
+    "Because the development rate varies from individual to individual, individuals of the same age are not "
+    "all in the same stage: on day 8 (dashed line) some are still larvae while others are already pupae, "
+    "and from day 12 on pupae and adults live side by side. The stages overlap, and a life table that keeps only the age "
+    "cannot describe such a cohort; the age-stage, two-sex life table keeps the age, the stage and the sex of "
+    "every individual.\n\n"
+    "Individual 1 is a male whose egg, larva, pupa and adult stages lasted 2, 5, 6 and 2 days. Its "
+    "consumption list has 15 values, one for each day of its life; the two leading zeros are its two days as an "
+    "egg, and the zeros in the middle are its pupal days. Individuals 19 and 20 died before the adult stage, as "
+    "a pupa and as a larva (sex code N, the cross marks the death); they stay in the table too.";
+
+} // namespace
+
+IntroDiagramWindow::IntroDiagramWindow(WindowHub& hub) : SecondaryWindow(hub, "Intro0", "Introduction")
+{
+    auto* picture = new PictureView(lifeHistoryPicture());
+    auto* explanation = new QPlainTextEdit(QString::fromUtf8(Explanation));
+    explanation->setObjectName(QStringLiteral("txtExplanation"));
+    explanation->setReadOnly(true);
+
+    auto* back = new QPushButton(QStringLiteral("Go to mainform"));
+    back->setObjectName(QStringLiteral("cmdBack"));
+    auto* more = new QPushButton(QStringLiteral("More introduction"));
+    more->setObjectName(QStringLiteral("cmdMore"));
+    auto* print = new QPushButton(QStringLiteral("Print form"));
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
+    connect(more, &QPushButton::clicked, this, [this] { this->hub().open(WindowId::IntroStages, this); });
+    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(back);
+    buttons->addWidget(more);
+    buttons->addWidget(print);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picture, 3);
+    layout->addWidget(explanation, 1);
+    layout->addLayout(buttons);
+    resize(900, 650);
+}
 
 } // namespace kolmar::ui

@@ -1,7 +1,87 @@
 #include "ui/intro_stages_window.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/pictures.h"
+#include "ui/window_hub.h"
+#include "ui/window_printer.h"
+
 namespace kolmar::ui {
 
-IntroStagesWindow::IntroStagesWindow(WindowHub& hub) : SecondaryWindow(hub, "Intro1", "Introduction I: The importance of age, stage and sex in life table analysis") {}
+namespace {
+
+const char* const StagesText =
+    "An insect or mite pest does not meet the world in one form. It hatches from an egg, grows through the "
+    "larval stages, rests as a pupa and emerges as an adult, and each stage leads a different life.\n\n"
+    "Damage: only the feeding stages harm the crop, the larvae and often the adults; eggs and pupae do not "
+    "feed. The damage a population does depends on how many of its members are in the feeding stages.\n\n"
+    "Pesticides: the stages differ in their susceptibility. A spray that kills young larvae may not reach the "
+    "eggs, the pupae or the adults.\n\n"
+    "Rainfall: heavy rain washes small larvae off the plants while eggs and pupae hold fast, so the weather "
+    "thins some stages and spares others.\n\n"
+    "Mobility: larvae stay near the place where they hatched; winged adults move to new plants and fields.\n\n"
+    "Individuals of one age are not all in one stage, because they develop at different rates, and females and "
+    "males differ in longevity and consumption. A life table that ignores stage or sex mixes these lives "
+    "together; the age-stage, two-sex life table keeps the age, stage and sex of every individual.";
+
+} // namespace
+
+IntroStagesWindow::IntroStagesWindow(WindowHub& hub)
+    : SecondaryWindow(hub, "Intro1", "Introduction I: The importance of age, stage and sex in life table analysis")
+{
+    auto* heading = new QLabel(QStringLiteral("Critical roles of age, stage and sex in life table analysis"));
+    heading->setObjectName(QStringLiteral("lblHeading"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+
+    auto* body = new QLabel(QString::fromUtf8(StagesText));
+    body->setObjectName(QStringLiteral("lblText"));
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    auto* pictures = new QGridLayout;
+    pictures->addWidget(new PictureView(stageDamagePicture()), 0, 0);
+    pictures->addWidget(new PictureView(stagePesticidePicture()), 0, 1);
+    pictures->addWidget(new PictureView(stageRainfallPicture()), 1, 0);
+    pictures->addWidget(new PictureView(stageMobilityPicture()), 1, 1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(body, 2);
+    middle->addLayout(pictures, 3);
+
+    auto* back = new QPushButton(QStringLiteral("Go to Mainform"));
+    back->setObjectName(QStringLiteral("cmdBack"));
+    auto* end = new QPushButton(QStringLiteral("End"));
+    end->setObjectName(QStringLiteral("cmdEnd"));
+    auto* print = new QPushButton(QStringLiteral("Print form"));
+    print->setObjectName(QStringLiteral("cmdPrint"));
+    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
+    connect(end, &QPushButton::clicked, this, [this] {
+        hide();
+        this->hub().endProgram();
+    });
+    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(back);
+    buttons->addWidget(end);
+    buttons->addWidget(print);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttons);
+    resize(900, 650);
+}
 
 } // namespace kolmar::ui
