@@ -412,7 +412,7 @@ std::size_t readHeader(Source& source, BootFile11& f, int cohortSize)
         std::string_view text = source.head(bytes);
         const bool whole = text.size() == source.size();
         if (const auto problem = notPlainText(text.substr(0, 1 << 16)))
-            fileError(*problem);
+            fileError(*problem, source.name());
         if (!whole)
             text = text.substr(0, text.find_last_of("\r\n") + 1);
         std::size_t pos = text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;

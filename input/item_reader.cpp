@@ -111,6 +111,8 @@ std::optional<std::string> ItemReader::next()
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
             ++pos_;
         lastTo_ = pos_;
+        while (lastTo_ > lastFrom_ && isBlank(text_[lastTo_ - 1]))
+            --lastTo_;
     } else {
         const std::size_t from = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
