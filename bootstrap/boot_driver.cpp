@@ -180,7 +180,8 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
             file11 = readBootFile11(path, s.CohortSize, workerThreads(control.threads));
         } catch (const BootFileError& e) {
             run.message = e.what();
-            dialogs.messageBox(run.message, Buttons::OK, kBootFileErrorTitle);
+            run.where = e.where();
+            dialogs.detailedMessageBox(run.message, run.where, Buttons::OK, kBootFileErrorTitle);
             run.outcome = BootstrapOutcome::FileRejected;
             return run;
         }

@@ -72,6 +72,7 @@ struct BootstrapControl {
 struct BootstrapRun {
     BootstrapOutcome outcome = BootstrapOutcome::NotRun;
     std::string message;          // FileRejected: the text of the message box
+    std::string where;            // FileRejected: the place in the file (empty when unknown)
     std::string qpText, pcText;   // same samples: the Qp and Pc text boxes
     BootReplicates replicates;    // Completed: every replicate's values
     double seconds = 0;           // wall time of the replicates

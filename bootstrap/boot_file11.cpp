@@ -22,26 +22,38 @@ namespace {
 
 constexpr const char* kChooseAgain = "\nPlease open file no. 11 of the life table analysis of this data file.";
 
-[[noreturn]] void fileError(const std::string& problem) { throw BootFileError(problem + kChooseAgain); }
+[[noreturn]] void fileError(const std::string& problem, std::string where = {})
+{
+    throw BootFileError(problem + kChooseAgain, std::move(where));
+}
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool lineEnd(char c) { return c == '\n' || c == '\r'; }
 
 // The next item of text from pos, with the item rules of the data file: an
 // item ends at a comma or a line end, blanks around it are dropped, a text
-// may be quoted, a comma that ends a line opens no item. Items never cross a
-// line end, so a text cut at line ends can be read piece by piece.
+// may be quoted, empty items at the end of a line open no item. Items never
+// cross a line end, so a text cut at line ends can be read piece by piece.
 std::optional<std::string_view> nextItem(std::string_view text, std::size_t& pos)
 {
     const std::size_t size = text.size();
     for (;;) {
         while (pos < size && blank(text[pos]))
             ++pos;
-        if (pos < size && lineEnd(text[pos])) {
+        if (pos >= size)
+            break;
+        if (lineEnd(text[pos])) {
             ++pos;
             continue;
         }
-        break;
+        if (text[pos] != ',')
+            break;
+        std::size_t look = pos; // only commas and blanks up to the line end: no more items
+        while (look < size && (text[look] == ',' || blank(text[look])))
+            ++look;
+        if (look < size && !lineEnd(text[look]))
+            break;
+        pos = look;
     }
     if (pos >= size)
         return std::nullopt;
@@ -64,15 +76,16 @@ std::optional<std::string_view> nextItem(std::string_view text, std::size_t& pos
             --to;
         item = text.substr(from, to - from);
     }
-    if (pos < size && text[pos] == ',') {
+    if (pos < size && text[pos] == ',')
         ++pos;
-        std::size_t look = pos;
-        while (look < size && blank(text[look]))
-            ++look;
-        if (look >= size || lineEnd(text[look]))
-            pos = look;
-    }
     return item;
+}
+
+// Where an item that nextItem gave out of text begins (at its opening quote).
+std::size_t itemStart(std::string_view text, std::string_view item)
+{
+    const auto start = static_cast<std::size_t>(item.data() - text.data());
+    return start > 0 && text[start - 1] == '"' ? start - 1 : start;
 }
 
 // The numeric value of an item: its leading decimal number.
@@ -131,9 +144,13 @@ struct Body {
     }
 
     struct Problem {
+        Problem() = default;
+        Problem(std::size_t item, bool zeroR0, std::string message) : g(item), r0(zeroR0), text(std::move(message)) {}
         std::size_t g = std::string::npos;
         bool r0 = false;
         std::string text;
+        std::size_t offset = std::string::npos; // where the item begins in the file (npos: the end)
+        std::string item;
     };
 
     // Where item g lies: sample b (1..B) and position pos in its record, or
@@ -171,7 +188,7 @@ struct Body {
             return true;
         const auto v = itemNumber(item);
         if (!v) {
-            problem = {at.g, false, "\"" + std::string(item) + "\" stands where " + describe(at.g) + " should be a number."};
+            problem = Problem{at.g, false, "\"" + std::string(item) + "\" stands where " + describe(at.g) + " should be a number."};
             return false;
         }
         if (closing) {
@@ -184,7 +201,7 @@ struct Body {
         const double a = *v;
         if (pos <= n) {
             if (a != std::trunc(a) || a < 1 || a > cohortSize) {
-                problem = {at.g, false,
+                problem = Problem{at.g, false,
                            "Bootstrap no. " + plainForm(b) + " names individual no. " + generalNumber(a) +
                                " at position " + plainForm(static_cast<double>(pos)) +
                                "; the data file holds individuals 1 to " + plainForm(cohortSize) + "."};
@@ -193,13 +210,13 @@ struct Body {
             f.FileSample[static_cast<std::size_t>(b - 1) * n + pos - 1] = static_cast<std::uint16_t>(a);
         } else if (pos == n + 2) {
             if (a == 0) {
-                problem = {at.g, true, bootR0ZeroMessage(b)};
+                problem = Problem{at.g, true, bootR0ZeroMessage(b)};
                 return false;
             }
             f.BootR0[static_cast<std::size_t>(b)] = a;
         } else {
             if (!(a > 0)) {
-                problem = {at.g, false,
+                problem = Problem{at.g, false,
                            "Bootstrap no. " + plainForm(b) + " has lambda = " + generalNumber(a) +
                                "; lambda must be greater than 0."};
                 return false;
@@ -240,12 +257,13 @@ namespace {
 // File no. 11 held as a text (the tests).
 class TextSource {
 public:
-    explicit TextSource(std::string_view text) : text_(text) {}
+    explicit TextSource(std::string_view text, std::string name = {}) : text_(text), name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
     std::size_t size() const { return text_.size(); }
     std::string_view head(std::size_t bytes) { return text_.substr(0, bytes); }
     std::size_t lineStartAfter(std::size_t at) const
     {
-        const std::size_t nl = text_.find('\n', at);
+        const std::size_t nl = text_.find_first_of("\r\n", at);
         return nl == std::string_view::npos ? text_.size() : nl + 1;
     }
     // Gives use() the text from begin to end (whole lines).
@@ -257,13 +275,14 @@ public:
 
 private:
     std::string_view text_;
+    std::string name_;
 };
 
 // File no. 11 read from its file, each piece in blocks of whole lines, so
 // that the 150 MB of 100000 samples are never in memory at once.
 class FileSource {
 public:
-    explicit FileSource(std::string path) : path_(std::move(path))
+    explicit FileSource(std::string path) : path_(std::move(path)), name_(fileNameOf(path_))
     {
         std::error_code ec;
         size_ = static_cast<std::size_t>(std::filesystem::file_size(path_, ec));
@@ -271,6 +290,7 @@ public:
             fileError("File no. 11 (" + path_ + ") cannot be opened.");
     }
     std::size_t size() const { return size_; }
+    const std::string& name() const { return name_; }
 
     std::string_view head(std::size_t bytes)
     {
@@ -287,7 +307,7 @@ public:
             const std::size_t got = std::min(window.size(), size_ - at);
             read(file.get(), at, window.data(), got);
             for (std::size_t k = 0; k < got; ++k)
-                if (window[k] == '\n')
+                if (lineEnd(window[k]))
                     return at + k + 1;
             at += got;
         }
@@ -298,6 +318,8 @@ public:
     void lines(std::size_t begin, std::size_t end, const Use& use) const
     {
         auto file = open();
+        if (!file)
+            fileError("File no. 11 (" + path_ + ") cannot be read.");
         std::vector<char> block(1 << 20);
         std::size_t have = 0, at = begin;
         if (std::fseek(file.get(), static_cast<long>(begin), SEEK_SET) != 0)
@@ -312,7 +334,7 @@ public:
             at += want;
             std::size_t upto = have;
             if (at < end) {
-                while (upto > 0 && block[upto - 1] != '\n')
+                while (upto > 0 && !lineEnd(block[upto - 1]))
                     --upto;
                 if (upto == 0)
                     continue;
@@ -333,10 +355,54 @@ private:
             fileError("File no. 11 (" + path_ + ") cannot be read.");
     }
 
-    std::string path_;
+    std::string path_, name_;
     std::size_t size_ = 0;
     std::string head_;
 };
+
+// The place of the item that begins at byte offset of the source, or with
+// offset npos, of the end of the file (the line of its last item). Only an
+// error asks for it, so the lines are counted then.
+template <class Source>
+ItemPlace placeIn(const Source& source, std::size_t offset, std::string item)
+{
+    ItemPlace place{1, 0, std::move(item), offset == std::string::npos};
+    int line = 1;
+    bool afterCr = false, found = false;
+    std::size_t blockStart = 0;
+    source.lines(0, source.size(), [&](std::string_view text) {
+        std::size_t lineStart = 0;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (blockStart + k == offset) {
+                std::size_t cursor = lineStart;
+                int number = 0;
+                while (const auto it = nextItem(text, cursor)) {
+                    ++number;
+                    if (itemStart(text, *it) >= k)
+                        break;
+                }
+                place.line = line;
+                place.item = number;
+                found = true;
+                return false;
+            }
+            const char c = text[k];
+            if (c == '\n' && afterCr) {
+                lineStart = k + 1;
+            } else if (lineEnd(c)) {
+                ++line;
+                lineStart = k + 1;
+            } else if (!blank(c) && c != ',') {
+                place.line = line; // the line of the last item so far
+            }
+            afterCr = c == '\r';
+        }
+        blockStart += text.size();
+        return true;
+    });
+    (void)found;
+    return place;
+}
 
 // The items up to n, from the beginning of the file: where the samples begin.
 template <class Source>
@@ -345,22 +411,30 @@ std::size_t readHeader(Source& source, BootFile11& f, int cohortSize)
     for (std::size_t bytes = 1 << 16;; bytes *= 4) {
         std::string_view text = source.head(bytes);
         const bool whole = text.size() == source.size();
+        if (const auto problem = notPlainText(text.substr(0, 1 << 16)))
+            fileError(*problem, source.name());
         if (!whole)
-            text = text.substr(0, text.rfind('\n') + 1);
-        std::size_t pos = 0;
+            text = text.substr(0, text.find_last_of("\r\n") + 1);
+        std::size_t pos = text.substr(0, kUtf8Bom.size()) == kUtf8Bom ? kUtf8Bom.size() : 0;
         bool more = false;
+        std::string_view last;
+        TextSource headSource(text);
+        auto where = [&] { return placeIn(headSource, itemStart(text, last), std::string(last)).describe(source.name()); };
         auto item = [&](const char* what) -> std::string_view {
             auto it = more ? std::nullopt : nextItem(text, pos);
             if (!it && whole)
-                fileError(std::string("File no. 11 ends where ") + what + " should follow.");
+                fileError(std::string("File no. 11 ends where ") + what + " should follow.",
+                          placeIn(headSource, std::string::npos, {}).describe(source.name()));
             more = more || !it;
+            if (it)
+                last = *it;
             return it.value_or(std::string_view("0"));
         };
         auto number = [&](const char* what) {
             const std::string_view it = item(what);
             const auto v = itemNumber(it);
             if (!v)
-                fileError("\"" + std::string(it) + "\" stands where " + what + " should be a number.");
+                fileError("\"" + std::string(it) + "\" stands where " + what + " should be a number.", where());
             return *v;
         };
         item("the first heading");
@@ -373,21 +447,24 @@ std::size_t readHeader(Source& source, BootFile11& f, int cohortSize)
             known = known || mode == m;
         if (!known)
             fileError("The sampling mode \"" + mode + "\" is none of \"" + kFile11Modes[0] + "\", \"" + kFile11Modes[1] +
-                      "\", \"" + kFile11Modes[2] + "\" and \"" + kFile11Modes[3] + "\".");
+                      "\", \"" + kFile11Modes[2] + "\" and \"" + kFile11Modes[3] + "\".",
+                      where());
         item("the label of the number of bootstrap samples");
         const double B = number("the number of bootstrap samples");
         if (more)
             continue;
         if (B != std::trunc(B) || B < 2 || B > kMaxBootCount)
             fileError("The number of bootstrap samples is " + generalNumber(B) +
-                      "; it must be a whole number from 2 to 100000.");
+                          "; it must be a whole number from 2 to 100000.",
+                      where());
         item("the label of the sample size");
         const double n = number("the sample size");
         if (more)
             continue;
         if (n != cohortSize)
             fileError("The sample size of file no. 11 is " + generalNumber(n) + ", but the data file holds " +
-                      plainForm(cohortSize) + " individuals.");
+                          plainForm(cohortSize) + " individuals.",
+                      where());
         f.mode = mode;
         f.B = static_cast<int>(B);
         f.n = cohortSize;
@@ -434,13 +511,18 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
         const auto i = static_cast<std::size_t>(t);
         Body::Place at = body.place(first[i]);
         bool stopped = false;
+        std::size_t blockStart = cut[i];
         source.lines(cut[i], cut[i + 1], [&](std::string_view text) {
             std::size_t cursor = 0;
             while (at.g < body.needed) {
                 const auto item = nextItem(text, cursor);
-                if (!item)
+                if (!item) {
+                    blockStart += text.size();
                     return true;
+                }
                 if (!body.take(at, *item, problems[i])) {
+                    problems[i].offset = blockStart + itemStart(text, *item);
+                    problems[i].item = *item;
                     stopped = true;
                     return false;
                 }
@@ -458,20 +540,21 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
         if (p.g < earliest.g)
             earliest = p;
     if (lastEnd < body.needed && lastEnd < earliest.g)
-        earliest = {lastEnd, false, "File no. 11 ends where " + body.describe(lastEnd) + " should follow."};
+        earliest = Body::Problem{lastEnd, false, "File no. 11 ends where " + body.describe(lastEnd) + " should follow."};
     if (earliest.g != std::string::npos) {
+        std::string where = placeIn(source, earliest.offset, earliest.item).describe(source.name());
         if (earliest.r0)
-            throw ProgramEnds(kBootR0ZeroTitle, earliest.text);
-        fileError(earliest.text);
+            throw ProgramEnds(kBootR0ZeroTitle, earliest.text, std::move(where));
+        fileError(earliest.text, std::move(where));
     }
     return f;
 }
 
 } // namespace
 
-BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads)
+BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads, const std::string& fileName)
 {
-    TextSource source(text);
+    TextSource source(text, fileName);
     return readFile11(source, cohortSize, threads);
 }
 

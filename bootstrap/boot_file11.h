@@ -67,10 +67,18 @@ struct BootFile11 {
 };
 
 // A file no. 11 that cannot be used; what() is the text of the message box
-// titled "Error in bootstrap file".
+// titled "Error in bootstrap file", where() the place in the file (empty
+// when unknown).
 class BootFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit BootFileError(const std::string& text, std::string where = {})
+        : std::runtime_error(text), where_(std::move(where))
+    {
+    }
+    const std::string& where() const { return where_; }
+
+private:
+    std::string where_;
 };
 
 // Reads the text of a file no. 11 for a cohort of cohortSize individuals:
@@ -78,8 +86,10 @@ public:
 // and every λ above 0 (BootFileError otherwise). A sample whose R0 is 0 stops
 // the reading with the message "Bootstrap no. b.  R0 = 0. ..." (ProgramEnds
 // titled "Bootstrap R0 = 0"). The first of these problems in the order of the
-// file is the one reported. The samples are read on `threads` threads.
-BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads = 1);
+// file is the one reported, with its place (fileName names the file there).
+// The samples are read on `threads` threads.
+BootFile11 readBootFile11Text(const std::string& text, int cohortSize, int threads = 1,
+                              const std::string& fileName = {});
 
 // The same from a file; a file that cannot be read is a BootFileError.
 BootFile11 readBootFile11(const std::string& path, int cohortSize, int threads = 1);

@@ -20,9 +20,18 @@ Answer CliDialogs::messageBox(const std::string& prompt, Buttons buttons, const 
     }
     if (buttons == Buttons::OK || buttons == Buttons::OKCancel) {
         notices_.push_back(prompt);
+        lastDetail_.clear();
         return Answer::OK;
     }
     throw UsageError("no answer on the command line to the question \"" + title + "\"");
+}
+
+Answer CliDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                      const std::string& title)
+{
+    const Answer a = messageBox(prompt, buttons, title);
+    lastDetail_ = detail;
+    return a;
 }
 
 std::optional<std::string> CliDialogs::inputBox(const std::string&, const std::string& title,

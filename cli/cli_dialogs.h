@@ -24,12 +24,16 @@ public:
     void answerFile(const std::string& path);
 
     Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const std::string& title) override;
 
     // The texts of the message boxes answered with OK by default.
     const std::vector<std::string>& notices() const { return notices_; }
+    // The detailed text of the last of them (empty when it had none).
+    const std::string& lastNoticeDetail() const { return lastDetail_; }
 
 private:
     std::map<std::string, std::deque<Answer>> messages_;
@@ -37,6 +41,7 @@ private:
     std::map<std::string, int> defaultInputs_;
     std::deque<std::string> files_;
     std::vector<std::string> notices_;
+    std::string lastDetail_;
 };
 
 } // namespace kolmar::cli

@@ -49,7 +49,8 @@ void runStep(CohortStore& s, CliDialogs& dialogs, bool variant10a, const std::st
         std::string text;
         for (const std::string& notice : dialogs.notices())
             text += notice + "\n";
-        throw ProgramEnds(kSasdErrorTitle, text.empty() ? "The file could not be used." : text.substr(0, text.size() - 1));
+        throw ProgramEnds(kSasdErrorTitle, text.empty() ? "The file could not be used." : text.substr(0, text.size() - 1),
+                          dialogs.lastNoticeDetail());
     }
     std::cout << result->message << "\n";
 }

@@ -33,8 +33,10 @@ int runGuarded(CLI::App& app, int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? kExitOk : kExitUsage;
     } catch (const ProgramEnds& e) {
-        // The message box: its title, then its text.
+        // The message box: its title, then its text, then the place in the file.
         std::cerr << e.title() << "\n" << e.text() << "\n";
+        if (!e.where().empty())
+            std::cerr << e.where() << "\n";
         return kExitDataError;
     } catch (const UsageError& e) {
         std::cerr << "kolmar-cli: " << e.what() << "\n";

@@ -95,7 +95,7 @@ void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOption
     case BootstrapOutcome::Completed:
         break;
     case BootstrapOutcome::FileRejected:
-        throw InputFileError(std::string(kBootFileErrorTitle) + ": " + run.message);
+        throw ProgramEnds(kBootFileErrorTitle, run.message, run.where);
     default:
         throw UsageError("the bootstrap did not run");
     }

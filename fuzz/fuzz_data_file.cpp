@@ -1,6 +1,7 @@
 // Arbitrary bytes as a raw data file and as a specific-sample record: the item
 // reader, the first and second check passes and the data file reader must end
-// normally or with a data error, never with anything else. A file that both
+// normally or with a data error that names its place, never with anything
+// else. A file that both
 // the first check and the reader take must also come back unchanged through
 // the sample data file written for the identity sample.
 #include <cstddef>
@@ -91,25 +92,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CohortStore first, second, basic;
     bool firstPassTakesIt = false;
     try {
-        checkDataText(first, text);
+        checkDataText(first, text, "f.txt");
         firstPassTakesIt = true;
-    } catch (const ProgramEnds&) {
+    } catch (const ProgramEnds& e) {
+        require(!e.where().empty());
     }
     try {
-        countSexesText(second, text);
+        countSexesText(second, text, "f.txt");
         require(second.FemaleCount + second.MaleCount + second.NCount == second.CohortSize);
-    } catch (const ProgramEnds&) {
+    } catch (const ProgramEnds& e) {
+        require(!e.where().empty());
     }
     try {
         CohortStore& s = basic;
-        readDataText(s, text);
+        readDataText(s, text, ReadPass::Basic, "f.txt");
         if (firstPassTakesIt)
             roundTrip(s);
-    } catch (const ProgramEnds&) {
+    } catch (const ProgramEnds& e) {
+        require(!e.where().empty());
     }
     try {
-        readSpecBootSampleText(text, size > 0 ? 1 + data[0] % 8 : 1);
-    } catch (const ProgramEnds&) {
+        readSpecBootSampleText(text, size > 0 ? 1 + data[0] % 8 : 1, "r.txt");
+    } catch (const ProgramEnds& e) {
+        require(!e.where().empty());
     }
     return 0;
 }

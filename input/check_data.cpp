@@ -35,8 +35,6 @@ std::string messageErrorInIndividual(int i)
 
 namespace {
 
-[[noreturn]] void dataError(const std::string& text) { throw ProgramEnds(kDataFileErrorTitle, text); }
-
 // One individual's record: serial number, sex code, durations d(j) and the
 // consumption lists. Nothing is stored; the age cursor x only names the age
 // of a negative value.
@@ -44,19 +42,23 @@ void checkIndividual(DataItems& items, int i, int m)
 {
     items.setIndividual(i);
     const double serial = items.number("the serial number");
+    const ItemPlace serialPlace = items.place();
     const std::string code = items.text("the sex code");
-    if (serial != i || (code != "F" && code != "M" && code != "N"))
-        dataError(messageCheckIndividual(i)); // C1
+    const ItemPlace codePlace = items.place();
+    if (serial != i)
+        items.dataError(messageCheckIndividual(i), serialPlace); // C1
+    if (code != "F" && code != "M" && code != "N")
+        items.dataError(messageCheckIndividual(i), codePlace); // C1
 
     // Durations: a negative one ends the durations of an N individual.
     double duration[kStageCols] = {};
     double lifeSpan = 0;
     for (int j = 1; j <= m; ++j) {
         if (code == "N" && j >= m)
-            dataError(messageAdultStageOfN(i)); // C2
+            items.dataError(messageAdultStageOfN(i), codePlace); // C2
         const double d = items.number({"the duration of stage ", j});
         if (d < 0 && code != "N")
-            dataError(messageNoAdultStage(i)); // C3
+            items.dataError(messageNoAdultStage(i)); // C3
         items.requireWholeDuration(d, j);
         lifeSpan += std::fabs(d);
         items.requireAgeWithinTables(lifeSpan);
@@ -77,9 +79,9 @@ void checkIndividual(DataItems& items, int i, int m)
                 break;
             }
             if (v < 0)
-                dataError(messageNegativePredation(i, cursor)); // C4
+                items.dataError(messageNegativePredation(i, cursor)); // C4
             if (dies && k == d + 1)
-                dataError(messageErrorInIndividual(i)); // C5: the list runs past the death
+                items.dataError(messageErrorInIndividual(i)); // C5: the list runs past the death
             items.requireAgeWithinTables(cursor + 1.0);
             ++cursor;
         }
@@ -90,17 +92,17 @@ void checkIndividual(DataItems& items, int i, int m)
 
 } // namespace
 
-void checkDataText(CohortStore& s, const std::string& text)
+void checkDataText(CohortStore& s, const std::string& text, const std::string& fileName)
 {
-    DataItems items(text);
+    DataItems items(text, fileName);
     readHeader(items, s);
     for (int i = 1; i <= s.CohortSize; ++i)
         checkIndividual(items, i, s.StageCount);
 }
 
-void countSexesText(CohortStore& s, const std::string& text)
+void countSexesText(CohortStore& s, const std::string& text, const std::string& fileName)
 {
-    readDataText(s, text, ReadPass::SecondCheck);
+    readDataText(s, text, ReadPass::SecondCheck, fileName);
     // Ready for the Basic Run's reading, which adds to these again.
     s.StageDuration.fill(0);
     s.DailyConsumption.fill(0);
@@ -112,13 +114,13 @@ void countSexesText(CohortStore& s, const std::string& text)
 void CheckData2005(CohortStore& s)
 {
     s.flow("CheckData2005");
-    checkDataText(s, readWholeFile(s.DataFilePath));
+    checkDataText(s, readWholeFile(s.DataFilePath), fileNameOf(s.DataFilePath));
 }
 
 void InputDataAforCheckingData(CohortStore& s)
 {
     s.flow("InputDataAforCheckingData");
-    countSexesText(s, readWholeFile(s.DataFilePath));
+    countSexesText(s, readWholeFile(s.DataFilePath), fileNameOf(s.DataFilePath));
 }
 
 } // namespace kolmar

@@ -24,9 +24,10 @@ void CheckData2005(CohortStore& store);
 // are cleared to 0.
 void InputDataAforCheckingData(CohortStore& store);
 
-// The same two passes on the text of a data file (no flow line).
-void checkDataText(CohortStore& store, const std::string& text);
-void countSexesText(CohortStore& store, const std::string& text);
+// The same two passes on the text of a data file (no flow line); fileName
+// names the file in the place of an error.
+void checkDataText(CohortStore& store, const std::string& text, const std::string& fileName = {});
+void countSexesText(CohortStore& store, const std::string& text, const std::string& fileName = {});
 
 // Message texts of the first pass (P = LF & "Please correct ...").
 std::string messageAdultStageOfN(int i);        // C2

@@ -8,11 +8,23 @@
 
 namespace kolmar {
 
+DataItems::DataItems(std::string text, std::string fileName)
+    : reader_(std::move(text)), fileName_(std::move(fileName))
+{
+}
+
 void DataItems::fail(const std::string& problem) const
 {
-    std::string where = individual_ > 0 ? "Check data of individual no. " + plainForm(individual_)
-                                        : std::string("Check the header of the data file.");
-    throw ProgramEnds(kDataFileErrorTitle, where + "\n" + problem + kPleaseCorrect);
+    std::string who = individual_ > 0 ? "Check data of individual no. " + plainForm(individual_)
+                                      : std::string("Check the header of the data file.");
+    dataError(who + "\n" + problem + kPleaseCorrect);
+}
+
+void DataItems::dataError(const std::string& text) const { dataError(text, reader_.place()); }
+
+void DataItems::dataError(const std::string& text, const ItemPlace& at) const
+{
+    throw ProgramEnds(kDataFileErrorTitle, text, where(at));
 }
 
 std::string ItemName::str() const
@@ -70,6 +82,8 @@ int wholeNumberIn(DataItems& items, const std::string& what, int low, int high)
 void readHeader(DataItems& items, CohortStore& s)
 {
     items.setIndividual(0);
+    if (const auto problem = items.notPlainText())
+        throw ProgramEnds(kDataFileErrorTitle, *problem + kPleaseCorrect, items.fileName());
     s.ProjectText = items.text("the project description");
     s.UserText = items.text("the user name");
     s.DateText = items.text("the date of the experiment");

@@ -29,7 +29,9 @@ private:
 
 class DataItems {
 public:
-    explicit DataItems(std::string text) : reader_(std::move(text)) {}
+    // fileName names the file in the place of an error (none: the place
+    // names only line and item). Bytes that are no plain text are an error.
+    explicit DataItems(std::string text, std::string fileName = {});
 
     // The individual whose record is being read (0 while in the header).
     void setIndividual(int i) { individual_ = i; }
@@ -43,10 +45,22 @@ public:
     // An individual's ages must stay within 0..575: lifeSpan time units at most 576.
     void requireAgeWithinTables(double lifeSpan);
 
+    // A malformation the record rules do not name: the individual (or the
+    // header) above the problem, at the place of the item read last.
     [[noreturn]] void fail(const std::string& problem) const;
+    // An error with a text of its own, at the item read last or at `at`.
+    [[noreturn]] void dataError(const std::string& text) const;
+    [[noreturn]] void dataError(const std::string& text, const ItemPlace& at) const;
+
+    // The place of the item read last, and the same as an error names it.
+    ItemPlace place() const { return reader_.place(); }
+    std::string where(const ItemPlace& at) const { return at.describe(fileName_); }
+    const std::string& fileName() const { return fileName_; }
+    std::optional<std::string> notPlainText() const { return kolmar::notPlainText(reader_.text()); }
 
 private:
     ItemReader reader_;
+    std::string fileName_;
     int individual_ = 0;
 };
 

@@ -19,6 +19,14 @@ public:
     // Input box: the typed text, or nothing on Cancel.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;
+    // Message box with a detailed text (the place in a file that an error
+    // names); a front end without a way to show it shows the box alone.
+    virtual Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                      const std::string& title)
+    {
+        (void)detail;
+        return messageBox(prompt, buttons, title);
+    }
     // Open-file dialog: a full path, empty on Cancel.
     virtual std::string openFile(const std::string& title) = 0;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "input/dialogs.h"
+#include "reports/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {
@@ -18,18 +19,66 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// An item as a message quotes it: control bytes shown as '?', a long one cut.
+std::string shownItem(std::string_view item)
+{
+    constexpr std::size_t kLongest = 40;
+    std::string shown;
+    for (std::size_t k = 0; k < item.size() && k < kLongest; ++k)
+        shown += static_cast<unsigned char>(item[k]) < 0x20 || item[k] == 0x7f ? '?' : item[k];
+    if (item.size() > kLongest)
+        shown += "...";
+    return shown;
+}
+
 } // namespace
+
+std::string ItemPlace::describe(const std::string& fileName) const
+{
+    std::string where = fileName.empty() ? std::string() : fileName + ": ";
+    where += "line " + plainForm(line);
+    if (atEnd)
+        return where + ", the end of the file";
+    return where + ", item " + plainForm(item) + ": '" + shownItem(text) + "'";
+}
+
+ItemReader::ItemReader(std::string text) : text_(std::move(text))
+{
+    if (std::string_view(text_).substr(0, kUtf8Bom.size()) == kUtf8Bom)
+        pos_ = kUtf8Bom.size();
+}
+
+// Moves past the line end at pos_ (CR LF counts as one).
+void ItemReader::endLine()
+{
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n')
+        ++pos_;
+    ++pos_;
+    ++line_;
+    inLine_ = 0;
+}
 
 void ItemReader::skipBlanksAndEmptyLines()
 {
     for (;;) {
         while (pos_ < text_.size() && isBlank(text_[pos_]))
             ++pos_;
-        if (pos_ < text_.size() && isLineEnd(text_[pos_])) {
-            ++pos_;
+        if (pos_ >= text_.size())
+            return;
+        if (isLineEnd(text_[pos_])) {
+            endLine();
             continue;
         }
-        return;
+        if (text_[pos_] != ',')
+            return;
+        // Only commas and blanks up to the line end: empty items that end
+        // the line, no items at all.
+        std::size_t look = pos_;
+        while (look < text_.size() && (text_[look] == ',' || isBlank(text_[look])))
+            ++look;
+        if (look < text_.size() && !isLineEnd(text_[look]))
+            return; // an empty item between two others
+        pos_ = look;
     }
 }
 
@@ -42,36 +91,65 @@ bool ItemReader::atEnd()
 std::optional<std::string> ItemReader::next()
 {
     skipBlanksAndEmptyLines();
-    if (pos_ >= text_.size())
+    if (pos_ >= text_.size()) {
+        ended_ = true;
         return std::nullopt;
+    }
 
+    lastLine_ = line_;
+    lastItem_ = ++inLine_;
+    lastFrom_ = pos_;
     std::string item;
     if (text_[pos_] == '"') {
-        ++pos_;
+        const std::size_t from = ++pos_;
         while (pos_ < text_.size() && text_[pos_] != '"' && !isLineEnd(text_[pos_]))
-            item += text_[pos_++];
+            ++pos_;
+        item.assign(text_, from, pos_ - from);
         if (pos_ < text_.size() && text_[pos_] == '"')
             ++pos_;
         // Anything between the closing quote and the separator is dropped.
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
             ++pos_;
+        lastTo_ = pos_;
+        while (lastTo_ > lastFrom_ && isBlank(text_[lastTo_ - 1]))
+            --lastTo_;
     } else {
+        const std::size_t from = pos_;
         while (pos_ < text_.size() && text_[pos_] != ',' && !isLineEnd(text_[pos_]))
-            item += text_[pos_++];
-        while (!item.empty() && isBlank(item.back()))
-            item.pop_back();
+            ++pos_;
+        std::size_t to = pos_;
+        while (to > from && isBlank(text_[to - 1]))
+            --to;
+        item.assign(text_, from, to - from);
+        lastTo_ = to;
     }
-    // Consume the separator. A comma followed only by blanks up to the end of
-    // its line ends that line as well.
-    if (pos_ < text_.size() && text_[pos_] == ',') {
+    // The separator; the next call skips whatever ends the line.
+    if (pos_ < text_.size() && text_[pos_] == ',')
         ++pos_;
-        std::size_t look = pos_;
-        while (look < text_.size() && isBlank(text_[look]))
-            ++look;
-        if (look >= text_.size() || isLineEnd(text_[look]))
-            pos_ = look;
-    }
     return item;
+}
+
+ItemPlace ItemReader::place() const
+{
+    if (ended_ || lastLine_ == 0)
+        return endPlace();
+    return {lastLine_, lastItem_, text_.substr(lastFrom_, lastTo_ - lastFrom_), false};
+}
+
+ItemPlace ItemReader::endPlace() const
+{
+    // The end is named by the line of the last item: the lines after it are empty.
+    return {lastLine_ > 0 ? lastLine_ : 1, 0, {}, true};
+}
+
+ItemPlace ItemReader::placeOfNext()
+{
+    skipBlanksAndEmptyLines();
+    if (pos_ >= text_.size())
+        return endPlace();
+    ItemReader ahead(*this);
+    ahead.next();
+    return ahead.place();
 }
 
 std::optional<double> parseLeadingNumber(std::string_view item)
@@ -135,6 +213,21 @@ std::string readWholeFile(const std::string& path)
     if (std::ferror(f.get()))
         throw InputFileError("Cannot read the file " + path + ": " + std::strerror(errno));
     return text;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::optional<std::string> notPlainText(std::string_view bytes)
+{
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    if (utf16 || std::memchr(bytes.data(), '\0', bytes.size()) != nullptr)
+        return std::string(utf16 ? "The file is saved as UTF-16 text." : "The file holds NUL bytes: it is no plain text.") +
+               " Save it as plain text (ANSI or UTF-8) and open it again.";
+    return std::nullopt;
 }
 
 } // namespace kolmar

@@ -25,9 +25,9 @@ std::string messageTooManyData(int i)
     return "Check data of individual no. " + plainForm(i) + "\nToo many predation data?";
 }
 
-void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
+void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const std::string& fileName)
 {
-    DataItems items(text);
+    DataItems items(text, fileName);
     readHeader(items, s);
     const int n = s.CohortSize;
     const int m = s.StageCount;
@@ -41,9 +41,13 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
     for (int i = 1; i <= n; ++i) {
         items.setIndividual(i);
         const double serial = items.number("the serial number");
+        const ItemPlace serialPlace = items.place();
         const std::string code = items.text("the sex code");
-        if (serial != i || (code != "F" && code != "M" && code != "N"))
-            throw ProgramEnds(kDataFileErrorTitle, messageCheckIndividual(i));
+        const ItemPlace codePlace = items.place();
+        if (serial != i)
+            items.dataError(messageCheckIndividual(i), serialPlace); // E1
+        if (code != "F" && code != "M" && code != "N")
+            items.dataError(messageCheckIndividual(i), codePlace); // E1
         s.IndividualNo[i] = i;
         s.SexCode[i] = code;
         if (pass == ReadPass::SecondCheck) {
@@ -59,10 +63,10 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
         double lifeSpan = 0;
         for (int j = 1; j <= m; ++j) {
             if (code == "N" && j >= m)
-                throw ProgramEnds(kDataFileErrorTitle, messageCheckIndividual(i));
+                items.dataError(messageCheckIndividual(i), codePlace); // E1: N reaches the adult stage
             const double d = items.number({"the duration of stage ", j});
             if (d == 0)
-                throw ProgramEnds(kDataFileErrorTitle, messageStageDurationZero(i));
+                items.dataError(messageStageDurationZero(i)); // E2
             items.requireWholeDuration(d, j);
             lifeSpan += std::fabs(d);
             items.requireAgeWithinTables(lifeSpan);
@@ -92,7 +96,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
                     break;
                 }
                 if (pass == ReadPass::SecondCheck && !dies && k == d + 1)
-                    throw ProgramEnds(kDataFileErrorTitle, messageTooManyData(i));
+                    items.dataError(messageTooManyData(i)); // C6
                 items.requireAgeWithinTables(cursor + 1.0);
                 if (v > 0)
                     s.FeedingDays[i] += 1;
@@ -127,7 +131,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass)
 void InputDataA(CohortStore& store)
 {
     store.flow("InputDataA");
-    readDataText(store, readWholeFile(store.DataFilePath));
+    readDataText(store, readWholeFile(store.DataFilePath), ReadPass::Basic, fileNameOf(store.DataFilePath));
 }
 
 } // namespace kolmar

@@ -19,8 +19,10 @@ enum class ReadPass { Basic, SecondCheck };
 // InputFileError when the file cannot be read.
 void InputDataA(CohortStore& store);
 
-// The same on the text of a data file.
-void readDataText(CohortStore& store, const std::string& text, ReadPass pass = ReadPass::Basic);
+// The same on the text of a data file; fileName names the file in the place
+// of an error.
+void readDataText(CohortStore& store, const std::string& text, ReadPass pass = ReadPass::Basic,
+                  const std::string& fileName = {});
 
 // Message texts shared by the reader and the checks.
 std::string messageCheckIndividual(int i);       // "Check data of individual no. (i-1) or i" + P

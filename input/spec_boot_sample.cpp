@@ -12,30 +12,42 @@ namespace kolmar {
 
 namespace {
 
-[[noreturn]] void recordError(const std::string& problem)
+[[noreturn]] void recordError(const std::string& problem, const std::string& where = {})
 {
     throw ProgramEnds(kSampleRecordErrorTitle,
-                      problem + "\nPlease choose the bootstrap sample record of this data file.");
+                      problem + "\nPlease choose the bootstrap sample record of this data file.", where);
 }
 
 class RecordItems {
 public:
-    explicit RecordItems(std::string text) : reader_(std::move(text)) {}
+    RecordItems(std::string text, std::string fileName) : reader_(std::move(text)), fileName_(std::move(fileName))
+    {
+        if (const auto problem = notPlainText(reader_.text()))
+            recordError(*problem, fileName_);
+    }
 
     std::string text(const std::string& what)
     {
         auto item = reader_.next();
         if (!item)
-            recordError("The record ends where " + what + " should follow.");
+            fail("The record ends where " + what + " should follow.");
         return *item;
     }
+
+    // A problem at the item read last.
+    [[noreturn]] void fail(const std::string& problem) const { failAt(problem, reader_.place()); }
+    [[noreturn]] void failAt(const std::string& problem, const ItemPlace& at) const
+    {
+        recordError(problem, at.describe(fileName_));
+    }
+    ItemPlace place() const { return reader_.place(); }
 
     double number(const std::string& what)
     {
         const std::string item = text(what);
         const auto v = parseLeadingNumber(item);
         if (!v)
-            recordError("\"" + item + "\" stands where " + what + " should be a number.");
+            fail("\"" + item + "\" stands where " + what + " should be a number.");
         return *v;
     }
 
@@ -44,13 +56,14 @@ public:
     {
         const double v = number("the " + what);
         if (v != std::trunc(v) || v < low || v > high)
-            recordError("The " + what + " (" + generalNumber(v) + ") is not a whole number from " +
+            fail("The " + what + " (" + generalNumber(v) + ") is not a whole number from " +
                         generalNumber(low) + " to " + generalNumber(high) + ".");
         return static_cast<int>(v);
     }
 
 private:
     ItemReader reader_;
+    std::string fileName_;
 };
 
 // Every individual of the new cohort must name an individual of the data file.
@@ -79,9 +92,9 @@ std::string bareText(const std::string& t)
 
 } // namespace
 
-SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize)
+SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize, const std::string& fileName)
 {
-    RecordItems items(text);
+    RecordItems items(text, fileName);
     SpecBootSample sample;
     sample.SpecText1 = items.text("the first text");
     sample.SpecText2 = items.text("the second text");
@@ -90,6 +103,7 @@ SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize)
     items.number("the first number");
     items.text("the label of the sample size");
     sample.SpecSampleSize = items.whole("sample size", 0, INT_MAX);
+    const ItemPlace sizePlace = items.place();
     items.text("the label of the sample number");
     sample.SpecSampleNo = items.whole("sample number", INT_MIN + 1.0, INT_MAX);
 
@@ -97,13 +111,14 @@ SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize)
     // CohortSize are used; only those must name an individual of the file.
     const int n = sample.SpecSampleSize;
     if (n < cohortSize)
-        recordError("The record lists " + plainForm(n) + " individuals, fewer than the " + plainForm(cohortSize) +
-                    " of the data file.");
+        items.failAt("The record lists " + plainForm(n) + " individuals, fewer than the " + plainForm(cohortSize) +
+                         " of the data file.",
+                     sizePlace);
     sample.SpecSample.push_back(0);
     for (int i = 1; i <= n; ++i) {
         const double k = items.number("individual " + plainForm(i) + " of the sample");
         if (i <= cohortSize && (k != std::trunc(k) || k < 1 || k > cohortSize))
-            recordError("Drawing " + plainForm(i) + " of the sample names individual no. " + generalNumber(k) +
+            items.fail("Drawing " + plainForm(i) + " of the sample names individual no. " + generalNumber(k) +
                         "; the data file holds individuals 1 to " + plainForm(cohortSize) + ".");
         sample.SpecSample.push_back(i <= cohortSize ? static_cast<int>(k) : 0);
     }
@@ -113,7 +128,7 @@ SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize)
 
 SpecBootSample InputSpecBootSample(const CohortStore& s, const std::string& path)
 {
-    return readSpecBootSampleText(readWholeFile(path), s.CohortSize);
+    return readSpecBootSampleText(readWholeFile(path), s.CohortSize, fileNameOf(path));
 }
 
 std::string specBootSampleBytes(const CohortStore& s, const SpecBootSample& sample)

@@ -30,7 +30,7 @@ struct SpecBootSample {
 // must be listed (the first CohortSize are used). Throws ProgramEnds titled
 // "Error in bootstrap sample record", InputFileError when unreadable.
 SpecBootSample InputSpecBootSample(const CohortStore& store, const std::string& path);
-SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize);
+SpecBootSample readSpecBootSampleText(const std::string& text, int cohortSize, const std::string& fileName = {});
 
 // Reads DataFilePath with the data file reader, then writes OutputBase &
 // "_0_data of spec bootsample_" & SpecSampleNo & ".txt"; returns its path.

@@ -12,13 +12,20 @@ namespace {
 
 constexpr const char* kNothingUsed = "\nThe file was not used: nothing was computed or written.";
 
-[[noreturn]] void fail(const std::string& problem) { throw SasdFileError(problem + kNothingUsed); }
+[[noreturn]] void fail(const std::string& problem, const std::string& where = {})
+{
+    throw SasdFileError(problem + kNothingUsed, where);
+}
 
 // The items of the file in order, each named for the message when it is
 // missing or not a number.
 class SasdItems {
 public:
-    explicit SasdItems(std::string text) : reader_(std::move(text)) {}
+    SasdItems(std::string text, std::string fileName) : reader_(std::move(text)), fileName_(std::move(fileName))
+    {
+        if (const auto problem = notPlainText(reader_.text()))
+            kolmar::fail(*problem, fileName_);
+    }
 
     std::string field(const std::string& what)
     {
@@ -27,6 +34,10 @@ public:
             fail("The file ends where " + what + " should follow.");
         return *item;
     }
+
+    // A problem at the item read last.
+    [[noreturn]] void fail(const std::string& problem) const { kolmar::fail(problem, where()); }
+    std::string where() const { return reader_.place().describe(fileName_); }
 
     double number(const std::string& what)
     {
@@ -38,9 +49,11 @@ public:
     }
 
     bool atEnd() { return reader_.atEnd(); }
+    std::string whereNext() { return reader_.placeOfNext().describe(fileName_); }
 
 private:
     ItemReader reader_;
+    std::string fileName_;
 };
 
 std::string ageStage(int x, int j) { return "age " + plainForm(x) + ", stage column " + plainForm(j); }
@@ -55,9 +68,10 @@ std::string cohortSizeMismatchMessage()
            "errors (no extra double quote sign).";
 }
 
-SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge, int m, int cohortSize)
+SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge, int m, int cohortSize,
+                       const std::string& fileName)
 {
-    SasdItems items(text);
+    SasdItems items(text, fileName);
     SasdFile f;
 
     for (int k = 1; k <= 5; ++k)
@@ -76,13 +90,13 @@ SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge,
     items.field("the label of the cohort size");
     const double size = roundEven(items.number("the cohort size"));
     if (size != cohortSize)
-        throw ProgramEnds(kSasdErrorTitle, cohortSizeMismatchMessage());
+        throw ProgramEnds(kSasdErrorTitle, cohortSizeMismatchMessage(), items.where());
     f.LifeTableCohortSize = cohortSize;
 
     items.field("the label of the number of individual rows");
     const double count = roundEven(items.number("the number of individual rows"));
     if (count < 0 || count > kMaxIndividuals)
-        fail("The number of individual rows (" + generalNumber(count) + ") must lie from 0 to " +
+        items.fail("The number of individual rows (" + generalNumber(count) + ") must lie from 0 to " +
              plainForm(kMaxIndividuals) + ".");
     f.OvipRecordCount = static_cast<int>(count);
 
@@ -91,7 +105,7 @@ SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge,
         const std::string row = "individual row " + plainForm(r);
         const double k = roundEven(items.number("the individual number of " + row));
         if (k < 1 || k > kMaxIndividuals)
-            fail("Individual row " + plainForm(r) + " holds the individual number " + generalNumber(k) +
+            items.fail("Individual row " + plainForm(r) + " holds the individual number " + generalNumber(k) +
                  ", outside 1 to " + plainForm(kMaxIndividuals) + ".");
         SasdFile::IndividualRow ind;
         ind.k = static_cast<int>(k);
@@ -114,15 +128,16 @@ SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge,
     }
     for (int p = 0; p <= maxAge; ++p) {
         if (items.atEnd())
-            fail("The file holds " + (p == 0 ? std::string("no age rows") : "the age rows 0 to " + plainForm(p - 1) +
+            kolmar::fail("The file holds " + (p == 0 ? std::string("no age rows") : "the age rows 0 to " + plainForm(p - 1) +
                                                                              " only") +
-                 "; the data file needs one row for each age from 0 to " + plainForm(maxAge) + ".");
+                 "; the data file needs one row for each age from 0 to " + plainForm(maxAge) + ".",
+                 items.whereNext());
         const double a = roundEven(items.number("the age of age row " + plainForm(p + 1)));
         if (a < 0 || a > kMaxAge)
-            fail("Age row " + plainForm(p + 1) + " holds the age " + generalNumber(a) + ", outside 0 to " +
+            items.fail("Age row " + plainForm(p + 1) + " holds the age " + generalNumber(a) + ", outside 0 to " +
                  plainForm(kMaxAge) + ".");
         if (a != p)
-            fail("Age row " + plainForm(p + 1) + " holds the age " + generalNumber(a) + " where age " + plainForm(p) +
+            items.fail("Age row " + plainForm(p + 1) + " holds the age " + generalNumber(a) + " where age " + plainForm(p) +
                  " should follow: the age rows must run 0, 1, 2, ... in order.");
         const std::string ofAge = " of age " + plainForm(p);
         if (variant == SasdVariant::File10A) {
@@ -181,11 +196,11 @@ bool readSasdFile(CohortStore& s, Dialogs& dialogs, std::string path, SasdVarian
         } catch (const InputFileError&) {
             fail("The file " + path + " cannot be opened or read.");
         }
-        const SasdFile f = parseSasdFile(text, variant, s.MaxAge, s.StageCount, s.CohortSize);
+        const SasdFile f = parseSasdFile(text, variant, s.MaxAge, s.StageCount, s.CohortSize, fileNameOf(path));
         storeSasdFile(s, f, variant);
         return true;
     } catch (const SasdFileError& e) {
-        dialogs.messageBox(e.what(), Buttons::OK, kSasdErrorTitle);
+        dialogs.detailedMessageBox(e.what(), e.where(), Buttons::OK, kSasdErrorTitle);
         return false;
     }
 }

@@ -45,16 +45,26 @@ struct SasdFile {
     std::vector<double> Rx, LifeTableLx, Mx; // ages 0..MaxAge (l(x), m(x) in file 10A only)
 };
 
-// A file that cannot be used; what() is the text of the message box.
+// A file that cannot be used; what() is the text of the message box, where()
+// the place in the file (empty when unknown).
 class SasdFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SasdFileError(const std::string& text, std::string where = {})
+        : std::runtime_error(text), where_(std::move(where))
+    {
+    }
+    const std::string& where() const { return where_; }
+
+private:
+    std::string where_;
 };
 
 // Reads the text of a companion file written for a cohort of cohortSize
 // individuals, ages 0..maxAge and m stages. Throws SasdFileError for a
-// malformed file and ProgramEnds when the cohort size differs.
-SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge, int m, int cohortSize);
+// malformed file and ProgramEnds when the cohort size differs; fileName
+// names the file in the place of an error.
+SasdFile parseSasdFile(const std::string& text, SasdVariant variant, int maxAge, int m, int cohortSize,
+                       const std::string& fileName = {});
 
 // Replaces the file's values in the store: Lambda, SASD (and SumSASD for
 // file 10A), LifeTableCohortSize, OvipRecordCount, the individual rows (rows

@@ -5,14 +5,15 @@
 #   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
 #      the command line without Qt, assertions on, and their tests (this also
 #      proves that the core builds where Qt is absent),
-#   3. the libFuzzer target (clang) on the input side, for a bounded run.
+#   3. the libFuzzer targets (clang), one per reader of outside input, each
+#      for a bounded run.
 # Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 prefix="${KOLMAR_BUILD_PREFIX:-build}"
 jobs="${KOLMAR_JOBS:-2}"
-fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-60}"
+fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-45}"
 
 scripts/install-deps.sh
 
@@ -27,13 +28,18 @@ cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF -D
 cmake --build "$prefix-asan" -j "$jobs"
 ctest --test-dir "$prefix-asan" --output-on-failure -j "$jobs"
 
-echo "== Fuzzing the data file reader and checks (${fuzz_seconds} s at most)"
+echo "== Fuzzing every reader of outside input (${fuzz_seconds} s at most each)"
 cmake -S . -B "$prefix-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKOLMAR_FUZZ=ON \
   -DKOLMAR_TESTS=OFF -DKOLMAR_BENCH=OFF
-cmake --build "$prefix-fuzz" -j "$jobs" --target fuzz_data_file
+fuzz_targets=(data_file sasd_file file11 tools)
+cmake --build "$prefix-fuzz" -j "$jobs" --target "${fuzz_targets[@]/#/fuzz_}"
 corpus="$(mktemp -d)"
 trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"/
-"$prefix-fuzz/fuzz/fuzz_data_file" -dict=fuzz/data_file.dict -runs=200000 \
-  -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus"
+for target in "${fuzz_targets[@]}"; do
+  echo "-- fuzz_$target"
+  mkdir -p "$corpus/$target"
+  cp fuzz/corpus/"$target"/* "$corpus/$target"/
+  "$prefix-fuzz/fuzz/fuzz_$target" -dict="fuzz/$target.dict" -runs=200000 \
+    -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus/$target"
+done
 echo "Fuzzing found nothing."

@@ -2,9 +2,19 @@
 
 namespace kolmar {
 
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
 std::string stageNameItem(const std::string& name)
 {
-    if (name.find(',') != std::string::npos && name.find('"') == std::string::npos)
+    // Bare, an empty name would open no item at the end of a line, and blanks
+    // around a name would be dropped.
+    const bool needsQuotes = name.empty() || name.find(',') != std::string::npos || blank(name.front()) ||
+                             blank(name.back());
+    if (needsQuotes && name.find('"') == std::string::npos)
         return '"' + name + '"';
     return name;
 }

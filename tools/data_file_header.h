@@ -18,7 +18,9 @@ void writeDataFileHeader(Printer& p, const CohortStore& s, const std::string& pr
                          const std::string& specialLast);
 
 // A stage name as an item of a stage-name line: unquoted, unless it holds a
-// comma (only a quoted item can), which the reader would take for two names.
+// comma (only a quoted item can), which the reader would take for two names,
+// is empty (an empty last item of a line opens no item) or has blanks around
+// it (the reader drops them).
 std::string stageNameItem(const std::string& name);
 
 // A text line of the header: a one-field comma record, written unquoted when

@@ -13,9 +13,10 @@ void readToolDataFile(CohortStore& own, const std::string& path)
     own.DataFilePath = path;
     own.OutputBase = outputBase(path);
     const std::string text = readWholeFile(path);
-    checkDataText(own, text);
-    countSexesText(own, text);
-    readDataText(own, text);
+    const std::string name = fileNameOf(path);
+    checkDataText(own, text, name);
+    countSexesText(own, text, name);
+    readDataText(own, text, ReadPass::Basic, name);
 }
 
 std::string withoutFirstCharacter(double v) { return strForm(v).substr(1); }

@@ -64,7 +64,6 @@ TEST(CliBootstrap, CommandLinesThatCannotRunExitWithStatusTwo)
         {"--bootstrap", "same"},
         {"--replicates", "50"},
         {"--sasd", file10, "--bootstrap", "own"},
-        {"--bootstrap", "same", "--file11", bad11},
     };
     for (const auto& extra : cases) {
         std::vector<std::string> args = {"run", c.dataFile};
@@ -72,8 +71,14 @@ TEST(CliBootstrap, CommandLinesThatCannotRunExitWithStatusTwo)
         const CommandResult r = runCli(args);
         EXPECT_EQ(r.status, 2) << args.back() << "\n" << r.out << r.err;
     }
+    // A file no. 11 that cannot be used ends like every message box of a data
+    // error: status 3, the title, the text, the place in the file.
     const CommandResult r = runCli({"run", c.dataFile, "--bootstrap", "same", "--file11", bad11});
-    EXPECT_TRUE(has(r.err, "Error in bootstrap file: The sample size of file no. 11 is 7")) << r.err;
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(has(r.err, "Error in bootstrap file\nThe sample size of file no. 11 is 7, but the data file holds 25 "
+                           "individuals.\nPlease open file no. 11 of the life table analysis of this data file.\n"
+                           "life_11.txt: line 4, item 2: '7'\n"))
+        << r.err;
     EXPECT_FALSE(std::filesystem::exists(c.output("_4_Boot_C0.txt")));
 }
 

@@ -40,10 +40,10 @@ TEST(CliCheck, DataErrorPrintsTheMessageBoxAndEndsWithStatus3)
         // First pass.
         {test::dataHeader(1) + "1,M,2,3,-4,-1,-1,-1\n",
          "Error in data file\nIndividual no.1 is type F or M without adult stage. It is incorrect.\n"
-         "Please correct your data and rerun this program.\n"},
+         "Please correct your data and rerun this program.\nbad.txt: line 10, item 5: '-4'\n"},
         // Second pass.
         {test::dataHeader(1) + "1,F,1,0,1,1,-1,-1,-1,-1\n",
-         "Error in data file\nCheck data of individual no. 1\nStage duration =0?\n"},
+         "Error in data file\nCheck data of individual no. 1\nStage duration =0?\nbad.txt: line 10, item 4: '0'\n"},
     };
     for (const auto& c : cases) {
         test::writeText(dir.file("bad.txt"), c.body);
@@ -112,7 +112,8 @@ TEST(CliSample, BadRecordEndsWithStatus3AndWritesNothing)
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(r.err, "Error in bootstrap sample record\n"
                      "Drawing 2 of the sample names individual no. 5; the data file holds individuals 1 to 3.\n"
-                     "Please choose the bootstrap sample record of this data file.\n");
+                     "Please choose the bootstrap sample record of this data file.\n"
+                     "record.txt: line 7, item 2: '5'\n");
     EXPECT_EQ(filesIn(dir), 2u);
     const auto missing = runCli({"sample", dir.file("mite.txt"), "--record", dir.file("none.txt")});
     EXPECT_EQ(missing.status, 2);

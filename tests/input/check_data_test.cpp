@@ -81,7 +81,7 @@ TEST(CheckData2005, EveryErrorHasItsText)
         {"cohort of 0", "P\nU\nD\n0\n3,4\n",
          "Check the header of the data file.\nThe number of individuals (0) must be a whole number from 1 to 290." + P},
     };
-    expectDataErrors(cases, checkDataText);
+    expectDataErrors(cases, [](CohortStore& s, const std::string& t) { checkDataText(s, t); });
 }
 
 TEST(CheckData2005, TakesWhatOnlyTheSecondPassRejects)
@@ -107,7 +107,7 @@ TEST(InputDataAforCheckingData, EveryErrorHasItsText)
         {"C1 N reaching the adult stage", dataHeader(1) + "1,N,1,1,1,1,-1,-1,-1,-1\n",
          "Check data of individual no. 0 or 1" + P},
     };
-    expectDataErrors(cases, countSexesText);
+    expectDataErrors(cases, [](CohortStore& s, const std::string& t) { countSexesText(s, t); });
 }
 
 TEST(InputDataAforCheckingData, CountsTheSexesAndClearsWhatTheBasicRunFillsAgain)

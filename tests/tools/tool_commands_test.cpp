@@ -109,7 +109,7 @@ TEST(ToolCommands, FaultyDataFileEndsWithStatusThree)
         const auto r = runCli(args);
         EXPECT_EQ(r.status, 3) << args[0];
         EXPECT_EQ(r.err, "Error in data file\nCheck data of individual no. 1 or 2\n"
-                         "Please correct your data and rerun this program.\n")
+                         "Please correct your data and rerun this program.\nlady.txt: line 11, item 1: '3'\n")
             << args[0];
     }
     EXPECT_TRUE(f.only());
