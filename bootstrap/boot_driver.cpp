@@ -259,6 +259,10 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
         Boot01(s, run.replicates, analyzedOn);
         jobs.push_back([&s, &done] { writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord); });
     }
+    jobs.push_back([&s, &run, &ctx, same, psi] {
+        run.intervals = confidenceIntervals(s, run.replicates, ctx, {.qp = same, .psi = psi});
+        writeConfidenceIntervals(s.OutputBase + kConfidenceIntervalsSuffix, run.intervals);
+    });
     writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
     done.sampleRecord.clear();
 

@@ -1,7 +1,8 @@
 // Step 4, the bootstrap: the questions (detailed results, same samples, and
 // B and n for own samples, or file no. 11 for the companion's samples), the
 // stable age-stage tables after step 3 or 3a, the pool, the B replicates on
-// worker threads, then the report, the data files, the frequency of C0 and,
+// worker threads, then the report, the data files, the confidence intervals
+// of every bootstrapped parameter, the frequency of C0 and,
 // on request, the normal density curves. Nothing of the bootstrap is written
 // until every replicate is done: a cancelled run or a rejected file no. 11
 // writes no bootstrap file. The Basic Run's results in the store stay as
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "bootstrap/boot_engine.h"
+#include "bootstrap/confidence_intervals.h"
 #include "bootstrap/replicate.h"
 #include "input/dialogs.h"
 #include "store/cohort_store.h"
@@ -75,6 +77,7 @@ struct BootstrapRun {
     std::string where;            // FileRejected: the place in the file (empty when unknown)
     std::string qpText, pcText;   // same samples: the Qp and Pc text boxes
     BootReplicates replicates;    // Completed: every replicate's values
+    std::vector<ParameterInterval> intervals; // Completed: the confidence intervals, in file order
     double seconds = 0;           // wall time of the replicates
 };
 

@@ -23,6 +23,7 @@ const CommandRegistration kCommands[] = {
     addGroupCommand,
     addRescaleCommand,
     addSplitCommand,
+    addCompareCommand,
 };
 
 int runGuarded(CLI::App& app, int argc, char** argv)

@@ -25,6 +25,14 @@ std::optional<std::uint64_t> parseSeed(const std::string& text)
 
 std::string rounded4(double v) { return displayNumber(roundTo(v, 4)); }
 
+// "95% percentile interval of <name>: lower to upper", when the parameter was bootstrapped.
+void printInterval(const BootstrapRun& run, const std::string& name)
+{
+    for (const ParameterInterval& v : run.intervals)
+        if (v.name == name)
+            std::cout << "95% percentile interval of " << name << ": " << intervalText(v.percentile) << "\n";
+}
+
 } // namespace
 
 void addBootstrapOptions(CLI::App& cmd, BootstrapOptions& o)
@@ -103,9 +111,12 @@ void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOption
         std::cout << "Random seed = " << s.BootSeed << "\n";
     std::cout << "Bootstrap mean of C0: " << rounded4(s.BootC0Mean) << "\n";
     std::cout << "Bootstrap SE of C0: " << rounded4(s.BootC0SE) << "\n";
+    printInterval(run, "C0");
     if (same) {
         std::cout << "Transf. rate (Qp): " << run.qpText << "\n";
         std::cout << "Conversion rate (Pc): " << run.pcText << "\n";
+        printInterval(run, "Qp");
+        printInterval(run, "Pc");
     }
 }
 

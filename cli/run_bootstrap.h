@@ -33,8 +33,9 @@ void addBootstrapOptions(CLI::App& command, BootstrapOptions& options);
 // without --bootstrap.
 void checkBootstrapOptions(const BootstrapOptions& options, bool sasdGiven);
 
-// Step 4 with the answers of the options; prints the bootstrap mean and SE
-// of C0 and, with the life table's samples, the Qp and Pc text boxes. A file
+// Step 4 with the answers of the options; prints the bootstrap mean, SE and
+// 95% percentile interval of C0 and, with the life table's samples, the Qp
+// and Pc text boxes and the percentile intervals of Qp and Pc. A file
 // no. 11 that cannot be used fails with its message (InputFileError).
 void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOptions& options);
 

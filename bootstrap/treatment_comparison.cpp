@@ -1,0 +1,609 @@
+#include "bootstrap/treatment_comparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
+#include "bootstrap/boot_parameters.h"
+#include "bootstrap/boot_pool.h"
+#include "bootstrap/boot_statistics.h"
+#include "bootstrap/confidence_intervals.h"
+#include "bootstrap/sampling.h"
+#include "input/check_data.h"
+#include "input/dialogs.h"
+#include "input/open_data_file.h"
+#include "lifetable/basic_run.h"
+#include "predation/finite_predation_rate.h"
+#include "predation/sasd_file.h"
+#include "reports/output_names.h"
+#include "reports/print_layout.h"
+#include "store/errors.h"
+
+namespace kolmar {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kLevel = 0.05;
+
+double finiteOr(double v) { return std::isfinite(v) ? v : kNoValue; }
+
+// The dialogs of steps 1 to 3a answered without a window: OK to messages,
+// the offered text to input boxes; the messages are kept.
+class QuietDialogs : public Dialogs {
+public:
+    std::vector<std::string> notices;
+    Answer messageBox(const std::string& prompt, Buttons buttons, const std::string&) override
+    {
+        notices.push_back(prompt);
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::No : Answer::OK;
+    }
+    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& offered) override
+    {
+        return offered;
+    }
+    std::string openFile(const std::string&) override { return {}; }
+};
+
+// A folder of its own for the Basic Runs of the treatments, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const fs::path root = fs::temp_directory_path();
+        for (std::uint64_t k = seedFromClock();; ++k) {
+            path_ = root / ("kolmar-compare-" + std::to_string(k % 1000000000000ull));
+            std::error_code ec;
+            if (fs::create_directory(path_, ec))
+                return;
+            if (ec)
+                throw OutputError("cannot create a temporary folder in " + root.string());
+        }
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct Treatment {
+    std::string path, name;
+    CohortStore s;
+    BootFile11 file11;
+    bool same = false;
+    std::vector<BootParameter> params;
+    std::vector<std::vector<double>> values; // per parameter, B values
+    double seOf(std::size_t k) const
+    {
+        const std::vector<double>& v = values[k];
+        const BootStat st = bootStatistic(static_cast<int>(v.size()), [&v](int b) { return v[static_cast<std::size_t>(b - 1)]; });
+        return st.N > 1 ? st.SE : kNoValue;
+    }
+    int find(const std::string& parameter) const
+    {
+        int at = -1;
+        for (std::size_t k = 0; k < params.size(); ++k)
+            if (params[k].name == parameter) {
+                if (at >= 0)
+                    return -1; // a name that occurs twice is not compared
+                at = static_cast<int>(k);
+            }
+        return at;
+    }
+};
+
+std::uint64_t treatmentSeed(std::uint64_t seed, int t)
+{
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(t + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+void checkOptions(const CompareOptions& o)
+{
+    const std::size_t T = o.dataFiles.size();
+    if (T < 2)
+        throw CompareError("a comparison needs at least two data files");
+    for (std::size_t i = 0; i < T; ++i) {
+        if (!fs::is_regular_file(o.dataFiles[i]))
+            throw CompareError("the data file " + o.dataFiles[i] + " does not exist");
+        for (std::size_t k = 0; k < i; ++k) {
+            std::error_code ec;
+            if (fs::equivalent(o.dataFiles[i], o.dataFiles[k], ec))
+                throw CompareError("the data file " + o.dataFiles[i] + " is given twice");
+            if (treatmentName(o.dataFiles[i]) == treatmentName(o.dataFiles[k]))
+                throw CompareError("two data files would both be the treatment \"" + treatmentName(o.dataFiles[i]) +
+                                   "\": rename one of them");
+        }
+    }
+    if (o.replicates && (*o.replicates < kMinBootCount || *o.replicates > kMaxBootCount))
+        throw CompareError("the number of bootstrap samples B must be 2..100000");
+    if (!o.file11.empty() && o.file11.size() != T)
+        throw CompareError("give one file no. 11 per data file: " + std::to_string(T) + " data files, " +
+                           std::to_string(o.file11.size()) + " files no. 11");
+    if (!o.sasd10a.empty() && o.sasd10a.size() != T)
+        throw CompareError("give one file 10A per data file: " + std::to_string(T) + " data files, " +
+                           std::to_string(o.sasd10a.size()) + " files 10A");
+    if (!o.sasd10a.empty() && o.file11.empty())
+        throw CompareError("files 10A need the life table's samples: give the files no. 11 too");
+    if (!(o.timeUnit > 0) || !std::isfinite(o.timeUnit))
+        throw CompareError("the time unit must be a number greater than 0");
+}
+
+// Steps 1 and 2 (and 3a) on one data file, their files written into the scratch folder.
+void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs::path& scratch)
+{
+    CohortStore& s = t.s;
+    s.TimeUnit = o.timeUnit;
+    s.DataFilePath = t.path;
+    s.OutputBase = (scratch / (std::to_string(index + 1) + "_" + safeFileNamePart(t.name))).string();
+    CheckData2005(s);
+    InputDataAforCheckingData(s);
+    s.ReportPath = s.OutputBase + kMainReportSuffix;
+    s.Report.open(s.ReportPath);
+    BasicRun(s);
+    if (!o.sasd10a.empty()) {
+        QuietDialogs dialogs;
+        bool used = false;
+        try {
+            used = runStep3a(s, dialogs, o.sasd10a[index]).has_value();
+        } catch (const ProgramEnds& e) {
+            throw TreatmentDataError(e, o.sasd10a[index]);
+        }
+        if (!used) {
+            std::string text;
+            for (const std::string& notice : dialogs.notices)
+                text += notice + "\n";
+            throw TreatmentDataError(ProgramEnds(kSasdErrorTitle, text.empty() ? "The file " + o.sasd10a[index] + " could not be used."
+                                                            : text.substr(0, text.size() - 1)),
+                                     o.sasd10a[index]);
+        }
+    }
+}
+
+void readFile11(Treatment& t, const std::string& path, int threads)
+{
+    try {
+        t.file11 = readBootFile11(path, t.s.CohortSize, workerThreads(threads));
+    } catch (const BootFileError& e) {
+        throw CompareError(path + ": " + e.what());
+    } catch (const ProgramEnds& e) {
+        throw TreatmentDataError(e, path);
+    }
+    CohortStore& s = t.s;
+    s.R0Mean = t.file11.R0Mean;
+    s.R0Variance = t.file11.R0Variance;
+    s.R0SE = t.file11.R0SE;
+    s.R0Original = t.file11.R0Original;
+    s.LambdaMean = t.file11.LambdaMean;
+    s.LambdaVariance = t.file11.LambdaVariance;
+    s.LambdaSE = t.file11.LambdaSE;
+    s.LambdaOriginal = t.file11.LambdaOriginal;
+    s.QpOriginal = s.R0Original != 0 ? s.SumLxCx / s.R0Original : 0;
+    t.same = true;
+}
+
+// B replicates of the treatment on the engine's worker threads; false when cancelled.
+bool bootstrapTreatment(Treatment& t, int B, std::uint64_t seed, const CompareOptions& o, int offset, int total,
+                        const CompareProgress& progress, const std::atomic<bool>* cancel)
+{
+    CohortStore& s = t.s;
+    BootPool pool;
+    InputDataForBootstrap(s, pool);
+    const bool psi = t.same && s.SasdRead == "Yes";
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.types = s.TypeCount;
+    ctx.typeCode = s.TypeCode;
+    ctx.n = pool.PoolSize;
+    ctx.timeUnit = s.TimeUnit;
+    ctx.maxAge = t.same ? -1 : s.MaxAge;
+    ctx.psi = psi;
+    SampleSource source;
+    if (t.same) {
+        source.file = &t.file11;
+    } else {
+        source.seed = seed;
+        source.poolSize = pool.PoolSize;
+    }
+    BootReplicates r;
+    r.resize(B, s.StageCount, s.TypeCount);
+    EngineSettings settings;
+    settings.threads = o.threads;
+    settings.cancel = cancel;
+    if (progress)
+        settings.progress = [&progress, offset, total](const BootstrapProgress& p) {
+            BootstrapProgress all = p;
+            all.done = offset + p.done;
+            all.total = total;
+            all.secondsLeft = all.done > 0 ? p.elapsedSeconds * (total - all.done) / p.done : 0;
+            progress(all);
+        };
+    const EngineResult done = runReplicates(ctx, source, r, settings);
+    if (!done.completed)
+        return false;
+    if (t.same)
+        for (int b = 1; b <= B; ++b) {
+            const auto i = static_cast<std::size_t>(b);
+            r.BootQp[i] = exists(r.BootC0[i]) && r.BootR0[i] != 0 ? r.BootC0[i] / r.BootR0[i] : kNoValue;
+        }
+    t.params = bootParameters(s, {.qp = t.same, .psi = psi});
+    t.values.clear();
+    for (const BootParameter& p : t.params) {
+        std::vector<double> v = parameterValues(p, r);
+        for (double& x : v)
+            x = finiteOr(x);
+        t.values.push_back(std::move(v));
+    }
+    return true;
+}
+
+// The parameters in the order they first appear over the treatments.
+std::vector<std::string> parameterOrder(const std::vector<std::unique_ptr<Treatment>>& ts)
+{
+    std::vector<std::string> names;
+    for (const auto& t : ts)
+        for (const BootParameter& p : t->params)
+            if (std::find(names.begin(), names.end(), p.name) == names.end() && t->find(p.name) >= 0)
+                names.push_back(p.name);
+    return names;
+}
+
+Field numberField(double v) { return std::isfinite(v) ? Field(v) : Field::missing(); }
+
+Printer& value(Printer& p, double v)
+{
+    return std::isfinite(v) ? p.rounded(v, 4) : p.missing();
+}
+
+std::string reportText(const CompareResult& r, const std::vector<std::string>& paths,
+                       const std::vector<std::string>& parameters)
+{
+    Printer p;
+    p.line("Paired bootstrap test between treatments");
+    p.line(" ");
+    p.line("Method: D(b) = value of treatment A - value of treatment B in bootstrap sample b; the 95% interval of D");
+    p.line("is its 2.5% and 97.5% percentile; p = min(1, 2 min(#{D(b) <= 0}, #{D(b) >= 0}) / B), significant when p < 0.05.");
+    p.line(" ");
+    if (r.ownSamples)
+        p.text("Random seed = ").text(std::to_string(r.seed)).endl();
+    else
+        p.line("Samples: the life table's bootstrap samples of each treatment's file no. 11");
+    p.text("Bootstrap number B =").text(strForm(r.B)).endl();
+    p.line("Treatments:");
+    for (std::size_t t = 0; t < r.treatments.size(); ++t)
+        p.tab(5).text(r.treatments[t]).text("  (").text(paths[t]).text(")").endl();
+    p.line(" ");
+    p.line("Differences between treatments");
+    p.repeat('=', 150).endl();
+    const int cols[] = {5, 21, 37, 50, 63, 76, 89, 102, 115, 128, 140};
+    p.text("Parameter").endl();
+    p.tab(cols[0]).text("Treatment A").tab(cols[1]).text("Treatment B").tab(cols[2]).text("Estimate A");
+    p.tab(cols[3]).text("Estimate B").tab(cols[4]).text("Difference").tab(cols[5]).text("Mean of D");
+    p.tab(cols[6]).text("SE of D").tab(cols[7]).text("Lower").tab(cols[8]).text("Upper").tab(cols[9]).text("p");
+    p.tab(cols[10]).text("Significant").endl();
+    p.repeat('-', 150).endl();
+    for (const std::string& name : parameters) {
+        bool any = false;
+        for (const PairComparison& c : r.pairs) {
+            if (c.parameter != name)
+                continue;
+            if (!any)
+                p.text(name).endl();
+            any = true;
+            p.tab(cols[0]).text(c.treatmentA).tab(cols[1]).text(c.treatmentB);
+            const double numbers[] = {c.estimateA, c.estimateB, c.difference, c.meanD, c.seD, c.lower, c.upper, c.p};
+            for (int k = 0; k < 8; ++k)
+                value(p.tab(cols[2 + k]), numbers[k]);
+            p.tab(cols[10]).text(c.significant ? "yes" : "no").endl();
+        }
+    }
+    p.repeat('-', 150).endl();
+    p.line(" ");
+    p.line("Estimates +- SE and letters: treatments sharing a letter do not differ at 5%");
+    p.repeat('=', 70).endl();
+    for (const std::string& name : parameters) {
+        bool any = false;
+        for (const TreatmentLetters& l : r.letters) {
+            if (l.parameter != name)
+                continue;
+            if (!any)
+                p.text(name).endl();
+            any = true;
+            p.tab(5).text(l.treatment);
+            value(p.tab(27), l.estimate).text(" +- ");
+            value(p, l.se);
+            p.tab(58).text(l.letters).endl();
+        }
+    }
+    p.repeat('=', 70).endl();
+    p.line("    Estimates are calculated using all individuals of a treatment; SE is the bootstrap standard error.");
+    return p.take();
+}
+
+} // namespace
+
+std::string treatmentName(const std::string& dataFile)
+{
+    std::string name = dataFile;
+    const std::size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos)
+        name = name.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0)
+        name = name.substr(0, dot);
+    return name;
+}
+
+std::string defaultCompareBase(const std::vector<std::string>& dataFiles)
+{
+    std::string base = outputBase(dataFiles.front());
+    for (std::size_t t = 1; t < dataFiles.size(); ++t)
+        base += "_vs_" + safeFileNamePart(treatmentName(dataFiles[t]));
+    return base;
+}
+
+double pairedPValue(const std::vector<double>& d)
+{
+    if (d.empty())
+        return kNoValue;
+    std::size_t atMost = 0, atLeast = 0;
+    for (double v : d) {
+        atMost += v <= 0;
+        atLeast += v >= 0;
+    }
+    return std::min(1.0, 2.0 * static_cast<double>(std::min(atMost, atLeast)) / static_cast<double>(d.size()));
+}
+
+PairedDifference pairedDifference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> d;
+    const std::size_t rows = std::min(a.size(), b.size());
+    d.reserve(rows);
+    for (std::size_t k = 0; k < rows; ++k)
+        if (std::isfinite(a[k]) && std::isfinite(b[k]))
+            d.push_back(a[k] - b[k]);
+    PairedDifference out{static_cast<int>(d.size()), kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
+    const BootStat st = bootStatistic(out.count, [&d](int k) { return d[static_cast<std::size_t>(k - 1)]; });
+    if (st.N > 0)
+        out.mean = st.Mean;
+    if (st.N > 1)
+        out.se = st.SE;
+    out.p = pairedPValue(d);
+    if (d.size() >= 2) {
+        std::sort(d.begin(), d.end());
+        out.lower = percentileOf(d, 0.025);
+        out.upper = percentileOf(d, 0.975);
+    }
+    return out;
+}
+
+std::vector<std::string> compactLetters(const std::vector<double>& estimates,
+                                        const std::vector<std::vector<bool>>& differ)
+{
+    const std::size_t n = estimates.size();
+    std::vector<std::vector<bool>> groups{std::vector<bool>(n, true)};
+    auto inside = [n](const std::vector<bool>& g, const std::vector<bool>& h) {
+        for (std::size_t t = 0; t < n; ++t)
+            if (g[t] && !h[t])
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = i + 1; k < n; ++k) {
+            if (!differ[i][k] && !differ[k][i])
+                continue;
+            std::vector<std::vector<bool>> next;
+            for (const std::vector<bool>& g : groups) {
+                if (g[i] && g[k]) {
+                    std::vector<bool> withoutI = g, withoutK = g;
+                    withoutI[i] = false;
+                    withoutK[k] = false;
+                    next.push_back(withoutI);
+                    next.push_back(withoutK);
+                } else {
+                    next.push_back(g);
+                }
+            }
+            // Absorb: drop a group that lies inside another (of equal ones, the first stays).
+            groups.clear();
+            for (std::size_t g = 0; g < next.size(); ++g) {
+                bool absorbed = false;
+                for (std::size_t h = 0; h < next.size() && !absorbed; ++h)
+                    if (h != g && inside(next[g], next[h]) && (!inside(next[h], next[g]) || h < g))
+                        absorbed = true;
+                if (!absorbed)
+                    groups.push_back(next[g]);
+            }
+        }
+    // Places by decreasing estimate; a group is placed by its members' places.
+    std::vector<std::size_t> order(n);
+    for (std::size_t t = 0; t < n; ++t)
+        order[t] = t;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const bool fa = std::isfinite(estimates[a]), fb = std::isfinite(estimates[b]);
+        if (fa != fb)
+            return fa;
+        return fa && estimates[a] > estimates[b];
+    });
+    std::vector<std::size_t> place(n);
+    for (std::size_t k = 0; k < n; ++k)
+        place[order[k]] = k;
+    auto places = [&](const std::vector<bool>& g) {
+        std::vector<std::size_t> v;
+        for (std::size_t t = 0; t < n; ++t)
+            if (g[t])
+                v.push_back(place[t]);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&](const std::vector<bool>& a, const std::vector<bool>& b) { return places(a) < places(b); });
+    auto letter = [](std::size_t q) {
+        if (q < 26)
+            return std::string(1, static_cast<char>('a' + q));
+        if (q < 52)
+            return std::string(1, static_cast<char>('A' + (q - 26)));
+        return "<" + std::to_string(q + 1) + ">";
+    };
+    std::vector<std::string> out(n);
+    for (std::size_t q = 0; q < groups.size(); ++q)
+        for (std::size_t t = 0; t < n; ++t)
+            if (groups[q][t])
+                out[t] += letter(q);
+    return out;
+}
+
+CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& progress,
+                                const std::atomic<bool>* cancel)
+{
+    checkOptions(o);
+    const std::size_t T = o.dataFiles.size();
+    CompareResult result;
+    ScratchFolder scratch;
+    std::vector<std::unique_ptr<Treatment>> ts;
+    for (std::size_t i = 0; i < T; ++i) {
+        auto t = std::make_unique<Treatment>();
+        t->path = o.dataFiles[i];
+        t->name = treatmentName(t->path);
+        try {
+            analyse(*t, o, i, scratch.path());
+        } catch (const TreatmentDataError&) {
+            throw;
+        } catch (const ProgramEnds& e) {
+            throw TreatmentDataError(e, t->path);
+        }
+        ts.push_back(std::move(t));
+    }
+    int B = o.replicates.value_or(kMaxBootCount);
+    if (!o.file11.empty()) {
+        for (std::size_t i = 0; i < T; ++i)
+            readFile11(*ts[i], o.file11[i], o.threads);
+        if (!o.replicates) {
+            B = ts[0]->file11.B;
+            for (std::size_t i = 1; i < T; ++i)
+                if (ts[i]->file11.B != B)
+                    throw CompareError("the files no. 11 hold different numbers of samples (" + std::to_string(B) +
+                                       " in " + o.file11[0] + ", " + std::to_string(ts[i]->file11.B) + " in " +
+                                       o.file11[i] + "): choose B with --replicates");
+        }
+        for (std::size_t i = 0; i < T; ++i)
+            if (ts[i]->file11.B < B)
+                throw CompareError(o.file11[i] + " holds " + std::to_string(ts[i]->file11.B) + " samples, fewer than B = " +
+                                   std::to_string(B));
+    }
+    result.ownSamples = o.file11.empty();
+    result.seed = result.ownSamples ? (o.seed ? *o.seed : seedFromClock()) : 0;
+    result.B = B;
+
+    const int total = B * static_cast<int>(T);
+    for (std::size_t i = 0; i < T; ++i) {
+        const int offset = B * static_cast<int>(i);
+        if (!bootstrapTreatment(*ts[i], B, treatmentSeed(result.seed, static_cast<int>(i)), o, offset, total, progress,
+                                cancel))
+            return result;
+        result.treatments.push_back(ts[i]->name);
+    }
+
+    // Every pair, every parameter both have.
+    const std::vector<std::string> parameters = parameterOrder(ts);
+    for (std::size_t i = 0; i < T; ++i)
+        for (std::size_t k = i + 1; k < T; ++k)
+            for (const std::string& name : parameters) {
+                const int a = ts[i]->find(name), b = ts[k]->find(name);
+                if (a < 0 || b < 0)
+                    continue;
+                PairComparison c;
+                c.parameter = name;
+                c.treatmentA = ts[i]->name;
+                c.treatmentB = ts[k]->name;
+                c.estimateA = finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate);
+                c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
+                c.difference = finiteOr(c.estimateA - c.estimateB);
+                const PairedDifference d = pairedDifference(ts[i]->values[static_cast<std::size_t>(a)],
+                                                            ts[k]->values[static_cast<std::size_t>(b)]);
+                c.count = d.count;
+                c.meanD = d.mean;
+                c.seD = d.se;
+                c.lower = d.lower;
+                c.upper = d.upper;
+                c.p = d.p;
+                c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
+                result.pairs.push_back(c);
+            }
+
+    // The letters of each parameter over the treatments that have it.
+    for (const std::string& name : parameters) {
+        std::vector<std::size_t> who;
+        std::vector<double> estimates;
+        for (std::size_t i = 0; i < T; ++i) {
+            const int a = ts[i]->find(name);
+            if (a < 0)
+                continue;
+            who.push_back(i);
+            estimates.push_back(finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate));
+        }
+        std::vector<std::vector<bool>> differ(who.size(), std::vector<bool>(who.size(), false));
+        for (const PairComparison& c : result.pairs) {
+            if (c.parameter != name || !c.significant)
+                continue;
+            std::size_t x = 0, y = 0;
+            for (std::size_t q = 0; q < who.size(); ++q) {
+                if (ts[who[q]]->name == c.treatmentA)
+                    x = q;
+                if (ts[who[q]]->name == c.treatmentB)
+                    y = q;
+            }
+            differ[x][y] = differ[y][x] = true;
+        }
+        const std::vector<std::string> letters = compactLetters(estimates, differ);
+        std::vector<std::size_t> order(who.size());
+        for (std::size_t q = 0; q < order.size(); ++q)
+            order[q] = q;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            const bool fa = std::isfinite(estimates[a]), fb = std::isfinite(estimates[b]);
+            return fa != fb ? fa : fa && estimates[a] > estimates[b];
+        });
+        for (std::size_t q : order) {
+            const Treatment& t = *ts[who[q]];
+            result.letters.push_back({name, t.name, estimates[q], finiteOr(t.seOf(static_cast<std::size_t>(t.find(name)))),
+                                      letters[q]});
+        }
+    }
+
+    // The three files, each written whole.
+    const std::string base = o.outBase.empty() ? defaultCompareBase(o.dataFiles) : o.outBase;
+    Printer pairs;
+    pairs.record({"parameter", "treatment A", "treatment B", "estimate A", "estimate B", "difference", "mean of D",
+                  "SE of D", "lower", "upper", "p", "significant"});
+    for (const PairComparison& c : result.pairs)
+        pairs.record({c.parameter, c.treatmentA, c.treatmentB, numberField(c.estimateA), numberField(c.estimateB),
+                      numberField(c.difference), numberField(c.meanD), numberField(c.seD), numberField(c.lower),
+                      numberField(c.upper), numberField(c.p), c.significant ? "yes" : "no"});
+    Printer letters;
+    letters.record({"parameter", "treatment", "estimate", "SE", "letters"});
+    for (const TreatmentLetters& l : result.letters)
+        letters.record({l.parameter, l.treatment, numberField(l.estimate), numberField(l.se), l.letters});
+    const std::string report = reportText(result, o.dataFiles, parameters);
+    const std::string paths[3] = {base + kPairedTestSuffix, base + kPairedTestPairsSuffix, base + kPairedTestLettersSuffix};
+    writeOutputFile(paths[0], report);
+    writeOutputFile(paths[1], pairs.bytes());
+    writeOutputFile(paths[2], letters.bytes());
+    result.written.assign(std::begin(paths), std::end(paths));
+    result.completed = true;
+    return result;
+}
+
+} // namespace kolmar

@@ -1,0 +1,102 @@
+// kolmar-cli compare DATAFILE1 DATAFILE2 [DATAFILE3 ...] [--replicates B]
+// [--seed S] [--threads N] [--time-unit T] [--file11 F1 F2 ...]
+// [--sasd10a A1 A2 ...] [--out BASE]: the paired bootstrap test between
+// treatments (see bootstrap/treatment_comparison.h). Prints the seed (own
+// samples), B and the paths of the three files written.
+#include <charconv>
+#include <iostream>
+#include <memory>
+
+#include "bootstrap/treatment_comparison.h"
+#include "cli/commands.h"
+#include "store/errors.h"
+
+namespace kolmar::cli {
+
+namespace {
+
+struct CompareCommandOptions {
+    std::vector<std::string> dataFiles;
+    int replicates = 0; // 0: not given
+    std::string seed;
+    int threads = 0;
+    std::string timeUnit = "1";
+    std::vector<std::string> file11, sasd10a;
+    std::string out;
+};
+
+std::optional<std::uint64_t> wholeNumber(const std::string& text)
+{
+    std::uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+void runCompare(const CompareCommandOptions& c)
+{
+    CompareOptions o;
+    o.dataFiles = c.dataFiles;
+    if (c.replicates != 0)
+        o.replicates = c.replicates;
+    if (!c.seed.empty())
+        o.seed = wholeNumber(c.seed);
+    o.threads = c.threads;
+    o.timeUnit = std::stod(c.timeUnit);
+    o.file11 = c.file11;
+    o.sasd10a = c.sasd10a;
+    o.outBase = c.out;
+    CompareResult r;
+    try {
+        r = compareTreatments(o);
+    } catch (const CompareError& e) {
+        throw UsageError(e.what());
+    } catch (const TreatmentDataError& e) {
+        std::cerr << "kolmar-cli: " << e.file() << "\n";
+        throw;
+    }
+    if (r.ownSamples)
+        std::cout << "Random seed = " << r.seed << "\n";
+    std::cout << "Bootstrap number B = " << r.B << "\n";
+    for (const std::string& path : r.written)
+        std::cout << path << "\n";
+}
+
+} // namespace
+
+void addCompareCommand(CLI::App& app)
+{
+    auto o = std::make_shared<CompareCommandOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "compare", "Paired bootstrap test between treatments: differences, p-values and letters of every parameter");
+    cmd->add_option("DATAFILES", o->dataFiles, "the raw data files, one per treatment (two or more)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--replicates", o->replicates,
+                    "bootstrap samples B per treatment (2..100000; default 100000, or the B of the files no. 11)")
+        ->check(CLI::Range(2, 100000));
+    cmd->add_option("--seed", o->seed, "the seed of the own samples (default from the clock)")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                return wholeNumber(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
+            },
+            "SEED"));
+    cmd->add_option("--threads", o->threads, "worker threads of the bootstrap (default: one per core)")
+        ->check(CLI::Range(1, 1024));
+    addTimeUnitOption(*cmd, o->timeUnit);
+    cmd->add_option("--file11", o->file11, "the life table's files no. 11, one per data file, in the same order")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--sasd10a", o->sasd10a, "the life table's files 10A, one per data file (with --file11)")
+        ->check(CLI::ExistingFile);
+    cmd->add_option("--out", o->out, "the beginning of the output file names (default: the first data file's, \"_vs_\" "
+                                     "and the other treatments)");
+    cmd->callback([o] {
+        if (!o->seed.empty() && !o->file11.empty())
+            throw UsageError("--seed is for own samples; with --file11 the life table's samples are used");
+        runCompare(*o);
+    });
+}
+
+} // namespace kolmar::cli
