@@ -542,10 +542,7 @@ void MainWindow::showHeadline()
 
 void MainWindow::reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail)
 {
-    if (auto* qt = dynamic_cast<QtDialogs*>(&dialogs_); qt && detail.size())
-        showProgramEnds(this, title, text, detail);
-    else
-        dialogs_.messageBox(text, Buttons::OK, title);
+    dialogs_.detailedMessageBox(text, detail, Buttons::OK, title);
     store_.Flow.close();
     hub_.endProgram();
 }
@@ -561,7 +558,7 @@ bool MainWindow::guarded(const std::function<void()>& command)
         command();
         return true;
     } catch (const ProgramEnds& e) {
-        reportProgramEnds(e.title(), e.text(), {});
+        reportProgramEnds(e.title(), e.text(), e.where());
     } catch (const Cancelled&) {
     } catch (const OutputError& e) {
         reportError("File not written", e.what());
@@ -747,8 +744,8 @@ void MainWindow::startBootstrap()
         try {
             run = cmdBootstrapClick(store_, *bootDialogs_, control);
         } catch (const ProgramEnds& e) {
-            const std::string title = e.title(), text = e.text();
-            QMetaObject::invokeMethod(this, [this, title, text] { reportProgramEnds(title, text, {}); },
+            const std::string title = e.title(), text = e.text(), where = e.where();
+            QMetaObject::invokeMethod(this, [this, title, text, where] { reportProgramEnds(title, text, where); },
                                       Qt::BlockingQueuedConnection);
         } catch (const std::exception& e) {
             const std::string what = e.what();

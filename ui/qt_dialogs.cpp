@@ -18,9 +18,17 @@ QString q(const std::string& s)
 
 Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, const std::string& title)
 {
+    return detailedMessageBox(prompt, {}, buttons, title);
+}
+
+Answer QtDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                     const std::string& title)
+{
     QMessageBox box(parent_);
     box.setWindowTitle(q(title));
     box.setText(q(prompt));
+    if (!detail.empty())
+        box.setDetailedText(q(detail));
     switch (buttons) {
     case Buttons::OK:
         box.setStandardButtons(QMessageBox::Ok);
@@ -83,6 +91,12 @@ Answer GuiThreadDialogs::messageBox(const std::string& prompt, Buttons buttons, 
     return onWindowThread([&] { return inner_.messageBox(prompt, buttons, title); });
 }
 
+Answer GuiThreadDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                            const std::string& title)
+{
+    return onWindowThread([&] { return inner_.detailedMessageBox(prompt, detail, buttons, title); });
+}
+
 std::optional<std::string> GuiThreadDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                       const std::string& defaultText)
 {
@@ -92,18 +106,6 @@ std::optional<std::string> GuiThreadDialogs::inputBox(const std::string& prompt,
 std::string GuiThreadDialogs::openFile(const std::string& title)
 {
     return onWindowThread([&] { return inner_.openFile(title); });
-}
-
-void showProgramEnds(QWidget* parent, const std::string& title, const std::string& text, const std::string& detail)
-{
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(q(title));
-    box.setText(q(text));
-    if (!detail.empty())
-        box.setDetailedText(q(detail));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
 }
 
 } // namespace kolmar::ui

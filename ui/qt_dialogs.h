@@ -18,6 +18,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const std::string& title) override;
@@ -34,6 +36,8 @@ public:
     GuiThreadDialogs(Dialogs& inner, QObject* context) : inner_(inner), context_(context) {}
 
     Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const std::string& title) override;
@@ -46,9 +50,5 @@ private:
     QObject* context_;
 };
 
-// A data error's message box, shown before the program ends: the title and
-// text of the error, and where the program knows it, the place in the file.
-void showProgramEnds(QWidget* parent, const std::string& title, const std::string& text,
-                     const std::string& detail = {});
 
 } // namespace kolmar::ui

@@ -27,6 +27,14 @@ Answer ScriptedDialogs::messageBox(const std::string& prompt, Buttons buttons, c
     return a;
 }
 
+Answer ScriptedDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                           const std::string& title)
+{
+    const Answer a = messageBox(prompt, buttons, title);
+    asked_.back().detail = detail;
+    return a;
+}
+
 std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, const std::string& title,
                                                      const std::string& defaultText)
 {

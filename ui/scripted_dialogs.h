@@ -17,6 +17,7 @@ namespace kolmar::ui {
 struct AskedDialog {
     enum class Kind { Message, Input, File } kind = Kind::Message;
     std::string title, prompt, defaultText, answer;
+    std::string detail; // a message box's detailed text
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -27,6 +28,8 @@ public:
     void answerFile(const std::string& title, const std::string& path) { files_[title].push_back(path); }
 
     Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                              const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::string openFile(const std::string& title) override;

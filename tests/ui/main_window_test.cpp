@@ -331,6 +331,8 @@ private slots:
         s.window.openDataFile();
         QCOMPARE(end.count(), 1);
         QCOMPARE(s.dialogs.asked().back().title, std::string("Error in data file"));
+        // The box's detailed text names the place in the file.
+        QVERIFY(QString::fromStdString(s.dialogs.asked().back().detail).startsWith(QStringLiteral("bad.txt: line ")));
         QVERIFY(!s.enabled(Command::BasicRun));
     }
 
