@@ -117,8 +117,10 @@ QStringList uniqueCategories(const ChartModel& model)
 void addBars(QChart* chart, const ChartModel& model)
 {
     auto* set = new QBarSet(qs(model.columnLabel(1)));
-    for (int r = 1; r <= model.rowCount(); ++r)
-        set->append(model.cell(r, 1).value_or(0));
+    for (int r = 1; r <= model.rowCount(); ++r) {
+        const double v = model.cell(r, 1).value_or(0);
+        set->append(std::isfinite(v) ? v : 0);
+    }
     auto* series = new QBarSeries;
     series->append(set);
     chart->addSeries(series);
@@ -171,7 +173,8 @@ void addLines(QChart* chart, const ChartModel& model)
         for (int r = 1; r <= model.rowCount(); ++r) {
             const auto px = model.cell(r, 2 * k - 1);
             const auto py = model.cell(r, 2 * k);
-            if (px && py)
+            // A value that is not a number (a division by zero upstream) leaves a gap.
+            if (px && py && std::isfinite(*px) && std::isfinite(*py))
                 points.append(QPointF(*px, *py));
         }
         series->replace(points);

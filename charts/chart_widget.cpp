@@ -52,14 +52,15 @@ void ChartWidget::render(const ChartModel& model)
 {
     model_ = model;
     QChart* old = view_->chart();
-    view_->setChart(buildChart(model_, view_->width()));
+    view_->setChart(buildChart(model_, width()));
     delete old;
     setVisible(model_.visible);
 }
 
 bool ChartWidget::saveImage(const QString& path, ImageFormat format) const
 {
-    const QSize size = view_->size().isEmpty() ? kDefaultChartSize : view_->size();
+    // A chart not on the screen has no size of its own yet.
+    const QSize size = view_->isVisible() ? view_->size() : kDefaultChartSize;
     return exportChart(model_, path, format, size);
 }
 
@@ -100,7 +101,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (QChart* chart = view_->chart())
-        rewrapTitle(chart, model_, view_->width());
+        rewrapTitle(chart, model_, width());
 }
 
 } // namespace kolmar::charts

@@ -28,8 +28,8 @@ public:
     // The model last rendered.
     const ChartModel& model() const { return model_; }
 
-    // Saves the chart as shown (its current size) to `path`; false when the
-    // file could not be written.
+    // Saves the chart as shown (its size on the screen, or 900 x 600 when it
+    // is not shown) to `path`; false when the file could not be written.
     bool saveImage(const QString& path, ImageFormat format) const;
 
     // The context menu with its four save commands (objectNames

@@ -76,12 +76,13 @@ void runAnalysis(const RunOptions& o)
         runStep(s, dialogs, true, o.sasd10a);
     if (o.stableTables)
         writeStableAgeStageTables(s);
+    ChartImageWriter charts(o.charts);
     if (!o.charts.empty())
-        printPaths(writeCurveChartImages(s, o.charts));
+        printPaths(charts.writeCurveCharts(s));
     if (!o.bootstrap.mode.empty()) {
         runBootstrapStep(s, dialogs, o.bootstrap);
         if (!o.charts.empty())
-            printPaths(writeFrequencyChartImage(s, o.charts));
+            printPaths(charts.writeFrequencyChart(s));
     }
     s.Flow.close();
 }

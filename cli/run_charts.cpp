@@ -1,7 +1,7 @@
 #include "cli/run_charts.h"
 
 #include <cstdlib>
-#include <memory>
+#include <utility>
 
 #include "cli/commands.h"
 #include "store/errors.h"
@@ -24,20 +24,6 @@ bool chartsAvailable()
 
 namespace {
 
-// The charts need a GUI application; without a display they draw offscreen.
-std::unique_ptr<QApplication> guiApplication()
-{
-    if (QCoreApplication::instance())
-        return nullptr;
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
-        std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "kolmar-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-}
-
 struct ChartFile {
     charts::CurveChart chart;
     const char* suffix;
@@ -45,62 +31,75 @@ struct ChartFile {
 
 // In the order of the main window's chart buttons, then the bars of z(j).
 const ChartFile kChartFiles[] = {
-    {charts::CurveChart::Sxj, "_Chart_sxj"}, {charts::CurveChart::Gxj, "_Chart_gxj"},
-    {charts::CurveChart::Dxj, "_Chart_dxj"}, {charts::CurveChart::Cxj, "_Chart_cxj"},
-    {charts::CurveChart::Lx, "_Chart_lx"},   {charts::CurveChart::Cx, "_Chart_cx"},
+    {charts::CurveChart::Sxj, "_Chart_sxj"},   {charts::CurveChart::Gxj, "_Chart_gxj"},
+    {charts::CurveChart::Dxj, "_Chart_dxj"},   {charts::CurveChart::Cxj, "_Chart_cxj"},
+    {charts::CurveChart::Lx, "_Chart_lx"},     {charts::CurveChart::Cx, "_Chart_cx"},
     {charts::CurveChart::LxCx, "_Chart_lxcx"}, {charts::CurveChart::Px, "_Chart_px"},
     {charts::CurveChart::StageNet, "_Chart_zj"},
 };
 
-class ChartWriter {
-public:
-    ChartWriter(const CohortStore& s, const std::string& format)
-        : app_(guiApplication()), s_(s),
-          image_(format == "svg" ? charts::ImageFormat::Svg : charts::ImageFormat::Png300),
-          extension_(charts::imageSuffix(image_).toStdString())
-    {
-    }
-
-    void write(const charts::ChartModel& model, const std::string& suffix)
-    {
-        const std::string path = s_.OutputBase + suffix + extension_;
-        if (!charts::exportChart(model, QString::fromStdString(path), image_))
-            throw OutputError("the chart " + path + " could not be written");
-        written_.push_back(path);
-    }
-    const std::vector<std::string>& written() const { return written_; }
-
-private:
-    std::unique_ptr<QApplication> app_;
-    const CohortStore& s_;
-    charts::ImageFormat image_;
-    std::string extension_;
-    std::vector<std::string> written_;
-};
-
 } // namespace
 
-std::vector<std::string> writeCurveChartImages(const CohortStore& s, const std::string& format)
+// The GUI application the charts are drawn with; without a display it runs
+// on the offscreen platform.
+struct ChartImageWriter::Gui {
+    Gui()
+    {
+        if (QCoreApplication::instance())
+            return;
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr &&
+            std::getenv("WAYLAND_DISPLAY") == nullptr)
+            setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+
+    void write(const charts::ChartModel& model, const std::string& path, charts::ImageFormat format,
+               std::vector<std::string>& written)
+    {
+        if (!charts::exportChart(model, QString::fromStdString(path), format))
+            throw OutputError("the chart " + path + " could not be written");
+        written.push_back(path);
+    }
+
+    int argc = 1;
+    char name[11] = "kolmar-cli";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QApplication> app;
+};
+
+ChartImageWriter::ChartImageWriter(std::string format) : format_(std::move(format)) {}
+
+ChartImageWriter::~ChartImageWriter() = default;
+
+std::vector<std::string> ChartImageWriter::writeCurveCharts(const CohortStore& s)
 {
-    ChartWriter writer(s, format);
+    if (!gui_)
+        gui_ = std::make_unique<Gui>();
+    const auto format = format_ == "svg" ? charts::ImageFormat::Svg : charts::ImageFormat::Png300;
+    const std::string extension = charts::imageSuffix(format).toStdString();
+    std::vector<std::string> written;
     // One chart model drawn in turn, as the main window's curve chart is.
     charts::ChartModel model;
     for (const ChartFile& f : kChartFiles) {
         if (f.chart == charts::CurveChart::Px && s.SasdRead != "Yes")
             continue;
         charts::drawCurveChart(model, s, f.chart);
-        writer.write(model, f.suffix);
+        gui_->write(model, s.OutputBase + f.suffix + extension, format, written);
     }
-    return writer.written();
+    return written;
 }
 
-std::vector<std::string> writeFrequencyChartImage(const CohortStore& s, const std::string& format)
+std::vector<std::string> ChartImageWriter::writeFrequencyChart(const CohortStore& s)
 {
-    ChartWriter writer(s, format);
+    if (!gui_)
+        gui_ = std::make_unique<Gui>();
+    const auto format = format_ == "svg" ? charts::ImageFormat::Svg : charts::ImageFormat::Png300;
+    std::vector<std::string> written;
     charts::ChartModel model;
     charts::drawFrequencyChart(model, s);
-    writer.write(model, "_Chart_C0_frequency");
-    return writer.written();
+    gui_->write(model, s.OutputBase + "_Chart_C0_frequency" + charts::imageSuffix(format).toStdString(), format,
+                written);
+    return written;
 }
 
 #else
@@ -110,12 +109,18 @@ bool chartsAvailable()
     return false;
 }
 
-std::vector<std::string> writeCurveChartImages(const CohortStore&, const std::string&)
+struct ChartImageWriter::Gui {};
+
+ChartImageWriter::ChartImageWriter(std::string format) : format_(std::move(format)) {}
+
+ChartImageWriter::~ChartImageWriter() = default;
+
+std::vector<std::string> ChartImageWriter::writeCurveCharts(const CohortStore&)
 {
     return {};
 }
 
-std::vector<std::string> writeFrequencyChartImage(const CohortStore&, const std::string&)
+std::vector<std::string> ChartImageWriter::writeFrequencyChart(const CohortStore&)
 {
     return {};
 }

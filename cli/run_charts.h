@@ -8,6 +8,7 @@
 // and ".png" (300 dpi) or ".svg".
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,27 @@ bool chartsAvailable();
 // not "png" or "svg"; called before any work is done.
 void checkChartsOption(const std::string& format);
 
-// Draws the curve charts of the main window from the store and writes them
-// (P(x) only after step 3 or 3a); returns the paths written in order. An image
-// that cannot be written fails with an output error.
-std::vector<std::string> writeCurveChartImages(const CohortStore& s, const std::string& format);
+// Writes the charts of one run in the given format. The drawing machinery
+// (a GUI application, offscreen when there is no display) starts with the
+// first image and ends with the writer. An image that cannot be written
+// fails with an output error.
+class ChartImageWriter {
+public:
+    explicit ChartImageWriter(std::string format);
+    ~ChartImageWriter();
+    ChartImageWriter(const ChartImageWriter&) = delete;
+    ChartImageWriter& operator=(const ChartImageWriter&) = delete;
 
-// The frequency chart of the bootstrap C0, after the bootstrap.
-std::vector<std::string> writeFrequencyChartImage(const CohortStore& s, const std::string& format);
+    // The curve charts of the main window drawn from the store, in the order
+    // of its buttons (P(x) only after step 3 or 3a); returns the paths written.
+    std::vector<std::string> writeCurveCharts(const CohortStore& s);
+    // The frequency chart of the bootstrap C0.
+    std::vector<std::string> writeFrequencyChart(const CohortStore& s);
+
+private:
+    struct Gui;
+    std::string format_;
+    std::unique_ptr<Gui> gui_;
+};
 
 } // namespace kolmar::cli

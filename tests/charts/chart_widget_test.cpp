@@ -3,6 +3,8 @@
 // click on the chart and the model's visibility.
 #include <QtTest>
 
+#include <cmath>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -170,6 +172,24 @@ private slots:
         auto* axis = qobject_cast<QBarCategoryAxis*>(w.view()->chart()->axes(Qt::Horizontal).first());
         QCOMPARE(axis->count(), 3);
         QCOMPARE(qobject_cast<QBarSeries*>(w.view()->chart()->series().first())->barSets().first()->count(), 3);
+    }
+
+    // A value that is not a number leaves a gap instead of a broken curve.
+    void notANumberLeavesAGap()
+    {
+        ChartModel model;
+        model.setColumnCount(2);
+        model.setRowCount(3);
+        for (int r = 1; r <= 3; ++r) {
+            model.setCell(r, 1, r - 1);
+            model.setCell(r, 2, r == 2 ? std::nan("") : 1.0);
+        }
+        ChartWidget w;
+        w.render(model);
+        auto* line = qobject_cast<QLineSeries*>(w.view()->chart()->series().first());
+        QCOMPARE(line->count(), 2);
+        QValueAxis* y = valueAxis(w.view()->chart(), Qt::Vertical);
+        QVERIFY(std::isfinite(y->max()) && y->max() >= 1);
     }
 
     void wrapKeepsBreaksAndWords()
