@@ -815,6 +815,7 @@ void MainWindow::bootstrapFilesWritten()
     bootCancel_->hide();
     curveChart_->hide();
     charts::drawFrequencyChart(frequencyModel_, store_);
+    frequencyModel_.visible = true;
     frequencyChart_->render(frequencyModel_);
     frequencyChart_->show();
     state_.bootstrapFinished(true);

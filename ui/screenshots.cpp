@@ -40,7 +40,9 @@ void dumpChart(QStringList& out, QChartView* view)
     QChart* chart = view->chart();
     if (!chart)
         return;
-    out << QStringLiteral("chart title: %1").arg(oneLine(chart->title()));
+    // A title of several lines is set as rich text; the plain text rides along.
+    const QVariant plain = chart->property("plainTitle");
+    out << QStringLiteral("chart title: %1").arg(oneLine(plain.isValid() ? plain.toString() : chart->title()));
     for (QAbstractAxis* axis : chart->axes()) {
         const QString dir = axis->orientation() == Qt::Horizontal ? QStringLiteral("x") : QStringLiteral("y");
         QString line = QStringLiteral("chart %1 axis: title '%2'").arg(dir, oneLine(axis->titleText()));
