@@ -14,12 +14,17 @@
 #include "reports/stage_consumption_files.h"
 #include "reports/stage_consumption_tables.h"
 #include "reports/stage_duration_table.h"
+#include "store/output_files.h"
 
 namespace kolmar {
 
-void BasicRun(CohortStore& s)
+namespace {
+
+void runBasicRun(CohortStore& s)
 {
     if (s.BasicRunDone != "yes") {
+        if (!s.Report.isOpen() && !s.ReportPath.empty())
+            s.Report.open(s.ReportPath); // an earlier Basic Run failed
         s.ResampleMode = "j";
         InputDataA(s);
         life01(s);
@@ -39,8 +44,25 @@ void BasicRun(CohortStore& s)
         WriteStageConsumption(s);
         s.C0Basic = s.C0;
     }
-    s.BasicRunDone = "yes";
     s.Report.close();
+}
+
+} // namespace
+
+void BasicRun(CohortStore& s)
+{
+    // The main report and every data file are put in place together, once
+    // all are written; after a failure none is, and the main report is given
+    // up (a later Basic Run writes it anew).
+    OutputCommand command;
+    try {
+        runBasicRun(s);
+        command.complete();
+    } catch (...) {
+        s.Report.discard();
+        throw;
+    }
+    s.BasicRunDone = "yes";
 }
 
 std::vector<HeadlineValue> headlineValues(const CohortStore& s)
