@@ -25,7 +25,9 @@ void runBasicRun(CohortStore& s)
     if (s.BasicRunDone != "yes") {
         if (!s.Report.isOpen() && !s.ReportPath.empty())
             s.Report.open(s.ReportPath); // an earlier Basic Run failed
-        s.ResampleMode = "j";
+        // GCC 12 at -O3 sees a bogus overlap inside std::string's copy of this
+        // one-letter text (-Wrestrict); assigning a character sidesteps it.
+        s.ResampleMode.assign(1, 'j');
         InputDataA(s);
         life01(s);
         life02(s);
