@@ -12,6 +12,7 @@
 #include "predation/stable_age_stage_tables.h"
 #include "reports/print_layout.h"
 #include "store/errors.h"
+#include "store/output_files.h"
 
 namespace kolmar {
 
@@ -167,6 +168,9 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     const double choice = answer ? leadingNumber(*answer).value_or(0) : 0;
     s.SameSamples = choice == 1 || s.SasdRead == "Yes" ? "Yes" : "No";
     const bool same = s.SameSamples == "Yes";
+    // The files of the bootstrap are put in place together once all are
+    // written; a cancelled or failed bootstrap leaves none.
+    OutputCommand command;
 
     BootFile11 file11;
     if (same) {
@@ -268,6 +272,7 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
 
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
+    command.complete();
     s.BootDone = "yes";
     if (control.filesWritten)
         control.filesWritten();

@@ -188,7 +188,11 @@ struct Body {
             return true;
         const auto v = itemNumber(item);
         if (!v) {
-            problem = Problem{at.g, false, "\"" + std::string(item) + "\" stands where " + describe(at.g) + " should be a number."};
+            // Built up in steps: GCC 12 at -O3 sees a bogus overlap (-Wrestrict)
+            // in a text literal followed by a string.
+            std::string text(1, '"');
+            text.append(item).append("\" stands where ").append(describe(at.g)).append(" should be a number.");
+            problem = Problem{at.g, false, text};
             return false;
         }
         if (closing) {

@@ -8,6 +8,10 @@ namespace kolmar {
 
 namespace {
 
+// Below this share of the sum of squares, the sum of squares less S²/N has
+// lost too many digits to rounding to be taken as the spread.
+constexpr double kCancellation = 1e-6;
+
 constexpr const char* kEqualsLine = "    ===================================================================";
 
 // The beginning of a report line: Tab(5) and the text.
@@ -35,7 +39,7 @@ int varianceDecimals(double v, double above, int large, int small)
 BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
 {
     BootStat st;
-    double low = 0, high = 0;
+    double low = 0, high = 0, squares = 0;
     for (int b = 1; b <= B; ++b) {
         const double v = valueOf(b);
         if (!exists(v))
@@ -46,6 +50,7 @@ BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
             high = v;
         ++st.N;
         st.Sum += v;
+        squares += v * v;
     }
     if (st.N == 0)
         return st;
@@ -53,13 +58,19 @@ BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
     st.Mean = low == high ? low : st.Sum / st.N;
     if (st.N < 2 || low == high)
         return st;
-    double squares = 0;
-    for (int b = 1; b <= B; ++b) {
-        const double v = valueOf(b);
-        if (exists(v))
-            squares += (v - st.Mean) * (v - st.Mean);
+    double spread = squares - st.Sum * st.Sum / st.N;
+    if (spread <= kCancellation * squares) {
+        // The two sums agree in nearly all their digits, so their difference
+        // would be mostly rounding: the deviations from the mean are summed
+        // instead.
+        spread = 0;
+        for (int b = 1; b <= B; ++b) {
+            const double v = valueOf(b);
+            if (exists(v))
+                spread += (v - st.Mean) * (v - st.Mean);
+        }
     }
-    st.Variance = squares / (st.N - 1);
+    st.Variance = spread / (st.N - 1);
     st.SE = std::sqrt(st.Variance);
     return st;
 }

@@ -16,6 +16,7 @@
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "store/errors.h"
+#include "store/output_files.h"
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "predation/stable_age_stage_tables.h"
@@ -57,6 +58,9 @@ void runStep(CohortStore& s, CliDialogs& dialogs, bool variant10a, const std::st
 
 void runAnalysis(const RunOptions& o)
 {
+    // Every file of the run is put in place at its end; a run that fails
+    // leaves the folder as it was.
+    OutputCommand command;
     CohortStore s;
     CliDialogs dialogs;
     dialogs.answerMessage(kFlowRecordTitle, o.flow ? Answer::Yes : Answer::No);
@@ -85,6 +89,7 @@ void runAnalysis(const RunOptions& o)
             printPaths(charts.writeFrequencyChart(s));
     }
     s.Flow.close();
+    command.complete();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // kolmar-cli split DATAFILE --factor F: a copy of a data file recorded every
 // F days (2, 4 or 5) in units of one day, written as the command "1 t to x t"
-// does after both checks of step 1. Prints the path written.
+// does after both checks of step 1. Prints the path written. A factor that
+// would make some life outlast the tables ends the command with status 2
+// before anything is written.
 #include <iostream>
 #include <memory>
 
@@ -8,6 +10,7 @@
 #include "cli/commands.h"
 #include "input/open_data_file.h"
 #include "tools/time_unit_split.h"
+#include "tools/tool_data_file.h"
 
 namespace kolmar::cli {
 
@@ -20,8 +23,15 @@ struct SplitOptions {
 
 void runSplit(const SplitOptions& o)
 {
-    if (!splitFactorAnswer(o.factor))
+    const std::optional<int> factor = splitFactorAnswer(o.factor);
+    if (!factor)
         throw UsageError("--factor must be 2, 4 or 5, not \"" + o.factor + "\"");
+    {
+        CohortStore own;
+        readToolDataFile(own, o.dataFile);
+        if (const auto refusal = splitRefusal(own, *factor))
+            throw UsageError(*refusal);
+    }
     CohortStore session;
     session.DataFilePath = o.dataFile;
     session.OutputBase = outputBase(o.dataFile);

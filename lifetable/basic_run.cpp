@@ -14,13 +14,20 @@
 #include "reports/stage_consumption_files.h"
 #include "reports/stage_consumption_tables.h"
 #include "reports/stage_duration_table.h"
+#include "store/output_files.h"
 
 namespace kolmar {
 
-void BasicRun(CohortStore& s)
+namespace {
+
+void runBasicRun(CohortStore& s)
 {
     if (s.BasicRunDone != "yes") {
-        s.ResampleMode = "j";
+        if (!s.Report.isOpen() && !s.ReportPath.empty())
+            s.Report.open(s.ReportPath); // an earlier Basic Run failed
+        // GCC 12 at -O3 sees a bogus overlap inside std::string's copy of this
+        // one-letter text (-Wrestrict); assigning a character sidesteps it.
+        s.ResampleMode.assign(1, 'j');
         InputDataA(s);
         life01(s);
         life02(s);
@@ -39,8 +46,25 @@ void BasicRun(CohortStore& s)
         WriteStageConsumption(s);
         s.C0Basic = s.C0;
     }
-    s.BasicRunDone = "yes";
     s.Report.close();
+}
+
+} // namespace
+
+void BasicRun(CohortStore& s)
+{
+    // The main report and every data file are put in place together, once
+    // all are written; after a failure none is, and the main report is given
+    // up (a later Basic Run writes it anew).
+    OutputCommand command;
+    try {
+        runBasicRun(s);
+        command.complete();
+    } catch (...) {
+        s.Report.discard();
+        throw;
+    }
+    s.BasicRunDone = "yes";
 }
 
 std::vector<HeadlineValue> headlineValues(const CohortStore& s)

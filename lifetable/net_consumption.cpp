@@ -37,6 +37,13 @@ void CalStageDailyConsump(CohortStore& s)
     const int m = s.StageCount;
     s.StageIndDays.fill(0);
     s.Tj.fill(0);
+    // The pre-adult stages together: one running sum, stage after stage, each
+    // stage over its ages.
+    for (int j = 1; j < m; ++j)
+        for (int x = 0; x <= s.MaxAge; ++x) {
+            s.StageIndDays[m + 3] += s.Nxj(x, j);
+            s.Tj[m + 3] += s.Txj(x, j);
+        }
     for (int x = 0; x <= s.MaxAge; ++x) {
         const int* n = s.Nxj.row(x);
         const double* t = s.Txj.row(x);
@@ -44,13 +51,10 @@ void CalStageDailyConsump(CohortStore& s)
             s.StageIndDays[j] += n[j];
             s.Tj[j] += t[j];
         }
+        // Both adult columns, age by age.
+        s.StageIndDays[m + 2] += n[m] + n[m + 1];
+        s.Tj[m + 2] += t[m] + t[m + 1];
     }
-    for (int j = 1; j < m; ++j) {
-        s.StageIndDays[m + 3] += s.StageIndDays[j];
-        s.Tj[m + 3] += s.Tj[j];
-    }
-    s.StageIndDays[m + 2] = s.StageIndDays[m] + s.StageIndDays[m + 1];
-    s.Tj[m + 2] = s.Tj[m] + s.Tj[m + 1];
 
     if (s.StageIndDays[m + 3] != 0)
         s.ConsStat[m + 3].Mean = s.Tj[m + 3] / s.CohortSize;

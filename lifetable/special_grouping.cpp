@@ -75,6 +75,20 @@ void totalConsumption(CohortStore& s)
     const int n = s.CohortSize;
     const StageRun all{1, s.StageCount};
     int counted = 0;
+    // The cohort's figures are built from the types' sums, type after type,
+    // with the cohort size as N: an individual whose sex code matches no type
+    // counts with 0. A code letter that an earlier type already has adds
+    // nothing more, so that no individual counts twice.
+    double sum = 0, sumSq = 0;
+    bool spread = false; // some two values of the cohort differ
+    bool anyValue = false;
+    double first = 0;
+    const auto see = [&](double lo, double hi) {
+        if (!anyValue)
+            first = lo;
+        anyValue = true;
+        spread = spread || lo != first || hi != first;
+    };
     for (int t = 1; t <= s.TypeCount; ++t) {
         StatSums a;
         for (int i = 1; i <= n; ++i)
@@ -82,22 +96,33 @@ void totalConsumption(CohortStore& s)
                 a.add(consumptionOver(s, i, all));
         fillStat(s.TypeTotalConsStat[t], a, kMean | kSD);
         counted += a.n;
+        bool repeated = false;
+        for (int u = 1; u < t; ++u)
+            repeated = repeated || s.TypeCode[u] == s.TypeCode[t];
+        if (repeated || a.n == 0)
+            continue;
+        sum += a.sum;
+        sumSq += a.sumSq;
+        see(a.min, a.max);
     }
     s.TypeCountMismatch = counted != n;
-
-    // Over the cohort, with the cohort size as N: an individual whose sex code
-    // matches no type counts with 0.
-    StatSums cohort;
-    for (int i = 1; i <= n; ++i) {
-        bool typed = false;
+    int typed = 0;
+    for (int i = 1; i <= n; ++i)
         for (int t = 1; t <= s.TypeCount; ++t)
-            typed = typed || s.SexCode[i] == s.TypeCode[t];
-        cohort.add(typed ? consumptionOver(s, i, all) : 0.0);
-    }
+            if (s.SexCode[i] == s.TypeCode[t]) {
+                ++typed;
+                break;
+            }
+    if (typed < n)
+        see(0, 0);
+
     StageStat& st = s.TotalConsStat;
-    st.Mean = cohort.mean();
+    st.Mean = sum / n;
     st.MeanKept = st.Mean;
-    st.SD = std::sqrt(cohort.variance());
+    double var = 0;
+    if (n > 1 && spread)
+        var = std::max((sumSq - sum * sum / n) / (n - 1), 0.0);
+    st.SD = std::sqrt(var);
     st.SE = st.SD / std::sqrt(static_cast<double>(n));
 }
 

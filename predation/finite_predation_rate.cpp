@@ -5,6 +5,7 @@
 #include "predation/cumulative_rates.h"
 #include "predation/reproductive_periods.h"
 #include "predation/sasd_file.h"
+#include "store/output_files.h"
 
 namespace kolmar {
 
@@ -76,6 +77,8 @@ bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& p
     s.flow("ReadDataFileForSASD2");
     if (!readSasdFile(s, dialogs, path, SasdVariant::File10A))
         return false;
+    OutputCommand command; // the three files are put in place together
+
     computeCumulativeConversionRate(s);
     WriteCxRxPx(s);
     WriteQx(s);
@@ -87,6 +90,7 @@ bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& p
     printFinitePredationRate(p, s, 5);
     printReproductivePeriods(p, s);
     writeOutputFile(s.OutputBase + "_0A_Finite_Predation_Rate_etc.txt", p.bytes());
+    command.complete();
     showResult(s, dialogs);
     return true;
 }

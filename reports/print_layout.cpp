@@ -140,15 +140,4 @@ std::string Printer::take()
     return out;
 }
 
-void writeOutputFile(const std::string& path, std::string_view bytes)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!f)
-        throw OutputError("Cannot create the output file " + path);
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
-        throw OutputError("Cannot write the output file " + path);
-    if (std::fclose(f.release()) != 0)
-        throw OutputError("Cannot write the output file " + path);
-}
-
 } // namespace kolmar

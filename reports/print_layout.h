@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/output_files.h" // writeOutputFile, for every writer of a report or data file
+
 namespace kolmar {
 
 // General decimal form: at most 15 significant digits, no trailing zeros,
@@ -77,8 +79,5 @@ private:
     std::string buffer_;
     int column_ = 1;
 };
-
-// Writes a whole output file, replacing an older one. Throws OutputError.
-void writeOutputFile(const std::string& path, std::string_view bytes);
 
 } // namespace kolmar

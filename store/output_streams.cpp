@@ -1,5 +1,7 @@
 #include "store/output_streams.h"
 
+#include <exception>
+
 #include "store/errors.h"
 
 namespace kolmar {
@@ -7,27 +9,23 @@ namespace kolmar {
 void OpenFile::open(const std::string& path)
 {
     close();
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        throw OutputError("Cannot create the output file " + path);
-    file_.reset(f);
-    path_ = path;
+    file_.open(path);
 }
 
-void OpenFile::write(const std::string& bytes)
-{
-    if (!file_ || bytes.empty())
-        return;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-        throw OutputError("Cannot write the output file " + path_);
-}
+void OpenFile::write(const std::string& bytes) { file_.write(bytes); }
 
-void OpenFile::close()
+void OpenFile::close() { file_.finish(); }
+
+FlowRecord::~FlowRecord()
 {
-    if (!file_)
+    if (!file_.isOpen() || std::uncaught_exceptions() > 0)
         return;
-    if (std::fclose(file_.release()) != 0)
-        throw OutputError("Cannot write the output file " + path_);
+    try {
+        file_.close();
+    } catch (const OutputError&) {
+        // Nothing is left to tell at the end of the program; the older
+        // record stays.
+    }
 }
 
 void FlowRecord::open(const std::string& path) { file_.open(path); }
@@ -55,6 +53,12 @@ void ReportStream::close()
         flush();
         file_.close();
     }
+    printer_.take();
+}
+
+void ReportStream::discard() noexcept
+{
+    file_.discard();
     printer_.take();
 }
 

@@ -4,14 +4,15 @@
 // yields a closed one, so a copied store never writes to another's files.
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "reports/print_layout.h"
+#include "store/output_files.h"
 
 namespace kolmar {
 
+// An output file that stays open while several routines write to it; it is
+// put in place when closed (see store/output_files.h). A copy is closed.
 class OpenFile {
 public:
     OpenFile() = default;
@@ -19,24 +20,30 @@ public:
     OpenFile& operator=(const OpenFile&) { return *this; }
     OpenFile(OpenFile&&) noexcept = default;
     OpenFile& operator=(OpenFile&&) noexcept = default;
-    ~OpenFile() = default;
+    ~OpenFile() = default; // a file not closed is discarded
 
-    void open(const std::string& path);   // creates the file anew; throws OutputError
+    void open(const std::string& path);   // closes an open one first; throws OutputError
     void write(const std::string& bytes); // appends; throws OutputError
     void close();                         // throws OutputError
-    bool isOpen() const { return file_ != nullptr; }
-    const std::string& path() const { return path_; }
+    void discard() noexcept { file_.discard(); }
+    bool isOpen() const { return file_.isOpen(); }
+    const std::string& path() const { return file_.path(); }
 
 private:
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
-    std::string path_;
+    OutputFile file_;
 };
 
 class FlowRecord {
 public:
+    FlowRecord() = default;
+    FlowRecord(const FlowRecord&) = default;
+    FlowRecord& operator=(const FlowRecord&) = default;
+    FlowRecord(FlowRecord&&) noexcept = default;
+    FlowRecord& operator=(FlowRecord&&) noexcept = default;
+    // The record of the program flow is put in place when the program ends,
+    // unless it ends through a failure.
+    ~FlowRecord();
+
     void open(const std::string& path);
     void enter(const char* routine);
     void close() { file_.close(); }
@@ -54,6 +61,8 @@ public:
     Printer& out() { return printer_; }
     void flush();
     void close();
+    // The report is given up: the older report of that name stays.
+    void discard() noexcept;
     bool isOpen() const { return file_.isOpen(); }
 
 private:

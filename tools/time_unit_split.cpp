@@ -1,5 +1,6 @@
 #include "tools/time_unit_split.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "reports/print_layout.h"
@@ -70,6 +71,18 @@ std::optional<int> splitFactorAnswer(const std::optional<std::string>& typed)
     return std::nullopt;
 }
 
+std::optional<std::string> splitRefusal(const CohortStore& own, int factor)
+{
+    double longest = 0;
+    for (int i = 1; i <= own.CohortSize; ++i)
+        longest = std::max(longest, own.LifeSpan[static_cast<std::size_t>(i)]);
+    if (longest * factor <= kMaxAge + 1)
+        return std::nullopt;
+    return "The longest life in the data file lasts " + plainForm(longest) + " time units; split by " +
+           plainForm(factor) + " it would last " + plainForm(longest * factor) +
+           " time units, beyond age " + plainForm(kMaxAge) + ", the last age the tables hold. No file was written.";
+}
+
 std::string splitFilePath(const CohortStore& s)
 {
     return s.OutputBase + "_0K_" + std::to_string(s.SplitFactor).substr(0, 1) + "-time unit KOLMAR data.txt";
@@ -101,11 +114,24 @@ std::optional<std::string> cmd1TtoXt_Click(CohortStore& session, Dialogs& dialog
 
     CohortStore own;
     readToolDataFile(own, session.DataFilePath);
+    // A factor that would make some life outlast the tables is refused before
+    // anything is written; the box then asks again, and Cancel ends the command.
+    const std::string prompt = "Enter the time units of your new data (2, 4, or 5).\n"
+                               "(For any other time unit, enter 1.)";
+    std::string refused;
     std::optional<int> f;
-    while (!f)
-        f = splitFactorAnswer(dialogs.inputBox("Enter the time units of your new data (2, 4, or 5).\n"
-                                               "(For any other time unit, enter 1.)",
-                                               kSplitTitle, "2"));
+    while (!f) {
+        const auto typed = dialogs.inputBox(refused.empty() ? prompt : refused + "\n" + prompt, kSplitTitle, "2");
+        if (!typed && !refused.empty())
+            return std::nullopt;
+        f = splitFactorAnswer(typed);
+        if (f) {
+            if (const auto refusal = splitRefusal(own, *f)) {
+                refused = *refusal;
+                f.reset();
+            }
+        }
+    }
     own.SplitFactor = *f;
     writeSplitFile(own);
     dialogs.messageBox("Data file ready!", Buttons::OKCancel, kSplitTitle);

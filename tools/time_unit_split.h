@@ -21,6 +21,10 @@ std::optional<std::string> cmd1TtoXt_Click(CohortStore& session, Dialogs& dialog
 // one): 2, 4 or 5; nothing for any other answer.
 std::optional<int> splitFactorAnswer(const std::optional<std::string>& typed);
 
+// Why the cohort in own cannot be split by factor: some life would reach
+// beyond the last age the tables hold. Nothing when it can.
+std::optional<std::string> splitRefusal(const CohortStore& own, int factor);
+
 // OutputBase & "_0K_" & F & "-time unit KOLMAR data.txt".
 std::string splitFilePath(const CohortStore& s);
 // Writes the split copy of the cohort in s with s.SplitFactor.

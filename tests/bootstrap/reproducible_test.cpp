@@ -101,5 +101,23 @@ TEST(Reproducible, ACancelledRunWritesNoBootstrapFileAndCanRunAgain)
     EXPECT_EQ(c.s.BootDone, "yes");
 }
 
+TEST(Reproducible, ACancelledRunAfterStepThreeLeavesTheFolderAsItWas)
+{
+    // With the life table's samples the stable age-stage tables are written
+    // before the replicates; a cancel leaves them and every other file out.
+    BootCohort c({.step3 = true});
+    const std::string file11 = c.write("life_11.txt", file11Text(randomFile11(c.t, 50, 3)));
+    const auto before = c.outputs();
+    std::atomic<bool> cancel{true};
+    BootstrapControl control;
+    control.cancel = &cancel;
+    ScriptedDialogs d;
+    d.answers = {Answer::No};
+    d.inputs = {std::string("1")};
+    d.files = {file11};
+    EXPECT_EQ(cmdBootstrapClick(c.s, d, control).outcome, BootstrapOutcome::Cancelled);
+    EXPECT_EQ(c.outputs(), before);
+}
+
 } // namespace
 } // namespace kolmar::test

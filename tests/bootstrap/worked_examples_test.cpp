@@ -103,6 +103,27 @@ TEST(BootStatistic, TwoPassesKeepTheSpreadOfCloseValuesAndNoneForEqualOnes)
     EXPECT_EQ(st.Variance, 2);
 }
 
+TEST(BootStatistic, VarianceFromTheSumAndTheSumOfSquares)
+{
+    // Here (Q - S²/N)/(N - 1) and the sum of squared deviations differ in their
+    // last bits; the statistic is the former, added up in replicate order.
+    const std::vector<double> c0 = {0, 99.8, 109.4, 100.7, 91.0, 96.6};
+    double s = 0, q = 0, deviations = 0;
+    for (int b = 1; b <= 5; ++b) {
+        s += c0[static_cast<std::size_t>(b)];
+        q += c0[static_cast<std::size_t>(b)] * c0[static_cast<std::size_t>(b)];
+    }
+    for (int b = 1; b <= 5; ++b)
+        deviations += (c0[static_cast<std::size_t>(b)] - s / 5) * (c0[static_cast<std::size_t>(b)] - s / 5);
+    ASSERT_NE((q - s * s / 5) / 4, deviations / 4);
+
+    const BootStat st = bootStatistic(5, [&](int b) { return c0[static_cast<std::size_t>(b)]; });
+    EXPECT_EQ(st.Sum, s);
+    EXPECT_EQ(st.Mean, s / 5);
+    EXPECT_EQ(st.Variance, (q - s * s / 5) / 4);
+    EXPECT_EQ(st.SE, std::sqrt(st.Variance));
+}
+
 TEST(NormalDensityCurve, MeanTenSdTwoRunsFromThreeToSeventeen)
 {
     test::TempDir dir;

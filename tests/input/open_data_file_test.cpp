@@ -86,6 +86,9 @@ TEST_F(OpenFixture, AsksItsQuestionsChecksTheFileAndOpensTheMainReport)
     EXPECT_EQ(s.FemaleCount, 1);
     EXPECT_EQ(s.MaleCount, 1);
     EXPECT_EQ(s.NCount, 1);
+    // The report is open; it takes its name when the Basic Run closes it whole.
+    EXPECT_FALSE(std::filesystem::exists(s.ReportPath));
+    s.Report.close();
     EXPECT_TRUE(std::filesystem::exists(s.ReportPath));
     EXPECT_FALSE(std::filesystem::exists(dir.file("mite_0_Flow.txt")));
 }

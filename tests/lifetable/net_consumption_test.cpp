@@ -39,5 +39,27 @@ TEST(NetConsumption, AgeRateIsPerSurvivor)
     EXPECT_DOUBLE_EQ(s.Cx[5], 2);
 }
 
+TEST(NetConsumption, CombinedColumnsAreOneRunningSum)
+{
+    // The pre-adult stages together are summed stage after stage, each over its
+    // ages, in one running sum; the two adult columns age by age. Adding the
+    // finished column sums instead gives 27.200000000000003 here.
+    CohortHeader h;
+    h.m = 3;
+    CohortStore s = computed(cohortText("1,F,2,2,2,6.9,7.5,-1,5.3,7.5,-1,6.9,7.5,-1\n"
+                                        "2,M,2,2,2,-1,-1,5.3,7.5,-1\n",
+                                        2, h));
+    const int m = 3;
+    ASSERT_NE((6.9 + 7.5) + (5.3 + 7.5), 27.2);
+    EXPECT_EQ(s.Tj[1], 6.9 + 7.5);
+    EXPECT_EQ(s.Tj[2], 5.3 + 7.5);
+    EXPECT_EQ(s.Tj[m + 3], 27.2);
+    EXPECT_EQ(s.ConsStat[m + 3].Mean, 27.2 / 2);
+    EXPECT_EQ(s.StageDailyConsumption[m + 3], 27.2 / 8);
+    EXPECT_EQ(s.Tj[m + 2], 27.2);
+    EXPECT_EQ(s.StageIndDays[m + 2], 4);
+    EXPECT_EQ(s.StageDailyConsumption[m + 2], 27.2 / 4);
+}
+
 } // namespace
 } // namespace kolmar::test

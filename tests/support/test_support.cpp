@@ -108,10 +108,12 @@ std::string shellQuote(const std::string& s)
 
 } // namespace
 
-CommandResult runCli(const std::vector<std::string>& args)
+namespace {
+
+CommandResult runCliAfter(const std::string& prefix, const std::vector<std::string>& args)
 {
     TempDir tmp;
-    std::string cmd = shellQuote(KOLMAR_CLI);
+    std::string cmd = prefix + shellQuote(KOLMAR_CLI);
     for (const auto& a : args)
         cmd += " " + shellQuote(a);
     const std::string outPath = tmp.file("out"), errPath = tmp.file("err");
@@ -122,6 +124,26 @@ CommandResult runCli(const std::vector<std::string>& args)
     r.out = readText(outPath);
     r.err = readText(errPath);
     return r;
+}
+
+} // namespace
+
+CommandResult runCli(const std::vector<std::string>& args) { return runCliAfter("", args); }
+
+CommandResult runCliWithFileLimit(const std::vector<std::string>& args, std::size_t bytes)
+{
+    // The shell's file size limit counts blocks of 512 bytes; the program
+    // ignores the signal of a file that hits it and sees the write fail.
+    return runCliAfter("trap '' XFSZ; ulimit -f " + std::to_string(bytes / 512) + "; ", args);
+}
+
+std::map<std::string, std::string> folderState(const std::string& folder)
+{
+    std::map<std::string, std::string> state;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        state[entry.path().filename().string()] =
+            entry.is_directory() ? std::string("<folder>") : readText(entry.path().string());
+    return state;
 }
 
 } // namespace kolmar::test

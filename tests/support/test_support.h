@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,5 +55,12 @@ struct CommandResult {
 };
 // Runs kolmar-cli with the given arguments (each quoted for the shell).
 CommandResult runCli(const std::vector<std::string>& args);
+// The same on a device where no file can grow beyond `bytes` (a multiple of
+// 512): writing more fails as on a device that is full.
+CommandResult runCliWithFileLimit(const std::vector<std::string>& args, std::size_t bytes);
+
+// Every entry of a folder, hidden ones too, by name: a file's content, or
+// "<folder>" for a folder.
+std::map<std::string, std::string> folderState(const std::string& folder);
 
 } // namespace kolmar::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "input/read_data_file.h"
 #include "store/errors.h"
 #include "support/test_support.h"
@@ -120,6 +122,34 @@ TEST(TimeUnitSplit, FaultyFileEndsWithTheCheckMessage)
         EXPECT_EQ(e.text(), "Check data of individual no. 1\nToo many predation data?");
     }
     EXPECT_FALSE(std::filesystem::exists(r.dir.file("mite_0K_2-time unit KOLMAR data.txt")));
+}
+
+TEST(TimeUnitSplit, LivesThatWouldOutlastTheTablesAreRefusedBeforeWriting)
+{
+    const std::string prompt = "Enter the time units of your new data (2, 4, or 5).\n(For any other time unit, enter 1.)";
+    // A female living 200 time units: split by 4 she would live 800, by 2 she lives 400.
+    Tool r(" 1,F,1,1,1,197,-1,-1,-1,-1\n", 1);
+    ASSERT_TRUE(r.split({std::string("4"), std::string("2")}));
+    const std::string refusal = "The longest life in the data file lasts 200 time units; split by 4 it would last "
+                                "800 time units, beyond age 575, the last age the tables hold. No file was written.";
+    ASSERT_EQ(r.d.shownPrompts.size(), 4u);
+    EXPECT_EQ(r.d.shownPrompts[1], prompt);
+    EXPECT_EQ(r.d.shownPrompts[2], refusal + "\n" + prompt);
+    EXPECT_TRUE(std::filesystem::exists(r.dir.file("mite_0K_2-time unit KOLMAR data.txt")));
+
+    // Refused, then Cancel: nothing is written.
+    Tool c(" 1,F,1,1,1,197,-1,-1,-1,-1\n", 1);
+    EXPECT_FALSE(c.split({std::string("5"), std::nullopt}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.dir.path()), {}), 1);
+
+    // The tables hold ages 0..575: a life of 288 units fits twice, 289 does not.
+    CohortStore own;
+    own.CohortSize = 2;
+    own.LifeSpan.assign(3, 0.0);
+    own.LifeSpan[1] = 288;
+    EXPECT_FALSE(splitRefusal(own, 2));
+    own.LifeSpan[2] = 289;
+    EXPECT_TRUE(splitRefusal(own, 2));
 }
 
 TEST(TimeUnitSplit, FlowRecordLine)

@@ -99,6 +99,19 @@ TEST(ToolCommands, SplitAndItsFactor)
     }
 }
 
+TEST(ToolCommands, SplitThatWouldOutlastTheTablesEndsWithStatusTwo)
+{
+    // Individual 2 lives 150 time units: by 4 it would live 600.
+    DataFile f(std::string(kCohort).replace(std::string(kCohort).find(" 2,N,3,2,-4"), 11, " 2,N,3,2,-145"));
+    const auto r = runCli({"split", f.path, "--factor", "4"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "kolmar-cli: The longest life in the data file lasts 150 time units; split by 4 it would last 600 "
+                     "time units, beyond age 575, the last age the tables hold. No file was written.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(f.only());
+    EXPECT_EQ(runCli({"split", f.path, "--factor", "2"}).status, 0);
+}
+
 TEST(ToolCommands, FaultyDataFileEndsWithStatusThree)
 {
     // Individual 2 is numbered 3.
