@@ -5,7 +5,8 @@ namespace kolmar::ui {
 CommandState::CommandState()
 {
     visible_.fill(true);
-    for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::DataFormat, Command::Note,
+    for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::Compare,
+                      Command::DataFormat, Command::Note,
                       Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx, Command::LxCx,
                       Command::ChangePrecision, Command::References, Command::Print, Command::Quit,
                       Command::QpBox, Command::PcBox})

@@ -11,7 +11,7 @@
 namespace kolmar::ui {
 
 enum class Command {
-    OpenDataFile, OneTtoXt, BasicRun, Step3, Step3a, Bootstrap, PairedTest,
+    OpenDataFile, OneTtoXt, BasicRun, Step3, Step3a, Bootstrap, PairedTest, Compare,
     DataFormat, Note, BootResults,
     Sxj, Gxj, Dxj, Cxj, Lx, Cx, LxCx, Px,
     Means, LargeGraph, Results, Group, ChangePrecision, OutputFiles, References, Print, Quit,

@@ -229,6 +229,10 @@ QGroupBox* MainWindow::buildStepFrame()
                               QStringLiteral("Command12"),
                               QStringLiteral("Please use the Paired Bootstrap Test in TAVERIN")),
                     5, 1, 1, 2);
+    grid->addWidget(addButton(Command::Compare, QStringLiteral("Compare treatments..."), QStringLiteral("cmdCompare"),
+                              QStringLiteral("Compare the consumption parameters of two or more treatments with the "
+                                             "paired bootstrap test")),
+                    6, 1, 1, 2);
 
     connect(buttons_[Command::OpenDataFile], &QAbstractButton::clicked, this, [this] { openDataFile(); });
     connect(buttons_[Command::OneTtoXt], &QAbstractButton::clicked, this, &MainWindow::splitTimeUnit);
@@ -237,6 +241,10 @@ QGroupBox* MainWindow::buildStepFrame()
     connect(buttons_[Command::Step3a], &QAbstractButton::clicked, this, [this] { finitePredationRate(true); });
     connect(buttons_[Command::Bootstrap], &QAbstractButton::clicked, this, &MainWindow::startBootstrap);
     connect(buttons_[Command::PairedTest], &QAbstractButton::clicked, this, &MainWindow::pairedTest);
+    connect(buttons_[Command::Compare], &QAbstractButton::clicked, this, [this] {
+        if (state_.available(Command::Compare))
+            hub_.open(WindowId::Compare, this);
+    });
     return frame;
 }
 

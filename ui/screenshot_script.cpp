@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QEventLoop>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -10,6 +12,7 @@
 
 #include "bootstrap/boot_file11.h"
 #include "predation/sasd_file.h"
+#include "ui/compare_window.h"
 #include "ui/main_window.h"
 #include "ui/prey_quiz_window.h"
 #include "ui/scripted_dialogs.h"
@@ -162,6 +165,20 @@ int runScreenshots(const QString& dir)
     hub.open(WindowId::BootResults, &window);
     session.capture(hub.window(WindowId::BootResults), QStringLiteral("boot_results"));
     hub.showMain(hub.window(WindowId::BootResults));
+
+    // The comparison of two treatments: the example cohort and a copy of it.
+    QFile::copy(work.filePath(QStringLiteral("ladybird.txt")), work.filePath(QStringLiteral("ladybird2.txt")));
+    auto* compare = static_cast<CompareWindow*>(hub.open(WindowId::Compare, &window));
+    compare->setDialogs(dialogs);
+    compare->addDataFile(QString::fromStdString(path("ladybird.txt")));
+    compare->addDataFile(QString::fromStdString(path("ladybird2.txt")));
+    compare->replicatesBox()->setValue(200);
+    compare->seedBox()->setText(QStringLiteral("1"));
+    session.capture(compare, QStringLiteral("compare_form"));
+    if (compare->run())
+        compare->waitForRun();
+    session.capture(compare, QStringLiteral("compare_done"));
+    hub.showMain(compare);
 
     // The windows of fixed texts and pictures.
     captureInformationWindows(session, hub);

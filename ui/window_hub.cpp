@@ -1,6 +1,7 @@
 #include "ui/window_hub.h"
 
 #include "ui/boot_result_window.h"
+#include "ui/compare_window.h"
 #include "ui/data_format_window.h"
 #include "ui/dedication_window.h"
 #include "ui/intro_diagram_window.h"
@@ -42,6 +43,7 @@ SecondaryWindow* WindowHub::create(WindowId id)
     case WindowId::References: return new ReferencesWindow(*this);
     case WindowId::Quiz: return new QuizWindow(*this);
     case WindowId::Dedication: return new DedicationWindow(*this);
+    case WindowId::Compare: return new CompareWindow(*this);
     case WindowId::Count: break;
     }
     return nullptr;

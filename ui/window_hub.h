@@ -28,6 +28,7 @@ enum class WindowId {
     References,   // Referenc
     Quiz,         // Quiz
     Dedication,   // Vater
+    Compare,      // frmCompare
     Count
 };
 
