@@ -2,6 +2,8 @@
 # Installs what is missing, then builds and runs every test:
 #   1. a normal build (warnings are errors) with the desktop program and its
 #      tests (Qt tests on the offscreen platform),
+#   1a. a Release build with GCC as a user makes it (warnings stay warnings):
+#       the command line program, and one Basic Run of the example with it,
 #   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
 #      the command line without Qt, assertions on, and their tests (this also
 #      proves that the core builds where Qt is absent),
@@ -18,12 +20,21 @@ fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-45}"
 scripts/install-deps.sh
 
 echo "== Build and tests"
-cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON
+cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON -DKOLMAR_WERROR=ON
 cmake --build "$prefix" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
 
+echo "== Release build with GCC, as a user builds it"
+cmake -S . -B "$prefix-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
+  -DKOLMAR_WERROR=OFF -DKOLMAR_QT=OFF -DKOLMAR_TESTS=OFF -DKOLMAR_BENCH=OFF
+cmake --build "$prefix-release" -j "$jobs" --target kolmar-cli
+release_run="$(mktemp -d)"
+cp examples/ladybird.txt "$release_run"/
+"$prefix-release/kolmar-cli" run "$release_run/ladybird.txt" >/dev/null
+rm -rf "$release_run"
+
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF -DKOLMAR_QT=OFF \
+cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF -DKOLMAR_QT=OFF -DKOLMAR_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g"
 cmake --build "$prefix-asan" -j "$jobs"
 ctest --test-dir "$prefix-asan" --output-on-failure -j "$jobs"
