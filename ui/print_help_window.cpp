@@ -1,12 +1,8 @@
 #include "ui/print_help_window.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include "ui/window_hub.h"
-#include "ui/window_printer.h"
 
 namespace kolmar::ui {
 
@@ -39,21 +35,9 @@ PrintHelpWindow::PrintHelpWindow(WindowHub& hub) : SecondaryWindow(hub, "Druckau
     box->setPlainText(helpText());
     box->setReadOnly(true);
 
-    auto* back = new QPushButton(QStringLiteral("Go Back to the main form"));
-    back->setObjectName(QStringLiteral("cmdBack"));
     // Printed like the other information windows: the window's image.
-    auto* print = new QPushButton(QStringLiteral("Print this page"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
-    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(print);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(box, 1);
-    layout->addLayout(buttons);
+    setContentAndButtons(box, {backButton(QStringLiteral("Go Back to the main form")),
+                               printButton(QStringLiteral("Print this page"))});
     resize(900, 650);
 }
 

@@ -23,7 +23,7 @@ Answer ScriptedDialogs::messageBox(const std::string& prompt, Buttons buttons, c
         a = it->second.front();
         it->second.pop_front();
     }
-    asked_.push_back({AskedDialog::Kind::Message, title, prompt, {}, answerName(a)});
+    asked_.push_back({AskedDialog::Kind::Message, title, prompt, {}, answerName(a), {}});
     return a;
 }
 
@@ -47,7 +47,7 @@ std::optional<std::string> ScriptedDialogs::inputBox(const std::string& prompt, 
             a = it->second.front();
         it->second.pop_front();
     }
-    asked_.push_back({AskedDialog::Kind::Input, title, prompt, defaultText, a ? *a : "<Cancel>"});
+    asked_.push_back({AskedDialog::Kind::Input, title, prompt, defaultText, a ? *a : "<Cancel>", {}});
     return a;
 }
 
@@ -59,7 +59,7 @@ std::string ScriptedDialogs::openFile(const std::string& title)
         a = it->second.front();
         it->second.pop_front();
     }
-    asked_.push_back({AskedDialog::Kind::File, title, {}, {}, a});
+    asked_.push_back({AskedDialog::Kind::File, title, {}, {}, a, {}});
     return a;
 }
 

@@ -5,6 +5,12 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class QBoxLayout;
+class QHBoxLayout;
+class QPushButton;
 
 namespace kolmar::ui {
 
@@ -29,6 +35,17 @@ protected:
     // Closing by the frame: the main window comes back, the window is loaded
     // anew the next time.
     void closeEvent(QCloseEvent* event) override;
+
+    // A button of the window: caption, object name and what a click does.
+    QPushButton* button(const QString& caption, const QString& objectName, std::function<void()> onClick);
+    // The two buttons most windows have: back to the main window ("cmdBack")
+    // and printing the window's image ("cmdPrint").
+    QPushButton* backButton(const QString& caption);
+    QPushButton* printButton(const QString& caption);
+    // The window's content above a row of buttons at the bottom right;
+    // `content` takes the free height.
+    void setContentAndButtons(QWidget* content, std::initializer_list<QPushButton*> buttons);
+    void setContentAndButtons(QBoxLayout* content, std::initializer_list<QPushButton*> buttons);
 
 private:
     WindowHub& hub_;
