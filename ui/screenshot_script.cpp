@@ -164,7 +164,11 @@ int runScreenshots(const QString& dir)
     session.capture(&window, QStringLiteral("bootstrap_done_frequency_chart"));
     hub.open(WindowId::BootResults, &window);
     session.capture(hub.window(WindowId::BootResults), QStringLiteral("boot_results"));
-    hub.showMain(hub.window(WindowId::BootResults));
+    // "Go back to mainform": the closing words in the main window's panel.
+    for (QAbstractButton* b : hub.window(WindowId::BootResults)->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Go back to mainform"))
+            b->click();
+    session.capture(&window, QStringLiteral("main_after_boot_results"));
 
     // The comparison of two treatments: the example cohort and a copy of it.
     QFile::copy(work.filePath(QStringLiteral("ladybird.txt")), work.filePath(QStringLiteral("ladybird2.txt")));
