@@ -456,7 +456,11 @@ std::vector<std::string> compactLetters(const std::vector<double>& estimates,
             return std::string(1, static_cast<char>('a' + q));
         if (q < 52)
             return std::string(1, static_cast<char>('A' + (q - 26)));
-        return "<" + std::to_string(q + 1) + ">";
+        // Built up in steps: GCC 12 at -O3 sees a bogus overlap (-Wrestrict)
+        // in a text literal followed by a string.
+        std::string text(1, '<');
+        text.append(std::to_string(q + 1)).append(1, '>');
+        return text;
     };
     std::vector<std::string> out(n);
     for (std::size_t q = 0; q < groups.size(); ++q)
