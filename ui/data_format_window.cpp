@@ -4,11 +4,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/window_hub.h"
-#include "ui/window_printer.h"
 
 namespace kolmar::ui {
 
@@ -133,21 +131,11 @@ DataFormatWindow::DataFormatWindow(WindowHub& hub) : SecondaryWindow(hub, "dataf
     middle->addWidget(example, 0);
     middle->addLayout(texts, 1);
 
-    auto* back = new QPushButton(QStringLiteral("Back to Main form"));
-    back->setObjectName(QStringLiteral("cmdBack"));
-    auto* print = new QPushButton(QStringLiteral("Print this page"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
-    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(print);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(middle, 1);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(heading);
+    content->addLayout(middle, 1);
+    setContentAndButtons(content, {backButton(QStringLiteral("Back to Main form")),
+                                   printButton(QStringLiteral("Print this page"))});
     resize(900, 650);
 }
 

@@ -2,12 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/pictures.h"
 #include "ui/window_hub.h"
-#include "ui/window_printer.h"
 
 namespace kolmar::ui {
 
@@ -37,25 +35,12 @@ IntroDiagramWindow::IntroDiagramWindow(WindowHub& hub) : SecondaryWindow(hub, "I
     explanation->setObjectName(QStringLiteral("txtExplanation"));
     explanation->setReadOnly(true);
 
-    auto* back = new QPushButton(QStringLiteral("Go to mainform"));
-    back->setObjectName(QStringLiteral("cmdBack"));
-    auto* more = new QPushButton(QStringLiteral("More introduction"));
-    more->setObjectName(QStringLiteral("cmdMore"));
-    auto* print = new QPushButton(QStringLiteral("Print form"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
-    connect(more, &QPushButton::clicked, this, [this] { this->hub().open(WindowId::IntroStages, this); });
-    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(more);
-    buttons->addWidget(print);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picture, 3);
-    layout->addWidget(explanation, 1);
-    layout->addLayout(buttons);
+    auto* more = button(QStringLiteral("More introduction"), QStringLiteral("cmdMore"),
+                        [this] { this->hub().open(WindowId::IntroStages, this); });
+    auto* content = new QVBoxLayout;
+    content->addWidget(picture, 3);
+    content->addWidget(explanation, 1);
+    setContentAndButtons(content, {backButton(QStringLiteral("Go to mainform")), more, printButton(QStringLiteral("Print form"))});
     resize(900, 650);
 }
 

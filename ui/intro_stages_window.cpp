@@ -3,12 +3,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/pictures.h"
 #include "ui/window_hub.h"
-#include "ui/window_printer.h"
 
 namespace kolmar::ui {
 
@@ -59,28 +57,14 @@ IntroStagesWindow::IntroStagesWindow(WindowHub& hub)
     middle->addWidget(body, 2);
     middle->addLayout(pictures, 3);
 
-    auto* back = new QPushButton(QStringLiteral("Go to Mainform"));
-    back->setObjectName(QStringLiteral("cmdBack"));
-    auto* end = new QPushButton(QStringLiteral("End"));
-    end->setObjectName(QStringLiteral("cmdEnd"));
-    auto* print = new QPushButton(QStringLiteral("Print form"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    connect(back, &QPushButton::clicked, this, [this] { backToMain(); });
-    connect(end, &QPushButton::clicked, this, [this] {
+    auto* end = button(QStringLiteral("End"), QStringLiteral("cmdEnd"), [this] {
         hide();
         this->hub().endProgram();
     });
-    connect(print, &QPushButton::clicked, this, [this] { printWindowImage(this); });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(end);
-    buttons->addWidget(print);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(heading);
-    layout->addLayout(middle, 1);
-    layout->addLayout(buttons);
+    auto* content = new QVBoxLayout;
+    content->addWidget(heading);
+    content->addLayout(middle, 1);
+    setContentAndButtons(content, {backButton(QStringLiteral("Go to Mainform")), end, printButton(QStringLiteral("Print form"))});
     resize(900, 650);
 }
 
