@@ -25,7 +25,7 @@
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "predation/finite_predation_rate.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "support/cohort_generator.h"
 #include "support/companion_files.h"
 

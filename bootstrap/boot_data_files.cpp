@@ -8,7 +8,7 @@
 
 #include "bootstrap/boot_statistics.h"
 #include "reports/output_names.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

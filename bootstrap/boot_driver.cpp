@@ -10,7 +10,7 @@
 #include "bootstrap/boot_statistics.h"
 #include "bootstrap/sampling.h"
 #include "predation/stable_age_stage_tables.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 #include "store/output_files.h"
 

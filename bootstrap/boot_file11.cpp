@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "input/item_reader.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

@@ -5,7 +5,7 @@
 
 #include "input/item_reader.h"
 #include "input/read_data_file.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

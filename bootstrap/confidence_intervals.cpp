@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "bootstrap/boot_statistics.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

@@ -19,7 +19,7 @@
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "reports/output_names.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

@@ -12,7 +12,7 @@
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "tools/stage_grouping.h"
 
 namespace kolmar::cli {

@@ -6,7 +6,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_file11.h"
 #include "cli/commands.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar::cli {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "input/read_data_file.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "input/dialogs.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

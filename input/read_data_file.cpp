@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "input/data_items.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

@@ -10,7 +10,7 @@
 #include "reports/basic_statistics_report.h"
 #include "reports/daily_predation_table.h"
 #include "reports/figure_data_files.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "reports/stage_consumption_files.h"
 #include "reports/stage_consumption_tables.h"
 #include "reports/stage_duration_table.h"

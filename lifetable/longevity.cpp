@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "lifetable/stat_sums.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "lifetable/stat_sums.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

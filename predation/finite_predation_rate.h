@@ -10,7 +10,7 @@
 #include <string>
 
 #include "input/dialogs.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/cohort_store.h"
 
 namespace kolmar {

@@ -7,7 +7,7 @@
 // with the mean, SD and SE of each measure over the N reproductive females.
 #pragma once
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/cohort_store.h"
 
 namespace kolmar {

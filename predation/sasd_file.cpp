@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "input/item_reader.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 
 namespace kolmar {

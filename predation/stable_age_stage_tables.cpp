@@ -1,6 +1,6 @@
 #include "predation/stable_age_stage_tables.h"
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

@@ -5,7 +5,7 @@
 // the cohort's total consumption at each age.
 #pragma once
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/cohort_store.h"
 
 namespace kolmar {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "reports/output_names.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

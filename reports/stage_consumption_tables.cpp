@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

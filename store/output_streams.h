@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/output_files.h"
 
 namespace kolmar {

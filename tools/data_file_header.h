@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/cohort_store.h"
 
 namespace kolmar {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "tools/data_file_header.h"
 #include "tools/stage_lists.h"
 #include "tools/tool_data_file.h"

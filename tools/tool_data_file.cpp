@@ -4,7 +4,7 @@
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "input/read_data_file.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 

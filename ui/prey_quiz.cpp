@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "input/dialogs.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar::ui {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar::ui {
 

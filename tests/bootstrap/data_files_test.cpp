@@ -5,7 +5,7 @@
 
 #include "boot_fixture.h"
 #include "bootstrap/boot_data_files.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar::test {
 namespace {

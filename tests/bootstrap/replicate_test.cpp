@@ -16,7 +16,7 @@
 #include "lifetable/net_consumption.h"
 #include "lifetable/stage_statistics.h"
 #include "reports/age_stage_matrix_report.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "support/cohort_generator.h"
 
 namespace kolmar {

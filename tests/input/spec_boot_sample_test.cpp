@@ -3,7 +3,7 @@
 #include "input/data_file_texts.h"
 #include "input/read_data_file.h"
 #include "input/spec_boot_sample.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "store/errors.h"
 #include "support/test_support.h"
 

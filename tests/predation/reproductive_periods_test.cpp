@@ -6,7 +6,7 @@
 #include "predation/finite_predation_rate.h"
 #include "predation/reproductive_periods.h"
 #include "predation_fixture.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar::test {
 namespace {

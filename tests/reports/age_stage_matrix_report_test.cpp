@@ -8,7 +8,7 @@
 
 #include "input/read_data_file.h"
 #include "reports/age_stage_matrix_report.h"
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 #include "support/test_support.h"
 
 namespace kolmar {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar::test {
 

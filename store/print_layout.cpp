@@ -1,4 +1,4 @@
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 #include <charconv>
 #include <cmath>

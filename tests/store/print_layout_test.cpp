@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "reports/print_layout.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 namespace {
