@@ -1,7 +1,9 @@
-// Bootstrap file no. 11 of the companion life-table program: its B samples
-// of the cohort (the serial numbers drawn for each), with R0 and λ of each
-// sample and their bootstrap statistics, read so that the consumption
-// parameters pair up with R0 and λ sample by sample.
+// Bootstrap file no. 11 of the companion life-table program. That program
+// numbers its output files; no. 11, whose name ends in "_11_Boot_samples.txt",
+// holds its B bootstrap samples of the cohort (the serial numbers drawn for
+// each), with R0 and λ of each sample and their bootstrap statistics. It is
+// read so that the consumption parameters pair up with R0 and λ sample by
+// sample.
 //
 // Fields, with the data file's item rules: 2 ignored fields; the sampling
 // mode; a label and B; a label and n; for b = 1..B a label, n serial numbers,

@@ -1,12 +1,22 @@
 // The two check passes of step 1 over a raw data file.
 //
-// First pass (CheckData2005): serial numbers and sex codes (C1), the adult
-// stage of N and F/M individuals (C2, C3), negative consumption values (C4)
-// and a stage of death whose list runs past its d time units (C5).
-// Second pass (InputDataAforCheckingData): the reader's own rules with the sex
-// counts F, M and N, error C6 for a survived stage whose list holds d+1 values
-// with no closing -1, and E2 for a duration of 0; afterwards the arrays the
-// Basic Run fills again are cleared.
+// First pass (CheckData2005) and second pass (InputDataAforCheckingData, the
+// reader's own rules with the sex counts F, M and N); afterwards the arrays
+// the Basic Run fills again are cleared. Each data error carries a code, noted
+// beside the line that raises it and in the tests:
+//   C1  first pass: the serial number is not the individual's place in the
+//       file, or the sex code is not F, M or N
+//   C2  first pass: an N individual (dead before the adult stage) has a
+//       duration for the adult stage
+//   C3  first pass: an F or M individual has a negative duration, i.e. died
+//       before reaching the adult stage
+//   C4  first pass: a negative consumption value other than the closing -1
+//   C5  first pass: the list of the stage of death runs past its d time units
+//   C6  second pass: the list of a survived stage holds d+1 values with no
+//       closing -1
+//   E1  reader: serial number or sex code as in C1, or an N individual
+//       reaching the adult stage
+//   E2  reader: a stage duration of 0
 #pragma once
 
 #include <string>

@@ -8,8 +8,10 @@
 // stage of both sexes in per-individual arrays), m+1 male adults, m+2 all
 // adults and m+3 all pre-adult stages in per-stage summaries.
 //
-// One store is created per session (and one per bootstrap worker); every
-// routine receives it explicitly. Copies of a store never carry open files.
+// One store holds the cohort of a session (the comparison of treatments holds
+// one per treatment); every routine receives it explicitly. The bootstrap
+// replicates do not fill stores: each worker recomputes from its own sums
+// (bootstrap/replicate.h). Copies of a store never carry open files.
 #pragma once
 
 #include <array>
