@@ -59,13 +59,12 @@ double roundPredationCell(double v)
     return v;
 }
 
-std::string PrintSASDGosub870(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle)
+std::string printDistributionTable(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle)
 {
     return printTable(s, printMatrix, tableTitle, TableKind::Distribution);
 }
 
-std::string PrintProductOfSASDandCxjGosub870(CohortStore& s, Grid<double>& printMatrix,
-                                             const std::string& tableTitle)
+std::string printPredationTable(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle)
 {
     return printTable(s, printMatrix, tableTitle, TableKind::Predation);
 }
@@ -79,7 +78,7 @@ void PrintSASD(CohortStore& s)
             printMatrix(x, j) = s.SASD(x, j);
     ++s.TableNo;
     const std::string text =
-        PrintSASDGosub870(s, printMatrix, " Stable age-stage distribution (Total population size = 1)");
+        printDistributionTable(s, printMatrix, " Stable age-stage distribution (Total population size = 1)");
     writeOutputFile(s.OutputBase + "_0D_Stable age-stage distribution.txt", text);
 }
 
@@ -96,7 +95,7 @@ void PrintProductOfSASDandCxj(CohortStore& s)
     }
     ++s.TableNo;
     const std::string text =
-        PrintProductOfSASDandCxjGosub870(s, printMatrix, " Product of SASD*Cxj (Total population = 1)");
+        printPredationTable(s, printMatrix, " Product of SASD*Cxj (Total population = 1)");
     writeOutputFile(s.OutputBase + "_0E_Stable age-stage predation rate.txt", text);
 }
 

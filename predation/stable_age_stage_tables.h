@@ -20,9 +20,8 @@ void PrintProductOfSASDandCxj(CohortStore& s);
 // table (TableNo as already counted). The distribution table rounds to 4
 // decimals; the predation table by bands (below 1: 4 decimals, below 100: 2,
 // below 10000: 0, from 10000 on unchanged) and adds the ψ and ω lines.
-std::string PrintSASDGosub870(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle);
-std::string PrintProductOfSASDandCxjGosub870(CohortStore& s, Grid<double>& printMatrix,
-                                             const std::string& tableTitle);
+std::string printDistributionTable(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle);
+std::string printPredationTable(CohortStore& s, Grid<double>& printMatrix, const std::string& tableTitle);
 
 // A value of the predation table rounded by its band.
 double roundPredationCell(double v);
