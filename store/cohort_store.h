@@ -115,6 +115,8 @@ struct CohortStore {
     std::vector<double> CumLxCx = std::vector<double>(kAgeRows);
     double SumLxCx = 0;
     StageRow Zj{};
+    StageRow ZjEntrants{};   // z(j) from the entrants' mean consumption (m female, m+1 male adults)
+    double ZjEntrantSum = 0;
     double C0 = 0;
     double C0Basic = 0;
     StageRow ZjChart{};
@@ -125,6 +127,7 @@ struct CohortStore {
     std::vector<double> AgeTotalConsumption = std::vector<double>(kAgeRows);
     double TotalCohortConsumption = 0;
     StageRow Dj{};
+    double SumSj = 0, SumDjSj = 0; // Σ s(j) and Σ D(j)·s(j) over the columns 1..m+1
     StageRow StageIndDays{}, Tj{}, StageDailyConsumption{}, StageDailyConsumptionKept{};
 
     // ---- Stage statistics ----------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/read_data_file.h"
+#include "lifetable/net_consumption.h"
 #include "reports/age_stage_matrix_report.h"
 #include "store/print_layout.h"
 #include "support/test_support.h"
@@ -141,7 +142,8 @@ std::vector<std::string> matrixHeader(int page, const std::string& title, const 
 TEST(AgeStageMatrixReport, ComputesTheCohortsNetConsumption)
 {
     CohortStore s = threeIndividuals();
-    computeNetConsumption(s);
+    life04(s);
+    life05(s);
 
     EXPECT_EQ(s.StageEntrants(1, 0), 1);
     EXPECT_EQ(s.StageEntrants(1, 1), 1);
@@ -187,9 +189,13 @@ TEST(AgeStageMatrixReport, SecondComputationGivesTheSameNumbers)
 {
     CohortStore s = threeIndividuals();
     life04(s);
+    life05(s);
+    writeAgeStageMatrices(s);
     const CohortStore first = s;
     s.Report.out().take();
     life04(s);
+    life05(s);
+    writeAgeStageMatrices(s);
     EXPECT_EQ(s.C0, first.C0);
     EXPECT_EQ(s.SumLxCx, first.SumLxCx);
     EXPECT_EQ(s.ZPreadult, first.ZPreadult);
@@ -224,6 +230,7 @@ protected:
     {
         s = threeIndividuals();
         life04(s);
+        writeAgeStageMatrices(s);
         report = s.Report.out().bytes();
         page = pages(report);
     }
@@ -422,6 +429,7 @@ TEST(AgeStageMatrixReport, CohortWithoutMalesOrPredators)
     s.EffectivePredators = 0;
     s.MeanEffectivePredation = 0;
     life04(s);
+    writeAgeStageMatrices(s);
     EXPECT_EQ(s.Dj[5], 0);
     EXPECT_EQ(s.C0, 0);
     const auto page = pages(s.Report.out().bytes());
@@ -450,6 +458,7 @@ TEST(AgeStageMatrixReport, MatrixSSubtitleCarriesTheCohortSize)
         records += std::to_string(i) + ",F,1,1,1,1,-1,-1,-1,2,-1\n";
     CohortStore s = cohortOf(20, records);
     life04(s);
+    writeAgeStageMatrices(s);
     EXPECT_NE(s.Report.out().bytes().find("\r\n" + at({{10, "  S(x,j) = N(x,j)/ 20\r\n"}})), std::string::npos);
 }
 
@@ -460,6 +469,7 @@ TEST(AgeStageMatrixReport, FlowLinesOfTheRoutines)
     s.FlowRecordOn = true;
     s.Flow.open(dir.file("flow.txt"));
     life04(s);
+    writeAgeStageMatrices(s);
     s.Flow.close();
     EXPECT_EQ(test::readText(dir.file("flow.txt")),
               crlf({"In Sub life04", "In Sub Life04Gosub870", "In Sub Life04Gosub870", "In Sub Life04Gosub870",
@@ -489,7 +499,8 @@ TEST(AgeStageMatrixReport, NetConsumptionIdentitiesOnGeneratedCohorts)
             records += std::to_string(i) + "," + code + durations + lists + "\n";
         }
         CohortStore s = cohortOf(n, records);
-        computeNetConsumption(s);
+        life04(s);
+        life05(s);
 
         double sumB = 0, sumDs = 0, sumSj = 0, lifeSpans = 0;
         for (int x = 0; x <= s.MaxAge; ++x)
