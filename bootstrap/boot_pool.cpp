@@ -34,7 +34,7 @@ std::vector<StageInterval> stageIntervals(const CohortStore& p, int a)
         if (d == 0)
             break;
         StageInterval iv;
-        iv.col = (j == m && !female) ? m + 1 : j;
+        iv.col = stageColumn(j, m, p.SexCode[a] == "M");
         iv.start = start;
         iv.len = static_cast<int>(std::fabs(d));
         if (d > 0 && j < m)
@@ -111,7 +111,7 @@ void consumptionRuns(const CohortStore& p, int a, BootPool& pool)
         const bool dies = duration < 0;
         const int d = static_cast<int>(std::fabs(duration));
         ConsumptionRun run;
-        run.col = (!dies && j == m && code == "M") ? m + 1 : j;
+        run.col = stageColumn(j, m, code == "M");
         run.start = cursor;
         run.offset = static_cast<int>(pool.runValues.size());
         const std::vector<double>& raw = p.rawConsumption(a, j);

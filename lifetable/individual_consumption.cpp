@@ -1,6 +1,6 @@
 #include "lifetable/individual_consumption.h"
 
-#include "lifetable/stat_sums.h"
+#include "store/stat_sums.h"
 
 namespace kolmar {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "lifetable/stat_sums.h"
+#include "store/stat_sums.h"
 #include "store/print_layout.h"
 
 namespace kolmar {

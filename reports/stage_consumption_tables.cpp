@@ -3,23 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "reports/table_parts.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
 
 namespace {
-
-struct TablePart {
-    int first, last; // columns g of this part
-};
-
-bool anyOfSex(const CohortStore& s, const char* code)
-{
-    for (int i = 1; i <= s.CohortSize; ++i)
-        if (s.SexCode[i] == code)
-            return true;
-    return false;
-}
 
 // A stage cell of an individual: its consumption in stage g, " -" when it
 // never entered the stage, the value followed by "d" when it died there.
@@ -67,13 +56,7 @@ void PrintStageSurvivedConsumption(CohortStore& s)
 
     pageHeader(s, p);
 
-    std::vector<TablePart> parts;
-    if (columns <= 11)
-        parts = {{1, columns}};
-    else
-        parts = {{1, columns / 2}, {columns / 2 + 1, columns}};
-
-    for (const TablePart& part : parts) {
+    for (const TablePart& part : tableParts(columns)) {
         const int length = (part.last - part.first + 1) * 10 + 17;
         auto rule = [&](char c) { p.tab(5).repeat(c, length).endl(); };
         auto summaryRow = [&](const char* label, auto&& cell) {
