@@ -5,6 +5,7 @@
 
 #include "input/item_reader.h"
 #include "input/read_data_file.h"
+#include "lifetable/stage_statistics.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
 
@@ -34,7 +35,7 @@ std::vector<StageInterval> stageIntervals(const CohortStore& p, int a)
         if (d == 0)
             break;
         StageInterval iv;
-        iv.col = (j == m && !female) ? m + 1 : j;
+        iv.col = stageColumn(j, m, p.SexCode[a] == "M");
         iv.start = start;
         iv.len = static_cast<int>(std::fabs(d));
         if (d > 0 && j < m)
@@ -55,18 +56,6 @@ bool covers(const std::vector<StageInterval>& ivs, int x, int col)
     return false;
 }
 
-// Pre-adult consumption up to and including the stage of death.
-double enteredPreadult(const CohortStore& p, int a)
-{
-    double sum = 0;
-    for (int k = 1; k < p.StageCount; ++k) {
-        sum += p.IndStageConsumption(a, k);
-        if (p.StageDuration(a, k) < 0)
-            break;
-    }
-    return sum;
-}
-
 void fillRow(const CohortStore& s, const CohortStore& p, const SlotLayout& L, int a, double* val)
 {
     const int m = p.StageCount;
@@ -80,7 +69,7 @@ void fillRow(const CohortStore& s, const CohortStore& p, const SlotLayout& L, in
             val[L.cum(j)] = u * cum;
         val[L.isc(j)] = p.IndStageConsumption(a, j);
     }
-    val[L.entPre()] = enteredPreadult(p, a);
+    val[L.entPre()] = enteredPreadultConsumption(p, a);
     double pre = 0;
     for (int k = 1; k < m; ++k)
         pre += p.IndStageConsumption(a, k);
@@ -111,7 +100,7 @@ void consumptionRuns(const CohortStore& p, int a, BootPool& pool)
         const bool dies = duration < 0;
         const int d = static_cast<int>(std::fabs(duration));
         ConsumptionRun run;
-        run.col = (!dies && j == m && code == "M") ? m + 1 : j;
+        run.col = stageColumn(j, m, code == "M");
         run.start = cursor;
         run.offset = static_cast<int>(pool.runValues.size());
         const std::vector<double>& raw = p.rawConsumption(a, j);

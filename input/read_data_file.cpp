@@ -83,7 +83,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const 
                 break;
             const bool dies = duration < 0;
             const int d = static_cast<int>(std::fabs(duration));
-            const int column = (!dies && j == m && code == "M") ? m + 1 : j;
+            const int column = stageColumn(j, m, code == "M");
             std::vector<double>& raw = s.rawConsumption(i, j);
             bool closed = false;
             for (int k = 1; k <= d + 1; ++k) {

@@ -59,6 +59,7 @@ void countRecords(const CohortStore& s, AgeStageCounts& c)
     const int last = s.MaxAge;
     for (int i = 1; i <= s.CohortSize; ++i) {
         const bool female = s.SexCode[i] == "F";
+        const bool male = s.SexCode[i] == "M";
         const double* duration = s.StageDuration.row(i);
         int age = 0;
         for (int j = 1; j <= m && age <= last; ++j) {
@@ -66,7 +67,7 @@ void countRecords(const CohortStore& s, AgeStageCounts& c)
             if (d == 0)
                 break;
             const int days = static_cast<int>(std::fabs(d));
-            const int column = (j == m && !female) ? m + 1 : j;
+            const int column = stageColumn(j, m, male);
             const int end = age + days - 1;
             addRun(c.present, age, end, column, last);
             addRun(c.stays, age, std::min(end - 1, last - 1), column, last);

@@ -2,6 +2,7 @@
 
 #include "input/read_data_file.h"
 #include "lifetable/age_stage_matrices.h"
+#include "lifetable/individual_consumption.h"
 #include "lifetable/longevity.h"
 #include "lifetable/net_consumption.h"
 #include "lifetable/special_grouping.h"
@@ -10,11 +11,11 @@
 #include "reports/basic_statistics_report.h"
 #include "reports/daily_predation_table.h"
 #include "reports/figure_data_files.h"
-#include "store/print_layout.h"
 #include "reports/stage_consumption_files.h"
 #include "reports/stage_consumption_tables.h"
 #include "reports/stage_duration_table.h"
 #include "store/output_files.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 
@@ -33,11 +34,14 @@ void runBasicRun(CohortStore& s)
         life02(s);
         life10(s);
         life11(s);
+        computePreadultConsumption(s);
+        computeEntrantNetConsumption(s);
         PrintStageSurvivedConsumption(s);
         PrintStageConsumptionAllIndAtBeginning(s);
         life12(s);
         life03(s);
         life04(s);
+        writeAgeStageMatrices(s);
         life05(s);
         CalStageDailyConsump(s);
         life06(s);

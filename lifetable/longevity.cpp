@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lifetable/stat_sums.h"
+#include "store/stat_sums.h"
 #include "store/print_layout.h"
 
 namespace kolmar {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lifetable/stat_sums.h"
+#include "store/stat_sums.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -79,15 +79,14 @@ void totalConsumption(CohortStore& s)
     // with the cohort size as N: an individual whose sex code matches no type
     // counts with 0. A code letter that an earlier type already has adds
     // nothing more, so that no individual counts twice.
-    double sum = 0, sumSq = 0;
-    bool spread = false; // some two values of the cohort differ
+    // N, Σv and Σv² of the cohort; its smallest and largest value decide
+    // whether there is any spread at all.
+    StatSums cohort;
     bool anyValue = false;
-    double first = 0;
     const auto see = [&](double lo, double hi) {
-        if (!anyValue)
-            first = lo;
+        cohort.min = anyValue ? std::min(cohort.min, lo) : lo;
+        cohort.max = anyValue ? std::max(cohort.max, hi) : hi;
         anyValue = true;
-        spread = spread || lo != first || hi != first;
     };
     for (int t = 1; t <= s.TypeCount; ++t) {
         StatSums a;
@@ -101,8 +100,8 @@ void totalConsumption(CohortStore& s)
             repeated = repeated || s.TypeCode[u] == s.TypeCode[t];
         if (repeated || a.n == 0)
             continue;
-        sum += a.sum;
-        sumSq += a.sumSq;
+        cohort.sum += a.sum;
+        cohort.sumSq += a.sumSq;
         see(a.min, a.max);
     }
     s.TypeCountMismatch = counted != n;
@@ -116,12 +115,11 @@ void totalConsumption(CohortStore& s)
     if (typed < n)
         see(0, 0);
 
+    cohort.n = n;
     StageStat& st = s.TotalConsStat;
-    st.Mean = sum / n;
+    st.Mean = cohort.sum / n;
     st.MeanKept = st.Mean;
-    double var = 0;
-    if (n > 1 && spread)
-        var = std::max((sumSq - sum * sum / n) / (n - 1), 0.0);
+    const double var = cohort.variance();
     st.SD = std::sqrt(var);
     st.SE = st.SD / std::sqrt(static_cast<double>(n));
 }

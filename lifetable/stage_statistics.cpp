@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "lifetable/stat_sums.h"
+#include "store/stat_sums.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -110,18 +110,6 @@ double preadultConsumption(const CohortStore& s, int i)
     return sum;
 }
 
-// Pre-adult consumption up to and including the stage of death.
-double enteredPreadultConsumption(const CohortStore& s, int i)
-{
-    double sum = 0;
-    for (int k = 1; k < s.StageCount; ++k) {
-        sum += s.IndStageConsumption(i, k);
-        if (s.StageDuration(i, k) < 0)
-            break;
-    }
-    return sum;
-}
-
 // Stage consumption of the individuals that completed (ConsStat) and that
 // entered (EntConsStat) each stage; slots m+1, m+2 the female and male adults,
 // m+3 the pre-adult stages together.
@@ -187,6 +175,17 @@ void typeConsumption(CohortStore& s)
 }
 
 } // namespace
+
+double enteredPreadultConsumption(const CohortStore& s, int i)
+{
+    double sum = 0;
+    for (int k = 1; k < s.StageCount; ++k) {
+        sum += s.IndStageConsumption(i, k);
+        if (s.StageDuration(i, k) < 0)
+            break;
+    }
+    return sum;
+}
 
 void life01(CohortStore& s)
 {

@@ -28,4 +28,8 @@ namespace kolmar {
 
 void life01(CohortStore& s);
 
+// Pre-adult consumption of individual i up to and including its stage of
+// death (stages 1..m-1), the value EntConsStat(m+3) is built from.
+double enteredPreadultConsumption(const CohortStore& s, int i);
+
 } // namespace kolmar

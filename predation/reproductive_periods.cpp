@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "store/stat_sums.h"
+
 namespace kolmar {
 
 namespace {
@@ -61,23 +63,13 @@ void CalculateMeanSEofAPOPandTPOPConsume(CohortStore& s)
                                                            &s.OviCon,       &s.PostP,   &s.PostCon};
     const auto stats = measures(s);
     for (std::size_t k = 0; k < stats.size(); ++k) {
+        StatSums a;
+        for (int i = 1; i <= s.CohortSize; ++i)
+            if (isReproductiveFemale(s, i))
+                a.add((*values[k])[i]);
         StageStat& st = *stats[k];
         st = StageStat{};
-        for (int i = 1; i <= s.CohortSize; ++i) {
-            if (!isReproductiveFemale(s, i))
-                continue;
-            const double v = (*values[k])[i];
-            ++st.N;
-            st.Sum += v;
-            st.SumSq += v * v;
-        }
-        if (st.N > 0)
-            st.Mean = st.Sum / st.N;
-        if (st.N > 1) {
-            st.Var = std::max((st.SumSq - st.Sum * st.Sum / st.N) / (st.N - 1), 0.0);
-            st.SD = std::sqrt(st.Var);
-            st.SE = st.SD / std::sqrt(static_cast<double>(st.N));
-        }
+        fillStat(st, a, kMean | kVar | kSD | kSE);
     }
 }
 

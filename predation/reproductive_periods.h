@@ -18,7 +18,8 @@ namespace kolmar {
 void computeReproductivePeriods(CohortStore& s);
 
 // Sum, sum of squares, mean (N > 0), variance, SD and SE (N > 1) of the six
-// measures; the values that do not exist for N are left at 0.
+// measures, as every statistic of the life table (a variance is 0 when all
+// values are equal); the values that do not exist for N are left at 0.
 void CalculateMeanSEofAPOPandTPOPConsume(CohortStore& s);
 
 // The table of the periods of the reproductive females (data-file sex code

@@ -48,105 +48,7 @@ Grid<double> asPrintMatrix(const Grid<int>& m)
 
 } // namespace
 
-// ---- Computations -----------------------------------------------------------
-
-void countStageEntrants(CohortStore& s)
-{
-    s.StageEntrants.fill(0);
-    s.StageEntrantTotal.fill(0);
-    for (int j = 1; j <= s.StageCount; ++j) {
-        for (int i = 1; i <= s.CohortSize; ++i) {
-            if (s.StageDuration(i, j) == 0)
-                continue;
-            const std::string& code = s.SexCode[i];
-            if (code == "F")
-                ++s.StageEntrants(j, 0);
-            else if (code == "M")
-                ++s.StageEntrants(j, 1);
-            else if (code == "N")
-                ++s.StageEntrants(j, 2);
-        }
-        s.StageEntrantTotal[j] = s.StageEntrants(j, 0) + s.StageEntrants(j, 1) + s.StageEntrants(j, 2);
-    }
-}
-
-void computeAgeNetConsumption(CohortStore& s)
-{
-    const int cols = s.StageCount + 1;
-    std::fill(s.Lx.begin(), s.Lx.end(), 0.0);
-    std::fill(s.AgeAxis.begin(), s.AgeAxis.end(), 0.0);
-    std::fill(s.LxCx.begin(), s.LxCx.end(), 0.0);
-    std::fill(s.CumLxCx.begin(), s.CumLxCx.end(), 0.0);
-    std::fill(s.Cx.begin(), s.Cx.end(), 0.0);
-    s.SumLxCx = 0;
-    for (int x = 0; x <= s.MaxAge; ++x) {
-        double lx = 0, lxcx = 0;
-        for (int j = 1; j <= cols; ++j) {
-            lx += s.Sxj(x, j);
-            lxcx += s.Cxj(x, j) * s.Sxj(x, j);
-        }
-        s.Lx[x] = lx;
-        s.AgeAxis[x] = x;
-        s.LxCx[x] = lxcx;
-        s.CumLxCx[x] = (x == 0 ? 0.0 : s.CumLxCx[x - 1]) + lxcx;
-        s.SumLxCx += lxcx;
-        s.Cx[x] = lx > 0 ? lxcx / lx : 0.0;
-    }
-}
-
-void computeStageNetConsumption(CohortStore& s)
-{
-    const int m = s.StageCount;
-    s.Zj.fill(0);
-    for (int x = 0; x <= s.MaxAge; ++x)
-        for (int j = 1; j <= m + 1; ++j) {
-            const double b = s.Cxj(x, j) * s.Sxj(x, j);
-            s.Bxj(x, j) = b;
-            s.Zj[j] += b;
-        }
-    s.ZPreadult = 0;
-    for (int j = 1; j <= m - 1; ++j)
-        s.ZPreadult += s.Zj[j];
-    s.ZAdult = s.Zj[m] + s.Zj[m + 1];
-}
-
-void computeTotalConsumption(CohortStore& s)
-{
-    const int m = s.StageCount;
-    s.StageTotalConsumption.fill(0);
-    std::fill(s.AgeTotalConsumption.begin(), s.AgeTotalConsumption.end(), 0.0);
-    s.TotalCohortConsumption = 0;
-    for (int x = 0; x <= s.MaxAge; ++x) {
-        for (int j = 1; j <= m + 1; ++j) {
-            s.StageTotalConsumption[j] += s.Txj(x, j);
-            s.AgeTotalConsumption[x] += s.Txj(x, j);
-        }
-        s.TotalCohortConsumption += s.AgeTotalConsumption[x];
-    }
-    for (int x = 0; x <= s.MaxAge; ++x) {
-        for (int j = 1; j <= m - 1; ++j)
-            s.StageTotalConsumption[m + 3] += s.Txj(x, j);
-        s.StageTotalConsumption[m + 2] += s.Txj(x, m) + s.Txj(x, m + 1);
-    }
-}
-
-void computeNetConsumption(CohortStore& s)
-{
-    const int m = s.StageCount;
-    countStageEntrants(s);
-    computeAgeNetConsumption(s);
-    s.Bxj.fill(0);
-    computeStageNetConsumption(s);
-    s.C0 = 0;
-    for (int x = 0; x <= s.MaxAge; ++x)
-        for (int j = 1; j <= m + 1; ++j)
-            s.C0 += s.Bxj(x, j);
-    s.Dj.fill(0);
-    for (int j = 1; j <= m + 1; ++j)
-        if (s.Sj[j] != 0)
-            s.Dj[j] = s.Zj[j] / s.Sj[j];
-    computeTotalConsumption(s);
-}
+// ---- Stage names ----------------------------------------------------------
 
 void shortenStageNames(CohortStore& s)
 {
@@ -239,15 +141,12 @@ void PrintSumOfStageSxj(CohortStore& s, const std::string& tableTitle)
     Printer& p = s.Report.out();
     beginTable(s, tableTitle);
     PrintStageName(s);
-    double sumSj = 0;
-    for (int j = 1; j <= s.StageCount + 1; ++j) {
+    for (int j = 1; j <= s.StageCount + 1; ++j)
         stageCell(p, j, s.Sj[j], 4);
-        sumSj += s.Sj[j];
-    }
     p.endl();
     p.text(" ").repeat('-', bandWidth(s)).endl();
     p.line(" s(j) is the net duration that an individual stays in stage j.");
-    p.text(" Sum[s(j)] = Sum[Sum[s(x,j)]]=").num(sumSj).endl();
+    p.text(" Sum[s(j)] = Sum[Sum[s(x,j)]]=").num(s.SumSj).endl();
     p.line(" The summation of s(x,j) is exactly the mean longevity of all individuals in Table 1.");
 }
 
@@ -257,18 +156,16 @@ void PrintStageWeighingCoef(CohortStore& s, const std::string& tableTitle)
     Printer& p = s.Report.out();
     beginTable(s, tableTitle);
     PrintStageName(s);
-    double weighted = 0;
     for (int j = 1; j <= s.StageCount + 1; ++j) {
         if (s.Sj[j] != 0)
             p.tab(11 * j - 4).rounded(s.Dj[j], 4);
         else
             p.tab(11 * j - 6).text("   0");
-        weighted += s.Dj[j] * s.Sj[j];
     }
     p.text(" ").endl();
     p.text(" ").repeat('-', bandWidth(s)).endl();
     p.line(" D(j) = z(j)/s(j)");
-    p.text(" Sum[D(j)*s(j)] = ").num(weighted).text("= the net consumption rate (C0).").endl();
+    p.text(" Sum[D(j)*s(j)] = ").num(s.SumDjSj).text("= the net consumption rate (C0).").endl();
     p.line(" This daily consumption rate is weighed based on the survival rate and duration of stage j.");
 }
 
@@ -287,7 +184,6 @@ void printAgeSpecificTable(CohortStore& s)
     p.tab(5).text(" Age    l(x)     k(x)         q(x)     Total cohort consumption").endl();
     p.tab(5).repeat('-', 63).endl();
 
-    double c0ByAge = 0;
     for (int x = 0; x <= s.MaxAge; ++x) {
         p.tab(5).num(x * s.TimeUnit);
         p.tab(12).rounded(s.Lx[x], 3);
@@ -299,7 +195,6 @@ void printAgeSpecificTable(CohortStore& s)
             p.tab(34).rounded(s.LxCx[x], 4);
         else
             p.tab(35).text("0");
-        c0ByAge += s.LxCx[x];
         p.tab(50).num(matrixCell(s.AgeTotalConsumption[x]));
         p.endl();
     }
@@ -307,10 +202,10 @@ void printAgeSpecificTable(CohortStore& s)
 
     // Without an effective predator, P-bar and Np*(P-bar) do not exist.
     const bool hasPredator = s.EffectivePredators > 0;
-    p.tab(5).text("The net consumption rate (C0) is").num(c0ByAge).endl();
+    p.tab(5).text("The net consumption rate (C0) is").num(s.SumLxCx).endl();
     p.tab(5).text("The total number of individuals used in this study: N =").num(n).endl();
     p.tab(5).text("The total consumption of the cohort can be calculated as C0*N. ");
-    p.tab(5).text("The answer of C0*N is ").num(n * c0ByAge).endl();
+    p.tab(5).text("The answer of C0*N is ").num(n * s.SumLxCx).endl();
     p.tab(5).text("The total number of effective predator is Np (or Nc): Np =").num(s.EffectivePredators).endl();
     p.tab(5).text("(Nc or Np: the number of individuals their predation rate > 0.)").endl();
     p.tab(5).text("The mean predation rate of effective predator, i.e., C-bar or P-bar, is");
@@ -377,16 +272,9 @@ void printMatrixT(CohortStore& s)
 
 } // namespace
 
-void life04(CohortStore& s)
+void writeAgeStageMatrices(CohortStore& s)
 {
-    s.flow("life04");
-    const int m = s.StageCount;
     Printer& p = s.Report.out();
-
-    computeNetConsumption(s);
-    s.ZjChart.fill(0);
-    for (int j = 1; j <= m + 1; ++j)
-        s.ZjChart[j] = s.Zj[j];
     shortenStageNames(s);
 
     Life04Gosub870(s, asPrintMatrix(s.Nxj),

@@ -3,49 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "reports/table_parts.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
 
 namespace {
-
-struct TablePart {
-    int first, last; // columns g of this part
-};
-
-bool anyOfSex(const CohortStore& s, const char* code)
-{
-    for (int i = 1; i <= s.CohortSize; ++i)
-        if (s.SexCode[i] == code)
-            return true;
-    return false;
-}
-
-void add(StageStat& st, double v)
-{
-    if (st.N == 0 || v > st.Max)
-        st.Max = v;
-    if (st.N == 0 || v < st.Min)
-        st.Min = v;
-    ++st.N;
-    st.Sum += v;
-    st.SumSq += v * v;
-}
-
-// Mean of a non-empty group; Var, SD and SE of a group of two or more. Equal
-// values have no spread, and a variance that rounding leaves below 0 is 0.
-void finish(StageStat& st)
-{
-    if (st.N == 0)
-        return;
-    st.Mean = st.Sum / st.N;
-    if (st.N == 1)
-        return;
-    const double var = st.Min == st.Max ? 0 : (st.SumSq - st.Sum * st.Sum / st.N) / (st.N - 1);
-    st.Var = var < 0 ? 0 : var;
-    st.SD = std::sqrt(st.Var);
-    st.SE = st.SD / std::sqrt(st.N);
-}
 
 // A stage cell of an individual: its consumption in stage g, " -" when it
 // never entered the stage, the value followed by "d" when it died there.
@@ -72,38 +35,9 @@ void pageHeader(CohortStore& s, Printer& p)
 
 } // namespace
 
-void computePreadultConsumption(CohortStore& s)
-{
-    const int m = s.StageCount;
-    s.AllPreadultStat = StageStat{};
-    s.SurvivorPreadultStat = StageStat{};
-    s.PreadultConsStat.fill(StageStat{});
-    for (int i = 1; i <= s.CohortSize; ++i) {
-        const std::string& sex = s.SexCode[i];
-        double preadult = 0;
-        for (int j = 1; j <= m - 1; ++j)
-            preadult += s.IndStageConsumption(i, j);
-        const bool adult = sex == "F" || sex == "M";
-        s.PreadultConsumption[i] = adult || sex == "N" ? preadult : 0;
-        s.SurvivorPreadultConsumption[i] = adult ? preadult : 0;
-
-        add(s.AllPreadultStat, s.PreadultConsumption[i]);
-        if (adult)
-            add(s.SurvivorPreadultStat, preadult);
-        const int cell = sex == "F" ? 0 : sex == "M" ? 1 : sex == "N" ? 2 : -1;
-        if (cell >= 0)
-            add(s.PreadultConsStat[cell], preadult);
-    }
-    finish(s.AllPreadultStat);
-    finish(s.SurvivorPreadultStat);
-    for (StageStat& st : s.PreadultConsStat)
-        finish(st);
-}
-
 void PrintStageSurvivedConsumption(CohortStore& s)
 {
     s.flow("PrintStageSurvivedConsumption");
-    computePreadultConsumption(s);
     Printer& p = s.Report.out();
     const int m = s.StageCount;
     const int n = s.CohortSize;
@@ -122,13 +56,7 @@ void PrintStageSurvivedConsumption(CohortStore& s)
 
     pageHeader(s, p);
 
-    std::vector<TablePart> parts;
-    if (columns <= 11)
-        parts = {{1, columns}};
-    else
-        parts = {{1, columns / 2}, {columns / 2 + 1, columns}};
-
-    for (const TablePart& part : parts) {
+    for (const TablePart& part : tableParts(columns)) {
         const int length = (part.last - part.first + 1) * 10 + 17;
         auto rule = [&](char c) { p.tab(5).repeat(c, length).endl(); };
         auto summaryRow = [&](const char* label, auto&& cell) {
@@ -438,21 +366,12 @@ void PrintStageConsumptionAllIndAtBeginning(CohortStore& s)
     p.tab(5).text("If there is mortality during a stage, this mean will be lower than that in Table 2.").endl();
     p.tab(5).text("The stage-specific net predation rates are: ").endl();
 
-    // z(j) of each stage: the consumption of its entrants per individual of the cohort.
-    double sum = 0;
     p.tab(5);
-    for (int j = 1; j <= m - 1; ++j) {
-        const double z = s.EntConsStat[j].N * s.EntConsStat[j].Mean / n;
-        sum += z;
-        p.text(s.StageName(1, j)).rounded(z, 3).text(",");
-    }
-    const double zFemale = s.FemaleEntrants * femaleCons.Mean / n;
-    const double zMale = s.MaleEntrants * maleCons.Mean / n;
-    sum += zFemale;
-    sum += zMale;
-    p.text(s.StageName(1, m)).rounded(zFemale, 3).text(", ");
-    p.text(s.StageName(2, m)).rounded(zMale, 3).endl();
-    p.tab(5).text("The sum of all stage-specific net consumption rate =").num(sum).text(". It is the net predation rate.").endl();
+    for (int j = 1; j <= m - 1; ++j)
+        p.text(s.StageName(1, j)).rounded(s.ZjEntrants[j], 3).text(",");
+    p.text(s.StageName(1, m)).rounded(s.ZjEntrants[m], 3).text(", ");
+    p.text(s.StageName(2, m)).rounded(s.ZjEntrants[m + 1], 3).endl();
+    p.tab(5).text("The sum of all stage-specific net consumption rate =").num(s.ZjEntrantSum).text(". It is the net predation rate.").endl();
     p.tab(5).text("Due to the rounding-off in the calculation of c(x,j), there might be minor difference.").endl();
 }
 

@@ -3,25 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "reports/table_parts.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
-
-namespace {
-
-struct TablePart {
-    int first, last; // columns g of this part
-};
-
-bool anyOfSex(const CohortStore& s, const char* code)
-{
-    for (int i = 1; i <= s.CohortSize; ++i)
-        if (s.SexCode[i] == code)
-            return true;
-    return false;
-}
-
-} // namespace
 
 void life11(CohortStore& s)
 {
@@ -58,13 +43,7 @@ void life11(CohortStore& s)
     const StageStat& pre = m == 2 ? s.DurStat[1] : s.CumDurStat[m - 1];
     const int preN = pre.N;
 
-    std::vector<TablePart> parts;
-    if (columns <= 11)
-        parts = {{1, columns}};
-    else
-        parts = {{1, columns / 2}, {columns / 2 + 1, columns}};
-
-    for (const TablePart& part : parts) {
+    for (const TablePart& part : tableParts(columns)) {
         const int width = part.last - part.first + 1;
         const int length = part.last >= m ? width * 10 + 10 : width * 10 + 6;
         auto rule = [&](char c) { p.tab(5).repeat(c, length).endl(); };

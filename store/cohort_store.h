@@ -35,6 +35,11 @@ inline constexpr int kTypeCells = 4;           // type cells 0..3
 inline constexpr int kAgeRows = kMaxAge + 1;   // age rows 0..575
 inline constexpr int kDailyCells = kMaxAge + 3; // ages 0..575, the cell after the last age and the end mark
 
+// The stage column of the age-stage matrices in which an individual is
+// counted while in stage j of m: a male's adult stage is column m+1; every
+// other stage, a female's adult stage among them, is column j.
+constexpr int stageColumn(int j, int m, bool male) { return j == m && male ? m + 1 : j; }
+
 // Summary statistics of one quantity over a group of individuals.
 // Var = (SumSq - Sum^2/N)/(N - 1), SE = SD/sqrt(N).
 struct StageStat {
@@ -117,6 +122,8 @@ struct CohortStore {
     std::vector<double> CumLxCx = std::vector<double>(kAgeRows);
     double SumLxCx = 0;
     StageRow Zj{};
+    StageRow ZjEntrants{};   // z(j) from the entrants' mean consumption (m female, m+1 male adults)
+    double ZjEntrantSum = 0;
     double C0 = 0;
     double C0Basic = 0;
     StageRow ZjChart{};
@@ -127,6 +134,7 @@ struct CohortStore {
     std::vector<double> AgeTotalConsumption = std::vector<double>(kAgeRows);
     double TotalCohortConsumption = 0;
     StageRow Dj{};
+    double SumSj = 0, SumDjSj = 0; // Σ s(j) and Σ D(j)·s(j) over the columns 1..m+1
     StageRow StageIndDays{}, Tj{}, StageDailyConsumption{}, StageDailyConsumptionKept{};
 
     // ---- Stage statistics ----------------------------------------------

@@ -15,7 +15,6 @@
 #include "lifetable/age_stage_matrices.h"
 #include "lifetable/net_consumption.h"
 #include "lifetable/stage_statistics.h"
-#include "reports/age_stage_matrix_report.h"
 #include "store/print_layout.h"
 #include "support/cohort_generator.h"
 
@@ -94,7 +93,7 @@ void recompute(Literal& L, double timeUnit, int maxAge, double lambda)
         c.LastAgeValue = maxAge;
     life01(c);
     life03(c);
-    computeNetConsumption(c);
+    life04(c);
     life05(c);
     CalStageDailyConsump(c);
     const int m = c.StageCount;

@@ -51,17 +51,6 @@ inline CohortStore readCohort(const std::string& text, double timeUnit = 1)
     return s;
 }
 
-// l(x) = Σ_j s(x,j), as the matrix report leaves it for life05.
-inline void fillLx(CohortStore& s)
-{
-    for (int x = 0; x <= s.MaxAge; ++x) {
-        double lx = 0;
-        for (int j = 1; j <= s.StageCount + 1; ++j)
-            lx += s.Sxj(x, j);
-        s.Lx[x] = lx;
-    }
-}
-
 // The computations of a Basic Run, in its order (the reports left out).
 inline void computeAll(CohortStore& s)
 {
@@ -69,7 +58,7 @@ inline void computeAll(CohortStore& s)
     life02(s);
     life10(s);
     life03(s);
-    fillLx(s);
+    life04(s);
     life05(s);
     CalStageDailyConsump(s);
 }

@@ -4,6 +4,7 @@
 
 #include "input/read_data_file.h"
 #include "lifetable/age_stage_matrices.h"
+#include "lifetable/net_consumption.h"
 #include "lifetable/stage_statistics.h"
 #include "reports/age_stage_matrix_report.h"
 #include "support/test_support.h"
@@ -20,6 +21,7 @@ TEST(AgeStageMatrixPipeline, ExampleCohortKeepsTheNetConsumptionIdentities)
     life01(s);
     life03(s);
     life04(s);
+    writeAgeStageMatrices(s);
     const int m = s.StageCount;
     const int n = s.CohortSize;
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "input/read_data_file.h"
+#include "lifetable/age_stage_matrices.h"
+#include "lifetable/net_consumption.h"
+#include "lifetable/stage_statistics.h"
+#include "lifetable/three_individuals.h"
 #include "reports/age_stage_matrix_report.h"
 #include "store/print_layout.h"
 #include "support/test_support.h"
@@ -15,46 +17,6 @@ namespace kolmar {
 namespace {
 
 using test::crlf;
-
-// n(x,j), c(x,j), s(x,j), s(j) and the stage age ranges of a cohort read from
-// its data file: each individual counted in stage column j on exactly the
-// ages its record places it there (males' adult days in column m+1).
-void fillMatrices(CohortStore& s)
-{
-    const int n = s.CohortSize;
-    const int m = s.StageCount;
-    s.MaxAge = static_cast<int>(std::lround(s.LastAgeValue));
-    for (int i = 1; i <= n; ++i) {
-        int age = 0;
-        for (int j = 1; j <= m; ++j) {
-            const double d = s.StageDuration(i, j);
-            if (d == 0)
-                break;
-            const int col = (j == m && s.SexCode[i] != "F") ? m + 1 : j;
-            for (int k = 0; k < std::abs(static_cast<int>(d)); ++k)
-                ++s.Nxj(age++, col);
-            if (d < 0)
-                break;
-        }
-    }
-    s.Sj.fill(0);
-    for (int j = 1; j <= m + 1; ++j) {
-        s.StageAgeRange(j, 1) = -1;
-        s.StageAgeRange(j, 2) = -1;
-        for (int x = 0; x <= s.MaxAge; ++x) {
-            if (s.Nxj(x, j) == 0)
-                continue;
-            s.Cxj(x, j) = s.Txj(x, j) / s.Nxj(x, j);
-            s.Sxj(x, j) = static_cast<double>(s.Nxj(x, j)) / n;
-            s.Sj[j] += s.Sxj(x, j);
-            if (s.StageAgeRange(j, 1) < 0)
-                s.StageAgeRange(j, 1) = x;
-            s.StageAgeRange(j, 2) = x;
-        }
-        if (s.StageAgeRange(j, 1) < 0)
-            s.StageAgeRange(j, 1) = 0;
-    }
-}
 
 std::string dataFile(int n, const std::string& records)
 {
@@ -66,18 +28,17 @@ CohortStore cohortOf(int n, const std::string& records)
 {
     CohortStore s;
     readDataText(s, dataFile(n, records));
-    fillMatrices(s);
+    life01(s);
+    life03(s);
     return s;
 }
 
-// A female (1,2,1,2 units), a male (1,1,2,1) and an N individual dying in the
-// larval stage after 1 unit. MaxAge = 5, C0 = 8, total consumption 24.
+// The hand-placed cohort of three (its n(x,j), c(x,j) and the values worked
+// from them are in three_individuals.h), with its net consumption computed.
 CohortStore threeIndividuals()
 {
-    CohortStore s = cohortOf(3,
-                             "1,F,1,2,1,2,-1,2,3,-1,-1,4,5,-1\n"
-                             "2,M,1,1,2,1,-1,3,-1,-1,6,-1\n"
-                             "3,N,1,-1,-1,1,-1\n");
+    CohortStore s = test::threeIndividualsByHand();
+    life04(s);
     s.EffectivePredators = 3;
     s.MeanEffectivePredation = 8;
     return s;
@@ -138,73 +99,6 @@ std::vector<std::string> matrixHeader(int page, const std::string& title, const 
             rule('-', 60)};
 }
 
-TEST(AgeStageMatrixReport, ComputesTheCohortsNetConsumption)
-{
-    CohortStore s = threeIndividuals();
-    computeNetConsumption(s);
-
-    EXPECT_EQ(s.StageEntrants(1, 0), 1);
-    EXPECT_EQ(s.StageEntrants(1, 1), 1);
-    EXPECT_EQ(s.StageEntrants(1, 2), 1);
-    EXPECT_EQ(s.StageEntrantTotal[2], 3);
-    EXPECT_EQ(s.StageEntrantTotal[3], 2);
-    EXPECT_EQ(s.StageEntrants(4, 2), 0);
-
-    const double lx[] = {1, 1, 2.0 / 3, 2.0 / 3, 2.0 / 3, 1.0 / 3};
-    const double lxcx[] = {0, 2, 1, 0, 10.0 / 3, 5.0 / 3};
-    const double cx[] = {0, 2, 1.5, 0, 5, 5};
-    const double ageTotal[] = {0, 6, 3, 0, 10, 5};
-    double cum = 0;
-    for (int x = 0; x <= 5; ++x) {
-        cum += lxcx[x];
-        EXPECT_NEAR(s.Lx[x], lx[x], 1e-12) << x;
-        EXPECT_NEAR(s.LxCx[x], lxcx[x], 1e-12) << x;
-        EXPECT_NEAR(s.CumLxCx[x], cum, 1e-12) << x;
-        EXPECT_NEAR(s.Cx[x], cx[x], 1e-12) << x;
-        EXPECT_EQ(s.AgeAxis[x], x);
-        EXPECT_EQ(s.AgeTotalConsumption[x], ageTotal[x]) << x;
-    }
-    EXPECT_NEAR(s.SumLxCx, 8, 1e-12);
-
-    const double zj[] = {0, 0, 3, 0, 3, 2};
-    const double dj[] = {0, 0, 2.25, 0, 4.5, 6};
-    const double stageTotal[] = {0, 0, 9, 0, 9, 6, 15, 9};
-    for (int j = 1; j <= 5; ++j) {
-        EXPECT_NEAR(s.Zj[j], zj[j], 1e-12) << j;
-        EXPECT_NEAR(s.Dj[j], dj[j], 1e-12) << j;
-    }
-    for (int j = 1; j <= 7; ++j)
-        EXPECT_EQ(s.StageTotalConsumption[j], stageTotal[j]) << j;
-    EXPECT_NEAR(s.Bxj(4, 4), 4.0 / 3, 1e-12);
-    EXPECT_NEAR(s.Bxj(4, 5), 2, 1e-12);
-    EXPECT_NEAR(s.C0, 8, 1e-12);
-    EXPECT_NEAR(s.ZPreadult, 3, 1e-12);
-    EXPECT_NEAR(s.ZAdult, 5, 1e-12);
-    EXPECT_EQ(s.TotalCohortConsumption, 24);
-}
-
-TEST(AgeStageMatrixReport, SecondComputationGivesTheSameNumbers)
-{
-    CohortStore s = threeIndividuals();
-    life04(s);
-    const CohortStore first = s;
-    s.Report.out().take();
-    life04(s);
-    EXPECT_EQ(s.C0, first.C0);
-    EXPECT_EQ(s.SumLxCx, first.SumLxCx);
-    EXPECT_EQ(s.ZPreadult, first.ZPreadult);
-    EXPECT_EQ(s.TotalCohortConsumption, first.TotalCohortConsumption);
-    for (int j = 1; j <= 7; ++j) {
-        EXPECT_EQ(s.Zj[j], first.Zj[j]);
-        EXPECT_EQ(s.ZjChart[j], first.ZjChart[j]);
-        EXPECT_EQ(s.StageTotalConsumption[j], first.StageTotalConsumption[j]);
-        EXPECT_EQ(s.StageEntrantTotal[j], first.StageEntrantTotal[j]);
-    }
-    for (int x = 0; x <= s.MaxAge; ++x)
-        EXPECT_EQ(s.AgeTotalConsumption[x], first.AgeTotalConsumption[x]);
-    EXPECT_EQ(s.StageName(1, 4), "Fema");
-}
-
 TEST(AgeStageMatrixReport, StageNamesAreShortened)
 {
     CohortStore s = threeIndividuals();
@@ -223,7 +117,7 @@ protected:
     void SetUp() override
     {
         s = threeIndividuals();
-        life04(s);
+        writeAgeStageMatrices(s);
         report = s.Report.out().bytes();
         page = pages(report);
     }
@@ -422,6 +316,7 @@ TEST(AgeStageMatrixReport, CohortWithoutMalesOrPredators)
     s.EffectivePredators = 0;
     s.MeanEffectivePredation = 0;
     life04(s);
+    writeAgeStageMatrices(s);
     EXPECT_EQ(s.Dj[5], 0);
     EXPECT_EQ(s.C0, 0);
     const auto page = pages(s.Report.out().bytes());
@@ -450,6 +345,7 @@ TEST(AgeStageMatrixReport, MatrixSSubtitleCarriesTheCohortSize)
         records += std::to_string(i) + ",F,1,1,1,1,-1,-1,-1,2,-1\n";
     CohortStore s = cohortOf(20, records);
     life04(s);
+    writeAgeStageMatrices(s);
     EXPECT_NE(s.Report.out().bytes().find("\r\n" + at({{10, "  S(x,j) = N(x,j)/ 20\r\n"}})), std::string::npos);
 }
 
@@ -460,62 +356,12 @@ TEST(AgeStageMatrixReport, FlowLinesOfTheRoutines)
     s.FlowRecordOn = true;
     s.Flow.open(dir.file("flow.txt"));
     life04(s);
+    writeAgeStageMatrices(s);
     s.Flow.close();
     EXPECT_EQ(test::readText(dir.file("flow.txt")),
               crlf({"In Sub life04", "In Sub Life04Gosub870", "In Sub Life04Gosub870", "In Sub Life04Gosub870",
                     "In Sub PrintStageNetConsumptionRate", "In Sub PrintSumOfStageSxj", "In Sub PrintStageWeighingCoef",
                     "In Sub Life04Gosub870", "In Sub Life04Gosub870"}));
-}
-
-// Generated cohorts: random durations, deaths in every stage and consumption.
-TEST(AgeStageMatrixReport, NetConsumptionIdentitiesOnGeneratedCohorts)
-{
-    std::mt19937 rng(20260105);
-    for (int round = 0; round < 20; ++round) {
-        const int n = 5 + static_cast<int>(rng() % 40);
-        std::string records;
-        for (int i = 1; i <= n; ++i) {
-            const int kind = static_cast<int>(rng() % 3);
-            const char* code = kind == 0 ? "F" : kind == 1 ? "M" : "N";
-            const int dieIn = kind == 2 ? 1 + static_cast<int>(rng() % 3) : 5;
-            std::string durations, lists;
-            for (int j = 1; j <= 4 && j <= dieIn; ++j) {
-                const int d = 1 + static_cast<int>(rng() % 6);
-                durations += "," + std::to_string(j == dieIn ? -d : d);
-                for (int k = 0; k < d; ++k)
-                    lists += "," + std::to_string(static_cast<int>(rng() % 4) * 1.25);
-                lists += ",-1";
-            }
-            records += std::to_string(i) + "," + code + durations + lists + "\n";
-        }
-        CohortStore s = cohortOf(n, records);
-        computeNetConsumption(s);
-
-        double sumB = 0, sumDs = 0, sumSj = 0, lifeSpans = 0;
-        for (int x = 0; x <= s.MaxAge; ++x)
-            for (int j = 1; j <= 5; ++j)
-                sumB += s.Bxj(x, j);
-        for (int j = 1; j <= 5; ++j) {
-            sumDs += s.Dj[j] * s.Sj[j];
-            sumSj += s.Sj[j];
-        }
-        for (int i = 1; i <= n; ++i)
-            lifeSpans += s.LifeSpan[i];
-        const double tol = 1e-9 * (1 + s.C0);
-        EXPECT_EQ(sumB, s.C0);
-        EXPECT_NEAR(sumDs, s.C0, tol);
-        EXPECT_NEAR(s.SumLxCx, s.C0, tol);
-        EXPECT_NEAR(s.CumLxCx[s.MaxAge], s.SumLxCx, tol);
-        EXPECT_NEAR(s.C0 * n, s.TotalCohortConsumption, tol * n);
-        EXPECT_NEAR(s.ZPreadult + s.ZAdult, s.C0, tol);
-        EXPECT_NEAR(s.StageTotalConsumption[6] + s.StageTotalConsumption[7], s.TotalCohortConsumption, tol * n);
-        EXPECT_NEAR(sumSj, lifeSpans / n, 1e-9);
-        EXPECT_EQ(s.Lx[0], 1);
-        for (int x = 0; x <= s.MaxAge; ++x) {
-            EXPECT_TRUE(std::isfinite(s.Cx[x]));
-            EXPECT_GT(s.Lx[x], 0);
-        }
-    }
 }
 
 } // namespace

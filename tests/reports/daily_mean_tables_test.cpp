@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/read_data_file.h"
+#include "lifetable/net_consumption.h"
 #include "reports/age_stage_matrix_report.h"
 #include "reports/daily_mean_tables.h"
 #include "support/test_support.h"
@@ -256,7 +257,7 @@ TEST(DailyMeanTables, CheckSumOfTheSecondTableIsC0)
             s.Cxj(x, j) = n ? s.Txj(x, j) / n : 0;
             s.Sj[j] += s.Sxj(x, j);
         }
-    computeNetConsumption(s);
+    life04(s);
     ASSERT_GT(s.C0, 0);
     PrintWeighingCoefBasedOnMatricesZandS(s);
     const std::string& text = s.Report.out().bytes();

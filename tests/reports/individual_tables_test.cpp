@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "individual_cohorts.h"
+#include "lifetable/individual_consumption.h"
 #include "lifetable/longevity.h"
 #include "lifetable/special_grouping.h"
 #include "lifetable/stage_statistics.h"
@@ -16,6 +17,8 @@ namespace {
 std::string tablesOfIndividuals(CohortStore& s, bool withDailyTable)
 {
     life11(s);
+    computePreadultConsumption(s);
+    computeEntrantNetConsumption(s);
     PrintStageSurvivedConsumption(s);
     PrintStageConsumptionAllIndAtBeginning(s);
     if (withDailyTable)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "individual_cohorts.h"
+#include "lifetable/individual_consumption.h"
 #include "reports/stage_consumption_tables.h"
 #include "support/test_support.h"
 
@@ -22,6 +23,7 @@ CohortStore afterStageDurations(CohortStore s)
 std::string survivedStageTable(CohortStore s)
 {
     s = afterStageDurations(std::move(s));
+    computePreadultConsumption(s);
     PrintStageSurvivedConsumption(s);
     return s.Report.out().bytes();
 }
@@ -29,6 +31,8 @@ std::string survivedStageTable(CohortStore s)
 std::string enteredStageTable(CohortStore s)
 {
     s = afterStageDurations(std::move(s));
+    computePreadultConsumption(s);
+    computeEntrantNetConsumption(s);
     PrintStageSurvivedConsumption(s);
     s.Report.out().take();
     PrintStageConsumptionAllIndAtBeginning(s);
