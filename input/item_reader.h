@@ -1,11 +1,11 @@
-// Reads a text file as a sequence of items, as the BASIC "Input" statement
-// does: an item ends at a comma or at the end of a line, blanks and tabs
-// around it are ignored, a text item may be enclosed in double quotes (and
-// may then hold commas). Empty items at the end of a line (a spreadsheet's
-// padding, a trailing comma) open no item, and a blank line holds none; an
-// empty item between two others is kept. Lines may end in CR LF, LF or CR,
-// the last one with no line end at all; a UTF-8 byte-order mark at the start
-// is skipped. Bytes outside ASCII pass through unchanged.
+// Reads a text file as a sequence of items: an item ends at a comma or at the
+// end of a line, blanks and tabs around it are ignored, a text item may be
+// enclosed in double quotes (and may then hold commas). Empty items at the end
+// of a line (a spreadsheet's padding, a trailing comma) open no item, and a
+// blank line holds none; an empty item between two others is kept. Lines may
+// end in CR LF, LF or CR, the last one with no line end at all; a UTF-8
+// byte-order mark at the start is skipped. Bytes outside ASCII pass through
+// unchanged.
 //
 // The reader keeps the place of the item it gave last (line and item number
 // within the line) so that an error can say where in the file it lies.
