@@ -27,7 +27,7 @@ std::string PrintProductOfSASDandCxjGosub870(CohortStore& s, Grid<double>& print
 // A value of the predation table rounded by its band.
 double roundPredationCell(double v);
 
-// Both tables, when step 3 or 3a has run (SasdRead = "Yes"); nothing otherwise.
+// Both tables, when step 3 or 3a has run (SasdRead); nothing otherwise.
 void writeStableAgeStageTables(CohortStore& s);
 
 } // namespace kolmar
