@@ -97,7 +97,7 @@ const Prepared& prepared(bool same)
         const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
         const std::string file10 = (dir / "life_10.txt").string();
         std::ofstream(file10, std::ios::binary) << test::companionFile10(t);
-        if (!runStep3(s, a, file10))
+        if (!runFinitePredationRate(s, {SasdVariant::File10, file10}, a))
             throw std::runtime_error("step 3 failed");
         // File no. 11: B random samples with R0 and λ near the life table's.
         std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," +

@@ -393,7 +393,7 @@ void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int thread
 {
     const JobSink collect = [&jobs](FileJob job) { jobs.push_back(std::move(job)); };
     netConsumptionFile(collect, s, r);
-    if (s.SasdRead == "Yes") {
+    if (s.SasdRead) {
         stablePredationRateFile(collect, s, r);
         finitePredationRateFile(collect, s, r);
         qpFiles(collect, s, r);

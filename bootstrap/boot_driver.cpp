@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <stdexcept>
 
 #include "bootstrap/boot_data_files.h"
 #include "bootstrap/boot_file11.h"
@@ -127,61 +128,77 @@ void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 
 } // namespace
 
-bool BeginBootstrap(CohortStore& s, Dialogs& dialogs, int& B, int& n)
+std::optional<SampleCounts> askSampleCounts(const CohortStore& s, Dialogs& dialogs)
 {
-    s.flow("BeginBootstrap");
+    SampleCounts counts;
     for (;;) {
         const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, "100000");
         if (!answer)
-            return false;
+            return std::nullopt;
         if (const auto v = wholeAnswer(answer, kMinBootCount, kMaxBootCount)) {
-            B = *v;
+            counts.B = *v;
             break;
         }
     }
     for (;;) {
         const auto answer = dialogs.inputBox(kSampleSizePrompt, kSampleSizeTitle, plainForm(s.CohortSize));
         if (!answer)
-            return false;
+            return std::nullopt;
         if (const auto v = wholeAnswer(answer, 1, kMaxSampleSize)) {
-            n = *v;
-            return true;
+            counts.n = *v;
+            return counts;
         }
     }
 }
 
 BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control)
 {
+    if (s.BootDone) {
+        BootstrapRun done;
+        done.outcome = BootstrapOutcome::AlreadyDone;
+        return done;
+    }
+    BootstrapOptions options;
+    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
+    if (detailed == Answer::Cancel)
+        return {};
+    options.detailed = detailed == Answer::Yes;
+    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
+    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
+    if (options.sameSamples || s.SasdRead)
+        options.file11 = dialogs.openFile(kOpenFile11Title);
+    return runBootstrap(s, options, dialogs, control);
+}
+
+BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialogs& dialogs,
+                          const BootstrapControl& control)
+{
     BootstrapRun run;
-    if (s.BootDone == "yes") {
+    if (s.BootDone) {
         run.outcome = BootstrapOutcome::AlreadyDone;
         return run;
     }
-    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
-    if (detailed == Answer::Cancel)
-        return run;
+    if (const auto& c = options.ownSamples;
+        c && (c->B < kMinBootCount || c->B > kMaxBootCount || c->n < 1 || c->n > kMaxSampleSize))
+        throw std::invalid_argument("bootstrap: B must be 2..100000 and n 1..290");
     s.TableNo = 0;
     s.PageNo = 0;
-    s.DetailedResults = detailed == Answer::Yes ? "Yes" : "No";
-
-    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead == "Yes" ? "1" : "2");
-    const double choice = answer ? leadingNumber(*answer).value_or(0) : 0;
-    s.SameSamples = choice == 1 || s.SasdRead == "Yes" ? "Yes" : "No";
-    const bool same = s.SameSamples == "Yes";
+    s.DetailedResults = options.detailed;
+    s.SameSamples = options.sameSamples || s.SasdRead;
+    const bool same = s.SameSamples;
     // The files of the bootstrap are put in place together once all are
     // written; a cancelled or failed bootstrap leaves none.
     OutputCommand command;
 
     BootFile11 file11;
     if (same) {
-        const std::string path = dialogs.openFile(kOpenFile11Title);
-        if (path.empty()) {
+        if (options.file11.empty()) {
             goodJob(dialogs);
             run.outcome = BootstrapOutcome::NoFile11;
             return run;
         }
         try {
-            file11 = readBootFile11(path, s.CohortSize, workerThreads(control.threads));
+            file11 = readBootFile11(options.file11, s.CohortSize, workerThreads(control.threads));
         } catch (const BootFileError& e) {
             run.message = e.what();
             run.where = e.where();
@@ -195,7 +212,7 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
         run.pcText = pcTextBox(qp);
     }
 
-    if (s.SasdRead == "Yes")
+    if (s.SasdRead)
         writeStableAgeStageTables(s);
 
     const int basicRunCohortSize = s.CohortSize;
@@ -206,11 +223,16 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     if (same) {
         B = file11.B;
         n = pool.PoolSize;
-    } else if (!BeginBootstrap(s, dialogs, B, n)) {
-        return run;
+    } else {
+        s.flow("BeginBootstrap");
+        const std::optional<SampleCounts> counts = options.ownSamples ? options.ownSamples : askSampleCounts(s, dialogs);
+        if (!counts)
+            return run;
+        B = counts->B;
+        n = counts->n;
     }
 
-    const bool psi = same && s.SasdRead == "Yes";
+    const bool psi = same && s.SasdRead;
     ReplicateContext ctx;
     ctx.pool = &pool;
     ctx.types = s.TypeCount;
@@ -249,7 +271,6 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     if (!same)
         s.CohortSize = n;
     s.BootSeed = same ? 0 : source.seed;
-    s.ResampleMode = "b";
     s.BootIndex = B;
     s.ElapsedFirst1000 = done.elapsedFirst1000;
     s.EstimatedTime = done.elapsedFirst1000 > 0 ? done.elapsedFirst1000 * B / 1000 : 0;
@@ -273,11 +294,16 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
     command.complete();
-    s.BootDone = "yes";
+    s.BootDone = true;
     if (control.filesWritten)
         control.filesWritten();
-    if (s.SasdRead == "Yes" && dialogs.messageBox(kNormalCurvePrompt, Buttons::YesNo, kNormalCurveTitle) == Answer::Yes)
-        WriteNormalDensityCurveBegin(s, dialogs);
+    if (s.SasdRead) {
+        const bool curves = options.normalCurves
+                                ? *options.normalCurves
+                                : dialogs.messageBox(kNormalCurvePrompt, Buttons::YesNo, kNormalCurveTitle) == Answer::Yes;
+        if (curves)
+            WriteNormalDensityCurveBegin(s, dialogs);
+    }
     goodJob(dialogs);
     run.outcome = BootstrapOutcome::Completed;
     return run;

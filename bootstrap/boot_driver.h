@@ -81,12 +81,39 @@ struct BootstrapRun {
     double seconds = 0;           // wall time of the replicates
 };
 
-// The command "Bootstrap" of the main window.
+// The number of replicates B and the individuals per sample n of own samples.
+struct SampleCounts {
+    int B = 0;
+    int n = 0;
+};
+
+// The answers of step 4. Two of them are asked by the desktop while the
+// command runs; left out, the command asks them through its dialogs at that
+// moment: the sample counts once the pool is drawn up, the normal density
+// curves once every file is written.
+struct BootstrapOptions {
+    bool detailed = false;    // the report lists every replicate
+    bool sameSamples = false; // the life table's samples of file no. 11 (always so after step 3 or 3a)
+    std::string file11;       // same samples: file no. 11; empty: none chosen (NoFile11)
+    std::optional<SampleCounts> ownSamples; // own samples: B in 2..100000, n in 1..290
+    std::optional<bool> normalCurves;       // after step 3 or 3a: write the normal density curves
+};
+
+// Step 4 with its answers given. Every message box of the run goes through
+// dialogs ("Good job!", a rejected file no. 11, "Congratulation!"), which is
+// asked only the answers left out. Throws std::invalid_argument for sample
+// counts out of range.
+BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialogs& dialogs,
+                          const BootstrapControl& control = {});
+
+// The command "Bootstrap" of the main window: asks for detailed results, the
+// same samples (offered after step 3 or 3a) and their file no. 11, then runs
+// step 4, which asks the rest at its moments.
 BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control = {});
 
 // Asks B (2..100000, offered 100000) and n (1..290, offered CohortSize)
-// until the answers are in range; false when an input box is cancelled.
-bool BeginBootstrap(CohortStore& s, Dialogs& dialogs, int& B, int& n);
+// until the answers are in range; nothing when an input box is cancelled.
+std::optional<SampleCounts> askSampleCounts(const CohortStore& s, Dialogs& dialogs);
 
 // The Qp and Pc text boxes: Qp = SumLxCx/R0 to 3 decimals (2 above 10000),
 // Pc = 1/Qp to 5 decimals (2 above 1); "-" where the value does not exist.

@@ -167,7 +167,7 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     }
     classifyC0(s, r);
 
-    const bool sasd = s.SasdRead == "Yes";
+    const bool sasd = s.SasdRead;
     const double qpOriginal = ratio(s.C0Basic, s.R0Original);
     Printer p;
     at5(p, "Project: ").text(s.ProjectText).endl();
@@ -208,7 +208,7 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     row("Variance", c0Var, s.R0Variance, qpVar, psiVar, omegaVar, s.LambdaVariance, variance);
     row("S.E.", statSE(s.C0Stat), s.R0SE, statSE(s.QpStat), statSE(s.PsiStat), statSE(s.OmegaStat), s.LambdaSE,
         plain);
-    if (s.DetailedResults == "Yes") {
+    if (s.DetailedResults) {
         p.tab(5).repeat('-', 75).endl();
         for (int b = 1; b <= B; ++b) {
             const auto i = static_cast<std::size_t>(b);

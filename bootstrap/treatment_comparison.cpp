@@ -158,7 +158,7 @@ void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs:
         QuietDialogs dialogs;
         bool used = false;
         try {
-            used = runStep3a(s, dialogs, o.sasd10a[index]).has_value();
+            used = runFinitePredationRate(s, {SasdVariant::File10A, o.sasd10a[index]}, dialogs).has_value();
         } catch (const ProgramEnds& e) {
             throw TreatmentDataError(e, o.sasd10a[index]);
         }
@@ -202,7 +202,7 @@ bool bootstrapTreatment(Treatment& t, int B, std::uint64_t seed, const CompareOp
     CohortStore& s = t.s;
     BootPool pool;
     InputDataForBootstrap(s, pool);
-    const bool psi = t.same && s.SasdRead == "Yes";
+    const bool psi = t.same && s.SasdRead;
     ReplicateContext ctx;
     ctx.pool = &pool;
     ctx.types = s.TypeCount;

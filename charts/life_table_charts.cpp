@@ -223,7 +223,7 @@ CurveChart chartForCounter(int counter, bool step3aRun)
 CurveChart advanceChartCycle(CohortStore& s)
 {
     s.FirstChart = nextChartCounter(s.FirstChart);
-    return chartForCounter(s.FirstChart, s.Step3aRun == "Yes");
+    return chartForCounter(s.FirstChart, s.Step3aRun);
 }
 
 void drawFrequencyChart(ChartModel& model, const CohortStore& s)

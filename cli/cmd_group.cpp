@@ -40,30 +40,24 @@ void runGroup(const GroupOptions& o)
     const std::optional<int> start = groupStartAnswer(o.start, m);
     if (!start)
         throw UsageError("--start must be a stage from 1 to " + plainForm(m - 1) + ", not \"" + o.start + "\"");
-    if (!groupEndAnswer(o.end, *start, m))
+    const std::optional<int> end = groupEndAnswer(o.end, *start, m);
+    if (!end)
         throw UsageError("--end must be a stage from " + plainForm(*start + 1) + " to " + plainForm(m - 1) +
                          ", not \"" + o.end + "\"");
     if (!acceptableGroupName(o.name))
         throw UsageError("--name must not be blank nor hold a comma, a double quote or a line break");
 
     CohortStore s;
-    CliDialogs dialogs;
-    dialogs.answerMessage(kFlowRecordTitle, Answer::No);
-    dialogs.answerInput(kTimeUnitTitle, o.timeUnit);
-    dialogs.answerFile(o.dataFile);
-    dialogs.answerMessage(kSpecSampleTitle, Answer::No);
-    if (openDataFile(s, dialogs).outcome != OpenOutcome::ReportOpened)
+    NoticeDialogs dialogs;
+    OpenDataFileOptions open;
+    open.timeUnit = timeUnitValue(o.timeUnit);
+    open.dataFile = o.dataFile;
+    if (openDataFile(s, open, dialogs).outcome != OpenOutcome::ReportOpened)
         throw UsageError("the data file was not opened");
     BasicRun(s);
 
-    dialogs.answerMessage("Do you want to group stages?", Answer::Yes);
-    dialogs.answerInput("Grouping start stage", o.start);
-    dialogs.answerInput("Grouping end stage", o.end);
-    dialogs.answerInput("Grouping stage", o.name);
-    const std::optional<std::string> written = cmdGroup_Click(s, dialogs);
-    if (!written)
-        throw UsageError("the stages were not grouped");
-    std::cout << *written << "\n";
+    const std::string written = groupStages(s, {*start, *end, o.name}, dialogs);
+    std::cout << written << "\n";
 }
 
 } // namespace

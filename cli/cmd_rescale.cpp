@@ -3,6 +3,7 @@
 // "0.01" does after both checks of step 1. Prints the path written.
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
@@ -21,13 +22,18 @@ struct RescaleOptions {
 
 void runRescale(const RescaleOptions& o)
 {
-    if (!multiplierAnswer(o.multiplier))
+    const std::optional<double> multiplier = multiplierAnswer(o.multiplier);
+    if (!multiplier)
         throw UsageError("--multiplier must be a number greater than 0, not \"" + o.multiplier + "\"");
     CohortStore session;
-    CliDialogs dialogs;
-    dialogs.answerFile(o.dataFile);
-    dialogs.answerInput(kMultiplierTitle, o.multiplier);
-    const std::optional<std::string> written = WriteDataFileofDiffDecimals(session, dialogs);
+    NoticeDialogs dialogs;
+    std::optional<std::string> written;
+    try {
+        written = changePrecision(session, {o.dataFile, *multiplier}, dialogs);
+    } catch (const std::invalid_argument&) { // some product would not be finite
+        throw UsageError(std::string("the answer on the command line to \"") + kMultiplierTitle +
+                         "\" was not accepted");
+    }
     if (!written)
         throw UsageError("no data file was given");
     std::cout << *written << "\n";

@@ -32,7 +32,7 @@ struct RunOptions {
     std::string sasd;
     std::string sasd10a;
     bool stableTables = false;
-    BootstrapOptions bootstrap;
+    BootstrapArguments bootstrap;
     std::string charts;
 };
 
@@ -43,9 +43,9 @@ void printPaths(const std::vector<std::string>& paths)
 }
 
 // Step 3 or 3a; a file that cannot be used stops the command with its message.
-void runStep(CohortStore& s, CliDialogs& dialogs, bool variant10a, const std::string& path)
+void runStep(CohortStore& s, NoticeDialogs& dialogs, SasdVariant file, const std::string& path)
 {
-    const auto result = variant10a ? runStep3a(s, dialogs, path) : runStep3(s, dialogs, path);
+    const auto result = runFinitePredationRate(s, {file, path}, dialogs);
     if (!result) {
         std::string text;
         for (const std::string& notice : dialogs.notices())
@@ -62,12 +62,12 @@ void runAnalysis(const RunOptions& o)
     // leaves the folder as it was.
     OutputCommand command;
     CohortStore s;
-    CliDialogs dialogs;
-    dialogs.answerMessage(kFlowRecordTitle, o.flow ? Answer::Yes : Answer::No);
-    dialogs.answerInput(kTimeUnitTitle, o.timeUnit);
-    dialogs.answerFile(o.dataFile);
-    dialogs.answerMessage(kSpecSampleTitle, Answer::No);
-    const OpenDataFileResult opened = openDataFile(s, dialogs);
+    NoticeDialogs dialogs;
+    OpenDataFileOptions open;
+    open.flowRecord = o.flow;
+    open.timeUnit = timeUnitValue(o.timeUnit);
+    open.dataFile = o.dataFile;
+    const OpenDataFileResult opened = openDataFile(s, open, dialogs);
     if (opened.outcome != OpenOutcome::ReportOpened)
         throw UsageError("the data file was not opened");
 
@@ -75,9 +75,9 @@ void runAnalysis(const RunOptions& o)
     for (const HeadlineValue& v : headlineValues(s))
         std::cout << v.label << " " << v.value << "\n";
     if (!o.sasd.empty())
-        runStep(s, dialogs, false, o.sasd);
+        runStep(s, dialogs, SasdVariant::File10, o.sasd);
     if (!o.sasd10a.empty())
-        runStep(s, dialogs, true, o.sasd10a);
+        runStep(s, dialogs, SasdVariant::File10A, o.sasd10a);
     if (o.stableTables)
         writeStableAgeStageTables(s);
     ChartImageWriter charts(o.charts);

@@ -22,13 +22,14 @@ void runSample(const SampleOptions& o)
 {
     if (o.recordFile == o.dataFile)
         throw UsageError("the sample record must be another file than the data file");
-    CliDialogs dialogs;
-    dialogs.answerMessage(kFlowRecordTitle, Answer::No);
-    dialogs.answerFile(o.dataFile);
-    dialogs.answerMessage(kSpecSampleTitle, Answer::Yes);
-    dialogs.answerFile(o.recordFile);
+    NoticeDialogs dialogs;
     CohortStore s;
-    const OpenDataFileResult result = openDataFile(s, dialogs);
+    OpenDataFileOptions open;
+    open.dataFile = o.dataFile;
+    open.sampleRecord = o.recordFile;
+    const OpenDataFileResult result = openDataFile(s, open, dialogs);
+    if (result.outcome == OpenOutcome::SampleCancelled) // the record is the data file under another name
+        throw UsageError(std::string("no answer on the command line to the question \"") + kSpecSampleTitle + "\"");
     if (result.outcome != OpenOutcome::SampleWritten)
         throw UsageError("the sample record " + o.recordFile + " was not taken");
     std::cout << result.sampleFilePath << "\n";

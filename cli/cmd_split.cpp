@@ -5,12 +5,11 @@
 // before anything is written.
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
-#include "input/open_data_file.h"
 #include "tools/time_unit_split.h"
-#include "tools/tool_data_file.h"
 
 namespace kolmar::cli {
 
@@ -26,19 +25,14 @@ void runSplit(const SplitOptions& o)
     const std::optional<int> factor = splitFactorAnswer(o.factor);
     if (!factor)
         throw UsageError("--factor must be 2, 4 or 5, not \"" + o.factor + "\"");
-    {
-        CohortStore own;
-        readToolDataFile(own, o.dataFile);
-        if (const auto refusal = splitRefusal(own, *factor))
-            throw UsageError(*refusal);
-    }
     CohortStore session;
-    session.DataFilePath = o.dataFile;
-    session.OutputBase = outputBase(o.dataFile);
-    CliDialogs dialogs;
-    dialogs.answerMessage("One time unit to 2, 4, or 5 units?", Answer::Yes);
-    dialogs.answerInput("Modify the time unit of your data =?", o.factor);
-    const std::optional<std::string> written = cmd1TtoXt_Click(session, dialogs);
+    NoticeDialogs dialogs;
+    std::optional<std::string> written;
+    try {
+        written = splitTimeUnit(session, {o.dataFile, *factor}, dialogs);
+    } catch (const std::invalid_argument& refusal) { // some life would outlast the tables
+        throw UsageError(refusal.what());
+    }
     if (!written)
         throw UsageError("the data file was not split");
     std::cout << *written << "\n";

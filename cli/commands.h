@@ -35,5 +35,8 @@ void addCompareCommand(CLI::App& app); // cmd_compare.cpp
 
 // --time-unit T: the days per time unit, a number greater than 0 (default 1).
 CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit);
+// The value of a --time-unit text as step 1 reads a typed time unit
+// (UsageError when step 1 would not take it).
+double timeUnitValue(const std::string& timeUnit);
 
 } // namespace kolmar::cli

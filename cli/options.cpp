@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cli/commands.h"
+#include "input/dialogs.h"
 
 namespace kolmar::cli {
 
@@ -21,6 +22,14 @@ CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit)
     return command.add_option("--time-unit", timeUnit, "days per time unit (1 or 0.5, ...)")
         ->check(positive)
         ->capture_default_str();
+}
+
+double timeUnitValue(const std::string& timeUnit)
+{
+    const std::optional<double> unit = leadingNumber(timeUnit);
+    if (!unit || !(*unit > 0))
+        throw UsageError("the answer on the command line to \"Each time unit =?\" was not accepted");
+    return *unit;
 }
 
 } // namespace kolmar::cli

@@ -35,7 +35,7 @@ void printInterval(const BootstrapRun& run, const std::string& name)
 
 } // namespace
 
-void addBootstrapOptions(CLI::App& cmd, BootstrapOptions& o)
+void addBootstrapOptions(CLI::App& cmd, BootstrapArguments& o)
 {
     CLI::Option* mode = cmd.add_option("--bootstrap", o.mode,
                                        "step 4: own samples, or the life table's samples of file no. 11 (same)")
@@ -65,7 +65,7 @@ void addBootstrapOptions(CLI::App& cmd, BootstrapOptions& o)
         ->needs(mode);
 }
 
-void checkBootstrapOptions(const BootstrapOptions& o, bool sasdGiven)
+void checkBootstrapOptions(const BootstrapArguments& o, bool sasdGiven)
 {
     if (o.mode.empty())
         return;
@@ -80,25 +80,23 @@ void checkBootstrapOptions(const BootstrapOptions& o, bool sasdGiven)
         throw UsageError("--normal-curves needs --sasd or --sasd10a");
 }
 
-void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOptions& o)
+void runBootstrapStep(CohortStore& s, NoticeDialogs& dialogs, const BootstrapArguments& o)
 {
-    const bool same = o.mode == "same" || s.SasdRead == "Yes";
-    dialogs.answerMessage(kDetailedResultsTitle, o.detailed ? Answer::Yes : Answer::No);
-    dialogs.answerInput(kSameSamplesTitle, same ? "1" : "2");
-    if (same) {
-        dialogs.answerFile(o.file11);
-    } else {
-        dialogs.answerInput(kBootCountTitle, std::to_string(o.replicates));
-        if (o.sampleSize != 0)
-            dialogs.answerInput(kSampleSizeTitle, std::to_string(o.sampleSize));
-    }
-    dialogs.answerMessage(kNormalCurveTitle, o.normalCurves ? Answer::Yes : Answer::No);
+    const bool same = o.mode == "same" || s.SasdRead;
+    BootstrapOptions options;
+    options.detailed = o.detailed;
+    options.sameSamples = same;
+    if (same)
+        options.file11 = o.file11;
+    else
+        options.ownSamples = SampleCounts{o.replicates, o.sampleSize != 0 ? o.sampleSize : s.CohortSize};
+    options.normalCurves = o.normalCurves;
 
     BootstrapControl control;
     control.threads = o.threads;
     if (!o.seed.empty())
         control.seed = parseSeed(o.seed);
-    const BootstrapRun run = cmdBootstrapClick(s, dialogs, control);
+    const BootstrapRun run = runBootstrap(s, options, dialogs, control);
     switch (run.outcome) {
     case BootstrapOutcome::Completed:
         break;

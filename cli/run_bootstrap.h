@@ -1,6 +1,6 @@
 // The bootstrap options of kolmar-cli run: --bootstrap own|same [--file11 F]
 // [--replicates B] [--sample-size n] [--seed S] [--threads N] [--detailed]
-// [--normal-curves]. They answer the questions of step 4; after --sasd or
+// [--normal-curves]. They give the answers of step 4; after --sasd or
 // --sasd10a the life table's samples of file no. 11 are used whatever
 // --bootstrap says.
 #pragma once
@@ -15,7 +15,7 @@
 
 namespace kolmar::cli {
 
-struct BootstrapOptions {
+struct BootstrapArguments {
     std::string mode; // "own" or "same"; empty: no bootstrap
     std::string file11;
     int replicates = 100000;
@@ -26,17 +26,17 @@ struct BootstrapOptions {
     bool normalCurves = false;
 };
 
-void addBootstrapOptions(CLI::App& command, BootstrapOptions& options);
+void addBootstrapOptions(CLI::App& command, BootstrapArguments& options);
 
 // Throws UsageError for a combination that cannot run: --file11 missing for
 // the same samples (and after --sasd or --sasd10a), options of the bootstrap
 // without --bootstrap.
-void checkBootstrapOptions(const BootstrapOptions& options, bool sasdGiven);
+void checkBootstrapOptions(const BootstrapArguments& options, bool sasdGiven);
 
 // Step 4 with the answers of the options; prints the bootstrap mean, SE and
 // 95% percentile interval of C0 and, with the life table's samples, the Qp
 // and Pc text boxes and the percentile intervals of Qp and Pc. A file
 // no. 11 that cannot be used fails with its message (InputFileError).
-void runBootstrapStep(CohortStore& s, CliDialogs& dialogs, const BootstrapOptions& options);
+void runBootstrapStep(CohortStore& s, NoticeDialogs& dialogs, const BootstrapArguments& options);
 
 } // namespace kolmar::cli

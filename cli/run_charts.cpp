@@ -81,7 +81,7 @@ std::vector<std::string> ChartImageWriter::writeCurveCharts(const CohortStore& s
     // One chart model drawn in turn, as the main window's curve chart is.
     charts::ChartModel model;
     for (const ChartFile& f : kChartFiles) {
-        if (f.chart == charts::CurveChart::Px && s.SasdRead != "Yes")
+        if (f.chart == charts::CurveChart::Px && !s.SasdRead)
             continue;
         charts::drawCurveChart(model, s, f.chart);
         gui_->write(model, s.OutputBase + f.suffix + extension, format, written);

@@ -43,12 +43,58 @@ bool sameFile(const std::string& a, const std::string& b)
     return !ec && same;
 }
 
+// The first part of the command: the paths of every output file, the flow
+// record and the first check pass.
+void prepareDataFile(CohortStore& s, const OpenDataFileOptions& o)
+{
+    s.FlowRecordOn = o.flowRecord;
+    s.TimeUnit = o.timeUnit;
+    s.DataFilePath = o.dataFile;
+    s.OutputBase = outputBase(o.dataFile);
+    if (s.FlowRecordOn) {
+        s.Flow.open(s.OutputBase + kFlowSuffix);
+        s.flow("cmdOpenDataFile");
+    }
+    CheckData2005(s);
+}
+
+// The second check pass and the main report, open for the Basic Run.
+OpenDataFileResult openMainReport(CohortStore& s)
+{
+    InputDataAforCheckingData(s);
+    s.ReportPath = s.OutputBase + kMainReportSuffix;
+    s.Report.open(s.ReportPath);
+    return {OpenOutcome::ReportOpened, {}};
+}
+
+OpenDataFileResult writeSampleDataFile(CohortStore& s, const std::string& recordPath, Dialogs& dialogs)
+{
+    const SpecBootSample sample = InputSpecBootSample(s, recordPath);
+    OpenDataFileResult result{OpenOutcome::SampleWritten, WriteSpecBootSampleFile(s, sample)};
+    dialogs.messageBox(kDataFileReady, Buttons::OKCancel, kSpecSampleTitle);
+    return result;
+}
+
 } // namespace
+
+OpenDataFileResult openDataFile(CohortStore& s, const OpenDataFileOptions& options, Dialogs& dialogs)
+{
+    if (options.dataFile.empty())
+        return {};
+    prepareDataFile(s, options);
+    if (options.sampleRecord.empty())
+        return openMainReport(s);
+    if (sameFile(options.sampleRecord, s.DataFilePath))
+        return {OpenOutcome::SampleCancelled, {}};
+    return writeSampleDataFile(s, options.sampleRecord, dialogs);
+}
 
 OpenDataFileResult openDataFile(CohortStore& s, Dialogs& dialogs)
 {
-    // Flow record and time unit.
-    s.FlowRecordOn = dialogs.messageBox(kFlowRecordPrompt, Buttons::YesNo, kFlowRecordTitle) == Answer::Yes;
+    OpenDataFileOptions options;
+    // Each answer takes effect as it is given, also when a later one is cancelled.
+    options.flowRecord = dialogs.messageBox(kFlowRecordPrompt, Buttons::YesNo, kFlowRecordTitle) == Answer::Yes;
+    s.FlowRecordOn = options.flowRecord;
     std::string prompt = kTimeUnitPrompt;
     for (;;) {
         const auto answer = dialogs.inputBox(prompt, kTimeUnitTitle, kTimeUnitDefault);
@@ -56,41 +102,26 @@ OpenDataFileResult openDataFile(CohortStore& s, Dialogs& dialogs)
             return {};
         const auto unit = leadingNumber(*answer);
         if (unit && *unit > 0) {
-            s.TimeUnit = *unit;
+            options.timeUnit = s.TimeUnit = *unit;
             break;
         }
         prompt = std::string(kTimeUnitAgain) + "\n" + kTimeUnitPrompt;
     }
-
-    // The data file and the names of every output file.
-    const std::string path = dialogs.openFile("");
-    if (path.empty())
+    options.dataFile = dialogs.openFile("");
+    if (options.dataFile.empty())
         return {};
-    s.DataFilePath = path;
-    s.OutputBase = outputBase(path);
-    if (s.FlowRecordOn) {
-        s.Flow.open(s.OutputBase + kFlowSuffix);
-        s.flow("cmdOpenDataFile");
-    }
+    prepareDataFile(s, options);
 
-    CheckData2005(s);
-
+    // Asked once the data file has passed the first checks.
     for (;;) {
-        if (dialogs.messageBox(specSamplePrompt(), Buttons::YesNo, kSpecSampleTitle) != Answer::Yes) {
-            InputDataAforCheckingData(s);
-            s.ReportPath = s.OutputBase + kMainReportSuffix;
-            s.Report.open(s.ReportPath);
-            return {OpenOutcome::ReportOpened, {}};
-        }
+        if (dialogs.messageBox(specSamplePrompt(), Buttons::YesNo, kSpecSampleTitle) != Answer::Yes)
+            return openMainReport(s);
         const std::string recordPath = dialogs.openFile("");
         if (recordPath.empty())
             return {OpenOutcome::SampleCancelled, {}};
-        if (sameFile(recordPath, s.DataFilePath))
-            continue; // the data file itself is no sample record: ask again
-        const SpecBootSample sample = InputSpecBootSample(s, recordPath);
-        OpenDataFileResult result{OpenOutcome::SampleWritten, WriteSpecBootSampleFile(s, sample)};
-        dialogs.messageBox(kDataFileReady, Buttons::OKCancel, kSpecSampleTitle);
-        return result;
+        if (!sameFile(recordPath, s.DataFilePath))
+            return writeSampleDataFile(s, recordPath, dialogs);
+        // the data file itself is no sample record: ask again
     }
 }
 

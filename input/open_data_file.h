@@ -43,10 +43,29 @@ struct OpenDataFileResult {
     std::string sampleFilePath; // set for SampleWritten
 };
 
-// The command "Open data file". Throws ProgramEnds on a data error (the front
-// end shows it and ends), InputFileError when a file cannot be read,
-// OutputError when the flow record, the main report or the sample file cannot
-// be created.
+// The answers that set up step 1.
+struct OpenDataFileOptions {
+    bool flowRecord = false;  // keep the record of program flow
+    double timeUnit = 1;      // days per time unit, greater than 0
+    std::string dataFile;     // the raw data file; empty: the command ends (Cancelled)
+    // The record of one specific bootstrap sample, whose data file is written
+    // instead of opening the main report; empty: none. The data file itself
+    // is no sample record: nothing is written then (SampleCancelled).
+    std::string sampleRecord;
+};
+
+// The command "Open data file" with its answers given; "Data file ready!" is
+// shown through dialogs, which is asked nothing. Throws ProgramEnds on a data
+// error (the front end shows it and ends), InputFileError when a file cannot
+// be read, OutputError when the flow record, the main report or the sample
+// file cannot be created.
+OpenDataFileResult openDataFile(CohortStore& store, const OpenDataFileOptions& options, Dialogs& dialogs);
+
+// The same as the desktop runs it: asks for the flow record, the time unit
+// (again until it is a number greater than 0; Cancel ends the command) and
+// the data file, checks it, and only then asks whether to write a specific
+// sample's data file instead (again while the record chosen is the data file
+// itself).
 OpenDataFileResult openDataFile(CohortStore& store, Dialogs& dialogs);
 
 } // namespace kolmar

@@ -23,12 +23,9 @@ namespace {
 
 void runBasicRun(CohortStore& s)
 {
-    if (s.BasicRunDone != "yes") {
+    if (!s.BasicRunDone) {
         if (!s.Report.isOpen() && !s.ReportPath.empty())
             s.Report.open(s.ReportPath); // an earlier Basic Run failed
-        // GCC 12 at -O3 sees a bogus overlap inside std::string's copy of this
-        // one-letter text (-Wrestrict); assigning a character sidesteps it.
-        s.ResampleMode.assign(1, 'j');
         InputDataA(s);
         life01(s);
         life02(s);
@@ -68,7 +65,7 @@ void BasicRun(CohortStore& s)
         s.Report.discard();
         throw;
     }
-    s.BasicRunDone = "yes";
+    s.BasicRunDone = true;
 }
 
 std::vector<HeadlineValue> headlineValues(const CohortStore& s)

@@ -55,8 +55,8 @@ void showResult(CohortStore& s, Dialogs& dialogs)
     dialogs.messageBox(finitePredationRateMessage(s.Psi, s.Omega), Buttons::OK, kFinitePredationRateTitle);
 }
 
-} // namespace
-
+// Steps 3 and 3a as their routines are named in the flow record: the file
+// is asked for when path is empty; false when it could not be used.
 bool ReadDataFileForSASD(CohortStore& s, Dialogs& dialogs, const std::string& path)
 {
     s.flow("ReadDataFileForSASD");
@@ -95,29 +95,27 @@ bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& p
     return true;
 }
 
-namespace {
+} // namespace
 
-std::optional<FinitePredationRate> finish(CohortStore& s, const char* step3aRun)
+std::optional<FinitePredationRate> runFinitePredationRate(CohortStore& s, const FinitePredationRateOptions& options,
+                                                          Dialogs& dialogs)
 {
-    s.Step3aRun = step3aRun;
-    s.SasdRead = "Yes";
+    const bool step3a = options.file == SasdVariant::File10A;
+    if (!(step3a ? ReadDataFileForSASD2(s, dialogs, options.path) : ReadDataFileForSASD(s, dialogs, options.path)))
+        return std::nullopt;
+    s.Step3aRun = step3a;
+    s.SasdRead = true;
     return FinitePredationRate{s.Psi, s.Omega, finitePredationRateMessage(s.Psi, s.Omega)};
 }
 
-} // namespace
-
-std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs, const std::string& file10)
+std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs)
 {
-    if (!ReadDataFileForSASD(s, dialogs, file10))
-        return std::nullopt;
-    return finish(s, "No");
+    return runFinitePredationRate(s, {SasdVariant::File10, {}}, dialogs);
 }
 
-std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs, const std::string& file10A)
+std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs)
 {
-    if (!ReadDataFileForSASD2(s, dialogs, file10A))
-        return std::nullopt;
-    return finish(s, "Yes");
+    return runFinitePredationRate(s, {SasdVariant::File10A, {}}, dialogs);
 }
 
 } // namespace kolmar

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "input/dialogs.h"
+#include "predation/sasd_file.h"
 #include "store/print_layout.h"
 #include "store/cohort_store.h"
 
@@ -37,20 +38,26 @@ void computeFinitePredationRate(CohortStore& s);
 // project, date and user records, each from column `column`.
 void printFinitePredationRate(Printer& p, const CohortStore& s, int column);
 
-// Step 3: reads file 10 (asked for when path is empty), computes P(x), ψ
-// and ω, writes OutputBase & "_Finite_Predation_Rate.txt" and shows the
-// result message. False when the file could not be used (its message shown,
-// nothing changed). Throws ProgramEnds when its cohort size differs.
-bool ReadDataFileForSASD(CohortStore& s, Dialogs& dialogs, const std::string& path);
+// Which step: 3 reads file 10, 3a file 10A.
+struct FinitePredationRateOptions {
+    SasdVariant file = SasdVariant::File10;
+    std::string path; // the companion file; empty: chosen in the open-file dialog as the step begins
+};
 
-// Step 3a: the same with file 10A, and the figure files of the cumulative
-// rates, the reproductive periods and OutputBase &
-// "_0A_Finite_Predation_Rate_etc.txt".
-bool ReadDataFileForSASD2(CohortStore& s, Dialogs& dialogs, const std::string& path);
+// Step 3 reads file 10, computes P(x), ψ and ω and writes OutputBase &
+// "_Finite_Predation_Rate.txt"; step 3a reads file 10A and writes the figure
+// files of the cumulative rates, the reproductive periods and OutputBase &
+// "_0A_Finite_Predation_Rate_etc.txt". The result message and a file that
+// cannot be used are shown through dialogs. On success SasdRead is set,
+// Step3aRun says whether it was step 3a, and the values of the result
+// message are returned; nothing when the file could not be used (nothing
+// changed). Throws ProgramEnds when its cohort size differs.
+std::optional<FinitePredationRate> runFinitePredationRate(CohortStore& s, const FinitePredationRateOptions& options,
+                                                          Dialogs& dialogs);
 
-// The commands of steps 3 and 3a: on success Step3aRun = "No" / "Yes" and
-// SasdRead = "Yes", and the values of the result message.
-std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs, const std::string& file10);
-std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs, const std::string& file10A);
+// The commands of steps 3 and 3a as the desktop runs them: the file is chosen
+// in the open-file dialog.
+std::optional<FinitePredationRate> runStep3(CohortStore& s, Dialogs& dialogs);
+std::optional<FinitePredationRate> runStep3a(CohortStore& s, Dialogs& dialogs);
 
 } // namespace kolmar

@@ -101,7 +101,7 @@ void PrintProductOfSASDandCxj(CohortStore& s)
 
 void writeStableAgeStageTables(CohortStore& s)
 {
-    if (s.SasdRead != "Yes")
+    if (!s.SasdRead)
         return;
     PrintSASD(s);
     PrintProductOfSASDandCxj(s);

@@ -26,7 +26,7 @@ std::string printPredationTable(CohortStore& s, Grid<double>& printMatrix, const
 // A value of the predation table rounded by its band.
 double roundPredationCell(double v);
 
-// Both tables, when step 3 or 3a has run (SasdRead = "Yes"); nothing otherwise.
+// Both tables, when step 3 or 3a has run (SasdRead); nothing otherwise.
 void writeStableAgeStageTables(CohortStore& s);
 
 } // namespace kolmar

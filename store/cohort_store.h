@@ -209,7 +209,8 @@ struct CohortStore {
     std::vector<double> Px = std::vector<double>(kAgeRows);
     double Psi = 0, PsiCopy = 0, Omega = 0;
     std::optional<double> IntrinsicPredationRate; // ln(Omega); none when Omega <= 0
-    std::string SasdRead, Step3aRun;
+    bool SasdRead = false;  // step 3 or 3a has read its file
+    bool Step3aRun = false; // the last of them was step 3a
     double PsiTable = 0;
 
     // ---- Reproductive periods of the females (step 3a) -----------------
@@ -221,9 +222,8 @@ struct CohortStore {
     StageStat TPOPStat, TPOPConStat, OviPStat, OviConStat, PostPStat, PostConStat;
 
     // ---- Run state -----------------------------------------------------
-    std::string BasicRunDone;
+    bool BasicRunDone = false;
     int BootIndex = 0;
-    std::string ResampleMode;
     bool FlowRecordOn = false;
     int FirstChart = 0;
     int PageNo = 0;
@@ -233,7 +233,9 @@ struct CohortStore {
     // Options, the values of file no. 11 and the statistics over the B
     // replicates. The replicates never write the Basic Run's fields above;
     // their per-replicate values are kept by the bootstrap itself.
-    std::string DetailedResults, SameSamples, BootDone;
+    bool DetailedResults = false; // the report lists every replicate
+    bool SameSamples = false;     // the life table's samples of file no. 11
+    bool BootDone = false;
     int BootCount = 0;          // B
     int SampleSize = 0;         // n
     int PoolSize = 0;

@@ -1,6 +1,7 @@
 #include "tools/precision_change.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "store/print_layout.h"
 #include "tools/data_file_header.h"
@@ -86,6 +87,31 @@ void writePrecisionChangedFile(const CohortStore& s)
     writeOutputFile(precisionFilePath(s), p.bytes());
 }
 
+namespace {
+
+std::string writeWithMultiplier(CohortStore& own, double multiplier, Dialogs& dialogs)
+{
+    own.Multiplier = multiplier;
+    writePrecisionChangedFile(own);
+    dialogs.messageBox("Completed and congratulation!", Buttons::OK, "Task completed");
+    return precisionFilePath(own);
+}
+
+} // namespace
+
+std::optional<std::string> changePrecision(CohortStore& session, const PrecisionChangeOptions& options,
+                                           Dialogs& dialogs)
+{
+    session.flow("WriteDataFileofDiffDecimals");
+    if (options.dataFile.empty())
+        return std::nullopt;
+    CohortStore own;
+    readToolDataFile(own, options.dataFile);
+    if (!(options.multiplier > 0) || !multiplierFits(own, options.multiplier))
+        throw std::invalid_argument("the multiplier must be greater than 0 and keep every consumption value finite");
+    return writeWithMultiplier(own, options.multiplier, dialogs);
+}
+
 std::optional<std::string> WriteDataFileofDiffDecimals(CohortStore& session, Dialogs& dialogs)
 {
     session.flow("WriteDataFileofDiffDecimals");
@@ -99,14 +125,9 @@ std::optional<std::string> WriteDataFileofDiffDecimals(CohortStore& session, Dia
         const std::optional<double> m =
             multiplierAnswer(dialogs.inputBox("Enter the multiplier (0.1, 0.01, 0.001, 10, 100, 1000, etc).",
                                               "Change the decimal point of your data =?", "0.01"));
-        if (m && multiplierFits(own, *m)) {
-            own.Multiplier = *m;
-            break;
-        }
+        if (m && multiplierFits(own, *m))
+            return writeWithMultiplier(own, *m, dialogs);
     }
-    writePrecisionChangedFile(own);
-    dialogs.messageBox("Completed and congratulation!", Buttons::OK, "Task completed");
-    return precisionFilePath(own);
 }
 
 } // namespace kolmar

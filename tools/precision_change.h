@@ -12,10 +12,22 @@
 
 namespace kolmar {
 
-// The command "0.01": asks for a data file and the multiplier, writes the copy.
-// The file is read into a store of its own; the session's store is touched
-// only by its flow record. Returns the path written, nothing when the file
-// dialog was cancelled.
+struct PrecisionChangeOptions {
+    std::string dataFile; // empty: nothing is written
+    double multiplier = 0.01;
+};
+
+// Writes the copy of the data file with the multiplier and shows "Completed
+// and congratulation!" through dialogs. The file is read into a store of its
+// own; the session's store is touched only by its flow record. Returns the
+// path written, nothing without a data file. Throws std::invalid_argument
+// when the multiplier is not greater than 0 or some product is not finite.
+std::optional<std::string> changePrecision(CohortStore& session, const PrecisionChangeOptions& options,
+                                           Dialogs& dialogs);
+
+// The command "0.01": asks for a data file and, once it is read, the
+// multiplier (again until it can be used), then writes the copy. Nothing
+// when the file dialog was cancelled.
 std::optional<std::string> WriteDataFileofDiffDecimals(CohortStore& session, Dialogs& dialogs);
 
 // The multiplier typed into the box: a number greater than 0; nothing for 0,

@@ -1,6 +1,7 @@
 #include "tools/stage_grouping.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "input/read_data_file.h"
 #include "store/print_layout.h"
@@ -238,40 +239,53 @@ void GroupingStages(CohortStore& s)
     writeOutputFile(groupedFilePath(s), p.bytes());
 }
 
+std::string groupStages(CohortStore& s, const StageGroupingOptions& options, Dialogs& dialogs)
+{
+    const int m = s.StageCount;
+    if (!(1 <= options.start && options.start < options.end && options.end < m) ||
+        !acceptableGroupName(options.name))
+        throw std::invalid_argument("stage grouping: the stages must satisfy 1 <= start < end < m and the name be "
+                                    "acceptable");
+    s.GroupStart = options.start;
+    s.GroupEnd = options.end;
+    s.GroupName = options.name;
+    GroupingStages(s);
+    dialogs.messageBox("Completed and congratulation!", Buttons::OK, "Task completed");
+    return groupedFilePath(s);
+}
+
 std::optional<std::string> cmdGroup_Click(CohortStore& s, Dialogs& dialogs)
 {
     const int m = s.StageCount;
     if (dialogs.messageBox(groupingQuestion(s), Buttons::YesNo, "Do you want to group stages?") != Answer::Yes)
         return std::nullopt;
 
+    StageGroupingOptions options;
     std::optional<int> start;
     while (!start)
         start = groupStartAnswer(dialogs.inputBox("Stage grouping starts from stage i (i>=1 and i < " +
                                                       plainForm(m) + ".",
                                                   "Grouping start stage", "1"),
                                  m);
-    s.GroupStart = *start;
+    options.start = *start;
 
     std::optional<int> end;
     while (!end)
         end = groupEndAnswer(dialogs.inputBox("Stage grouping end at stage i (i <" + plainForm(m) + ".",
-                                              "Grouping end stage", plainForm(s.GroupStart + 1)),
-                             s.GroupStart, m);
-    s.GroupEnd = *end;
+                                              "Grouping end stage", plainForm(options.start + 1)),
+                             options.start, m);
+    options.end = *end;
 
     for (;;) {
         const std::optional<std::string> name = dialogs.inputBox(
             "What is the name of the grouped stage (it should be different from other stages).", "Grouping stage",
             "Larva");
         if (name && acceptableGroupName(*name)) {
-            s.GroupName = *name;
+            options.name = *name;
             break;
         }
     }
-
-    GroupingStages(s);
-    dialogs.messageBox("Completed and congratulation!", Buttons::OK, "Task completed");
-    return groupedFilePath(s);
+    return groupStages(s, options, dialogs);
 }
 
 } // namespace kolmar

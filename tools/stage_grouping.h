@@ -17,8 +17,21 @@
 
 namespace kolmar {
 
+// Which stages to merge, and the name of the merged stage.
+struct StageGroupingOptions {
+    int start = 0, end = 0; // 1 <= start < end < m
+    std::string name;       // an acceptable group name
+};
+
+// Groups the stages of the cohort in memory as the options say, writes the
+// new data file, shows "Completed and congratulation!" through dialogs and
+// returns the path written. Throws std::invalid_argument for options out of
+// their bounds.
+std::string groupStages(CohortStore& s, const StageGroupingOptions& options, Dialogs& dialogs);
+
 // The command "Group": asks whether to group and which stages under which
-// name, then groups. Returns the path written, nothing when the user declined.
+// name (each again until it is acceptable), then groups. Returns the path
+// written, nothing when the user declined.
 std::optional<std::string> cmdGroup_Click(CohortStore& s, Dialogs& dialogs);
 
 // Builds the grouped stage names, durations (GroupedDuration) and lists

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "store/print_layout.h"
 #include "tools/data_file_header.h"
@@ -100,6 +101,33 @@ void writeSplitFile(const CohortStore& s)
     writeOutputFile(splitFilePath(s), p.bytes());
 }
 
+namespace {
+
+std::string writeSplit(CohortStore& own, int factor, Dialogs& dialogs)
+{
+    own.SplitFactor = factor;
+    writeSplitFile(own);
+    dialogs.messageBox("Data file ready!", Buttons::OKCancel, kSplitTitle);
+    return splitFilePath(own);
+}
+
+} // namespace
+
+std::optional<std::string> splitTimeUnit(CohortStore& session, const TimeUnitSplitOptions& options,
+                                         Dialogs& dialogs)
+{
+    session.flow("Sub cmd1TtoXt_Click");
+    if (options.dataFile.empty())
+        return std::nullopt;
+    if (options.factor != 2 && options.factor != 4 && options.factor != 5)
+        throw std::invalid_argument("the time unit can be split only into 2, 4 or 5 units");
+    CohortStore own;
+    readToolDataFile(own, options.dataFile);
+    if (const auto refusal = splitRefusal(own, options.factor))
+        throw std::invalid_argument(*refusal);
+    return writeSplit(own, options.factor, dialogs);
+}
+
 std::optional<std::string> cmd1TtoXt_Click(CohortStore& session, Dialogs& dialogs)
 {
     session.flow("Sub cmd1TtoXt_Click");
@@ -119,23 +147,17 @@ std::optional<std::string> cmd1TtoXt_Click(CohortStore& session, Dialogs& dialog
     const std::string prompt = "Enter the time units of your new data (2, 4, or 5).\n"
                                "(For any other time unit, enter 1.)";
     std::string refused;
-    std::optional<int> f;
-    while (!f) {
+    for (;;) {
         const auto typed = dialogs.inputBox(refused.empty() ? prompt : refused + "\n" + prompt, kSplitTitle, "2");
         if (!typed && !refused.empty())
             return std::nullopt;
-        f = splitFactorAnswer(typed);
-        if (f) {
-            if (const auto refusal = splitRefusal(own, *f)) {
-                refused = *refusal;
-                f.reset();
-            }
+        if (const auto f = splitFactorAnswer(typed)) {
+            const auto refusal = splitRefusal(own, *f);
+            if (!refusal)
+                return writeSplit(own, *f, dialogs);
+            refused = *refusal;
         }
     }
-    own.SplitFactor = *f;
-    writeSplitFile(own);
-    dialogs.messageBox("Data file ready!", Buttons::OKCancel, kSplitTitle);
-    return splitFilePath(own);
 }
 
 } // namespace kolmar

@@ -609,7 +609,7 @@ void MainWindow::basicRun()
 {
     if (!state_.available(Command::BasicRun))
         return;
-    const bool computed = store_.BasicRunDone != "yes";
+    const bool computed = !store_.BasicRunDone;
     if (!guarded([&] { BasicRun(store_); }))
         return;
     if (computed) {
@@ -639,7 +639,7 @@ void MainWindow::finitePredationRate(bool variant10a)
     if (!state_.available(variant10a ? Command::Step3a : Command::Step3))
         return;
     std::optional<FinitePredationRate> result;
-    if (!guarded([&] { result = variant10a ? runStep3a(store_, dialogs_, {}) : runStep3(store_, dialogs_, {}); }))
+    if (!guarded([&] { result = variant10a ? runStep3a(store_, dialogs_) : runStep3(store_, dialogs_); }))
         return;
     if (!result)
         return;
@@ -679,10 +679,10 @@ void MainWindow::drawChart(charts::CurveChart which)
 
 void MainWindow::chartClicked()
 {
-    if (store_.BasicRunDone != "yes" || bootstrapRunning())
+    if (!store_.BasicRunDone || bootstrapRunning())
         return;
     store_.FirstChart = charts::nextChartCounter(store_.FirstChart);
-    drawChart(charts::chartForCounter(store_.FirstChart, store_.Step3aRun == "Yes"));
+    drawChart(charts::chartForCounter(store_.FirstChart, store_.Step3aRun));
 }
 
 void MainWindow::group()
@@ -844,7 +844,7 @@ void MainWindow::bootstrapFinished()
     if (!bootCompleted_) {
         // Nothing was written: the window is as it was before the run,
         // the chart commands open again.
-        if (store_.BasicRunDone == "yes") {
+        if (store_.BasicRunDone) {
             for (Command c : {Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx,
                               Command::LxCx})
                 buttons_[c]->setEnabled(true);
@@ -854,11 +854,11 @@ void MainWindow::bootstrapFinished()
     }
     state_.setBusy(false);
     applyState();
-    if (!bootCompleted_ && store_.BasicRunDone == "yes") {
+    if (!bootCompleted_ && store_.BasicRunDone) {
         for (Command c : {Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx,
                           Command::LxCx})
             buttons_[c]->setEnabled(true);
-        if (store_.SasdRead == "Yes")
+        if (store_.SasdRead)
             buttons_[Command::Px]->setEnabled(true);
     }
     emit bootstrapEnded();

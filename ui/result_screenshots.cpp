@@ -22,7 +22,7 @@ void captureResultWindows(ScreenshotSession& session, WindowHub& hub)
     const WindowId summaries[] = {WindowId::OutputFiles, WindowId::StageMeans, WindowId::BootResults};
     const char* const names[] = {"output_files", "stage_means", "boot_results"};
     for (int i = 0; i < 3; ++i) {
-        if (summaries[i] == WindowId::BootResults && hub.store().BootDone != "yes")
+        if (summaries[i] == WindowId::BootResults && !hub.store().BootDone)
             continue; // reachable only after the bootstrap
         SecondaryWindow* w = hub.open(summaries[i], nullptr);
         session.capture(w, QString::fromLatin1(names[i]));

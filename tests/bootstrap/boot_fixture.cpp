@@ -36,7 +36,7 @@ BootCohort::BootCohort(const BootCohortOptions& o)
         t = makeCompanionLifeTable(s, o.seed);
         ScriptedDialogs d3;
         d3.answers = {Answer::OK};
-        if (!runStep3(s, d3, write("life_10.txt", companionFile10(t))))
+        if (!runFinitePredationRate(s, {SasdVariant::File10, write("life_10.txt", companionFile10(t))}, d3))
             throw std::runtime_error("step 3 failed");
     }
 }
@@ -136,7 +136,7 @@ BootstrapRun runSameSamples(BootCohort& c, const std::string& file11, const Boot
 {
     ScriptedDialogs d;
     d.answers = {a.detailed ? Answer::Yes : Answer::No};
-    if (c.s.SasdRead == "Yes") {
+    if (c.s.SasdRead) {
         d.answers.push_back(a.curves ? Answer::Yes : Answer::No);
         if (a.curves)
             d.answers.push_back(Answer::OK);

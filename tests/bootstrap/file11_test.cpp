@@ -102,7 +102,7 @@ TEST(File11, MalformedFilesAreRejectedWithAClearMessageAndNothingIsWritten)
         EXPECT_EQ(run.outcome, BootstrapOutcome::FileRejected);
         EXPECT_EQ(d.shownTitles.back(), kBootFileErrorTitle);
         EXPECT_EQ(c.outputs(), before);
-        EXPECT_NE(c.s.BootDone, "yes");
+        EXPECT_FALSE(c.s.BootDone);
     }
 }
 

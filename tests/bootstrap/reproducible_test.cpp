@@ -41,6 +41,48 @@ TEST(Reproducible, OneAndTwoThreadsWriteTheSameFiles)
     }
 }
 
+TEST(Reproducible, GivenOptionsWriteWhatTheAnsweredQuestionsWrite)
+{
+    BootstrapControl control;
+    control.threads = 1;
+    control.seed = 99;
+    control.now = [] { return std::string(kFixedNow); };
+    {
+        BootCohort asked, given;
+        ASSERT_EQ(runOwnSamples(asked, 40, 12, 99).outcome, BootstrapOutcome::Completed);
+        ScriptedDialogs d;
+        d.answers = {Answer::OK};
+        BootstrapOptions o;
+        o.ownSamples = SampleCounts{40, 12};
+        ASSERT_EQ(runBootstrap(given.s, o, d, control).outcome, BootstrapOutcome::Completed);
+        EXPECT_EQ(d.shownTitles, std::vector<std::string>{"Good job!"});
+        expectSameFiles(asked, given);
+    }
+    {
+        BootCohort asked({.step3 = true}), given({.step3 = true});
+        const std::string file11 = file11Text(randomFile11(asked.t, 50, 8));
+        ASSERT_EQ(runSameSamples(asked, asked.write("life_11.txt", file11), {.detailed = true, .curves = true, .threads = 1}).outcome,
+                  BootstrapOutcome::Completed);
+        ScriptedDialogs d;
+        d.answers = {Answer::OK, Answer::OK};
+        BootstrapOptions o;
+        o.detailed = true;
+        o.file11 = given.write("life_11.txt", file11); // the same samples: always so after step 3
+        o.normalCurves = true;
+        ASSERT_EQ(runBootstrap(given.s, o, d, control).outcome, BootstrapOutcome::Completed);
+        EXPECT_EQ(d.shownTitles, (std::vector<std::string>{"Task completed", "Good job!"}));
+        expectSameFiles(asked, given);
+    }
+    BootCohort c;
+    ScriptedDialogs none;
+    for (const SampleCounts bad : {SampleCounts{1, 12}, SampleCounts{100001, 12}, SampleCounts{40, 0}, SampleCounts{40, 291}}) {
+        BootstrapOptions o;
+        o.ownSamples = bad;
+        EXPECT_THROW(runBootstrap(c.s, o, none, control), std::invalid_argument) << bad.B << " " << bad.n;
+    }
+    EXPECT_TRUE(none.shownTitles.empty());
+}
+
 TEST(Reproducible, TheSameSeedWritesTheSameFilesAndTheRecordHoldsItsSamples)
 {
     BootCohort first, second, other;
@@ -83,7 +125,7 @@ TEST(Reproducible, ACancelledRunWritesNoBootstrapFileAndCanRunAgain)
     d.inputs = {std::string("2"), std::string("100000"), std::string("25")};
     EXPECT_EQ(cmdBootstrapClick(c.s, d, control).outcome, BootstrapOutcome::Cancelled);
     EXPECT_EQ(c.outputs(), before);
-    EXPECT_NE(c.s.BootDone, "yes");
+    EXPECT_FALSE(c.s.BootDone);
     ASSERT_FALSE(reports.empty());
     EXPECT_LT(reports.back().done, 100000);
 
@@ -98,7 +140,7 @@ TEST(Reproducible, ACancelledRunWritesNoBootstrapFileAndCanRunAgain)
     EXPECT_EQ(reports.back().done, 2500);
     for (std::size_t k = 1; k < reports.size(); ++k)
         EXPECT_GT(reports[k].done, reports[k - 1].done);
-    EXPECT_EQ(c.s.BootDone, "yes");
+    EXPECT_TRUE(c.s.BootDone);
 }
 
 TEST(Reproducible, ACancelledRunAfterStepThreeLeavesTheFolderAsItWas)

@@ -288,14 +288,14 @@ private slots:
             QCOMPARE(advanceChartCycle(s), expected);
         QCOMPARE(s.FirstChart, 1);
 
-        s.Step3aRun = "Yes";
+        s.Step3aRun = true;
         s.FirstChart = 7;
         QCOMPARE(advanceChartCycle(s), CurveChart::Px);
         QCOMPARE(s.FirstChart, 8);
         QCOMPARE(advanceChartCycle(s), CurveChart::Dxj);
         QCOMPARE(advanceChartCycle(s), CurveChart::Sxj);
 
-        s.Step3aRun = "No";
+        s.Step3aRun = false;
         s.FirstChart = 7;
         QCOMPARE(advanceChartCycle(s), CurveChart::StageNet);
 

@@ -192,5 +192,53 @@ TEST_F(OpenFixture, SampleRecordWritesTheSampleFileAndSaysSo)
     EXPECT_FALSE(s.Report.isOpen());
 }
 
+TEST_F(OpenFixture, GivenOptionsAskNothingAndReportOnlyTheSampleFile)
+{
+    const std::string record = dir.file("boot_Ka_boot_0.025 lambda-sample_00017.txt");
+    test::writeText(record, test::sampleRecord("3", "17", "3,3,1"));
+    const struct {
+        const char* name;
+        std::string dataFile, sampleRecord;
+        OpenOutcome outcome;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"no data file", "", "", OpenOutcome::Cancelled, {}},
+        {"main report", dataPath, "", OpenOutcome::ReportOpened, {}},
+        {"the data file as its own record", dataPath, dataPath, OpenOutcome::SampleCancelled, {}},
+        {"sample record", dataPath, record, OpenOutcome::SampleWritten,
+         {"Write predation data for specific bootstrap sample?"}},
+    };
+    for (const auto& c : cases) {
+        CohortStore t;
+        ScriptedDialogs d;
+        d.answers = {Answer::OK};
+        OpenDataFileOptions o;
+        o.timeUnit = 0.5;
+        o.dataFile = c.dataFile;
+        o.sampleRecord = c.sampleRecord;
+        const OpenDataFileResult result = openDataFile(t, o, d);
+        EXPECT_EQ(result.outcome, c.outcome) << c.name;
+        EXPECT_EQ(d.shownTitles, c.shown) << c.name;
+        EXPECT_EQ(t.Report.isOpen(), c.outcome == OpenOutcome::ReportOpened) << c.name;
+        if (c.outcome == OpenOutcome::ReportOpened) {
+            EXPECT_EQ(t.TimeUnit, 0.5);
+            EXPECT_EQ(t.MaleCount, 1);
+            t.Report.discard();
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.file("mite_0_data of spec bootsample_17.txt")));
+}
+
+TEST_F(OpenFixture, GivenOptionsKeepTheFlowRecordOfTheAnsweredQuestions)
+{
+    OpenDataFileOptions o;
+    o.flowRecord = true;
+    o.dataFile = dataPath;
+    openDataFile(s, o, dialogs);
+    s.Flow.close();
+    EXPECT_EQ(test::readText(dir.file("mite_0_Flow.txt")),
+              test::crlf({"In Sub cmdOpenDataFile", "In Sub CheckData2005", "In Sub InputDataAforCheckingData"}));
+}
+
 } // namespace
 } // namespace kolmar

@@ -29,24 +29,24 @@ TEST(FinitePredationRate, PsiSumsEveryAgeAndOmegaIsLambdaPsi)
 
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    auto r = runStep3(c.s, d, c.file10);
+    auto r = runFinitePredationRate(c.s, {SasdVariant::File10, c.file10}, d);
     ASSERT_TRUE(r);
     EXPECT_NEAR(r->Psi, all, 1e-12 * all);
     EXPECT_NEAR(r->Omega, c.t.lambda * all, 1e-12 * r->Omega);
     EXPECT_DOUBLE_EQ(c.s.PsiCopy, r->Psi);
     EXPECT_DOUBLE_EQ(*c.s.IntrinsicPredationRate, std::log(r->Omega));
-    EXPECT_EQ(c.s.SasdRead, "Yes");
-    EXPECT_EQ(c.s.Step3aRun, "No");
+    EXPECT_TRUE(c.s.SasdRead);
+    EXPECT_FALSE(c.s.Step3aRun);
     EXPECT_EQ(d.shownTitles, std::vector<std::string>{"Finit predation rate"});
     EXPECT_EQ(d.shownPrompts.back(), r->message);
     EXPECT_EQ(c.s.SumSASD, 0) << "only step 3a keeps the sum of a(x,j)";
 
     // Step 3a afterwards overwrites the values and the flag.
     d.answers = {Answer::OK};
-    auto r2 = runStep3a(c.s, d, c.file10A);
+    auto r2 = runFinitePredationRate(c.s, {SasdVariant::File10A, c.file10A}, d);
     ASSERT_TRUE(r2);
     EXPECT_NEAR(r2->Psi, all, 1e-12 * all);
-    EXPECT_EQ(c.s.Step3aRun, "Yes");
+    EXPECT_TRUE(c.s.Step3aRun);
     EXPECT_NEAR(c.s.SumSASD, 1, 1e-12);
 }
 
@@ -57,7 +57,7 @@ TEST(FinitePredationRate, PxIsRxOverCxAndKeepsItsValueWhereCxIsZero)
     std::fill(c.s.Px.begin(), c.s.Px.end(), 99.0);
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    ASSERT_TRUE(runStep3(c.s, d, c.file10));
+    ASSERT_TRUE(runFinitePredationRate(c.s, {SasdVariant::File10, c.file10}, d));
     EXPECT_EQ(c.s.Px[0], 99);
     int computed = 0;
     for (int x = 1; x <= c.s.MaxAge; ++x) {
@@ -104,7 +104,7 @@ TEST(FinitePredationRate, ResultFileAndMessageText)
     SmallStore small;
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    auto r = runStep3(small.s, d, small.file("1.2"));
+    auto r = runFinitePredationRate(small.s, {SasdVariant::File10, small.file("1.2")}, d);
     ASSERT_TRUE(r);
     EXPECT_EQ(d.shownPrompts.back(), "Psi =0.5.  Finite predation rate =0.6");
     EXPECT_EQ(readText(small.dir.file("small_Finite_Predation_Rate.txt")),
@@ -117,7 +117,7 @@ TEST(FinitePredationRate, IntrinsicRateIsMissingWhenOmegaIsNotPositive)
     SmallStore small;
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    ASSERT_TRUE(runStep3(small.s, d, small.file("0")));
+    ASSERT_TRUE(runFinitePredationRate(small.s, {SasdVariant::File10, small.file("0")}, d));
     EXPECT_FALSE(small.s.IntrinsicPredationRate);
     const std::string text = readText(small.dir.file("small_Finite_Predation_Rate.txt"));
     EXPECT_NE(text.find("\r\nFinite Predation Rate = 0 \r\nIntrinsic Predation Rate = - \r\n"), std::string::npos)
@@ -133,7 +133,7 @@ TEST(FinitePredationRate, Step3aReportStartsWithTheSameLinesAtColumn5)
     std::string text = readText(path);
     text.replace(text.rfind("0,0\r\n1,1.5"), std::string::npos, "0,1,0,0\r\n1,.5,3,1.5\r\n");
     writeText(path, text);
-    ASSERT_TRUE(runStep3a(small.s, d, path));
+    ASSERT_TRUE(runFinitePredationRate(small.s, {SasdVariant::File10A, path}, d));
     const std::string report = readText(small.dir.file("small_0A_Finite_Predation_Rate_etc.txt"));
     EXPECT_EQ(report.substr(0, report.find("    \r\n")),
               crlf({"    \"Mites on leaf discs\"", "    \"2026-01-05\"", "    \"A. User\"", "    Finite rate = 1.2 ",

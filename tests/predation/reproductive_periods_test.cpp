@@ -126,7 +126,7 @@ TEST(ReproductivePeriods, Step3aReportOnAGeneratedCohort)
     PredationCohort c(23);
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    ASSERT_TRUE(runStep3a(c.s, d, c.file10A));
+    ASSERT_TRUE(runFinitePredationRate(c.s, {SasdVariant::File10A, c.file10A}, d));
     int females = 0;
     double tpop = 0;
     for (int i = 1; i <= c.s.CohortSize; ++i)

@@ -21,7 +21,7 @@ TEST(SasdFile, ACohortSizeThatDiffersEndsTheProgramBeforeAnythingIsComputed)
     const std::string path = c.companion("wrong_size.txt", companionFile10(c.t));
     ScriptedDialogs d;
     try {
-        runStep3(c.s, d, path);
+        runFinitePredationRate(c.s, {SasdVariant::File10, path}, d);
         FAIL() << "no error";
     } catch (const ProgramEnds& e) {
         EXPECT_EQ(e.title(), "Error in life table SASD file.");
@@ -32,7 +32,7 @@ TEST(SasdFile, ACohortSizeThatDiffersEndsTheProgramBeforeAnythingIsComputed)
     }
     EXPECT_EQ(c.predationFileCount(), 0);
     EXPECT_EQ(c.s.Lambda, 0);
-    EXPECT_EQ(c.s.SasdRead, "");
+    EXPECT_FALSE(c.s.SasdRead);
 }
 
 struct MalformedCase {
@@ -95,15 +95,15 @@ TEST(SasdFile, AMalformedFileShowsAMessageAndWritesNothing)
         } else {
             path = c.dir.file("nothing_here.txt");
         }
-        auto r = k.variant == SasdVariant::File10 ? runStep3(c.s, d, path) : runStep3a(c.s, d, path);
+        auto r = runFinitePredationRate(c.s, {k.variant, path}, d);
         EXPECT_FALSE(r);
         ASSERT_EQ(d.shownTitles.size(), k.edit ? 1u : (path.empty() ? 2u : 1u));
         EXPECT_EQ(d.shownTitles.back(), "Error in life table SASD file.");
         EXPECT_NE(d.shownPrompts.back().find(k.expected), std::string::npos) << d.shownPrompts.back();
         EXPECT_EQ(c.predationFileCount(), 0);
         EXPECT_EQ(c.s.Lambda, 0);
-        EXPECT_EQ(c.s.SasdRead, "");
-        EXPECT_EQ(c.s.Step3aRun, "");
+        EXPECT_FALSE(c.s.SasdRead);
+        EXPECT_FALSE(c.s.Step3aRun);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(SasdFile, AnEmptyPathAsksForTheFileWithItsStepsTitle)
     ScriptedDialogs d;
     d.files = {c.file10A};
     d.answers = {Answer::OK};
-    ASSERT_TRUE(runStep3a(c.s, d, ""));
+    ASSERT_TRUE(runStep3a(c.s, d));
     EXPECT_EQ(d.shownTitles.front(),
               "Open file no. \"..._10A_SASD and Ovip. age_for_KOLMAR \" in life table folder");
 }

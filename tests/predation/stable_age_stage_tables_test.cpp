@@ -84,7 +84,7 @@ TEST(StableAgeStageTables, PsiOfTheTableEqualsStepThreePsiAndNeedsAStep)
     EXPECT_EQ(c.predationFileCount(), 0) << "without step 3 or 3a neither table is written";
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    ASSERT_TRUE(runStep3(c.s, d, c.file10));
+    ASSERT_TRUE(runFinitePredationRate(c.s, {SasdVariant::File10, c.file10}, d));
     writeStableAgeStageTables(c.s);
     EXPECT_TRUE(std::filesystem::exists(c.dir.file("mite_0D_Stable age-stage distribution.txt")));
     EXPECT_NEAR(c.s.PsiTable, c.s.Psi, 1e-12 * c.s.Psi);

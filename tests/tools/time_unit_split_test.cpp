@@ -162,5 +162,20 @@ TEST(TimeUnitSplit, FlowRecordLine)
     EXPECT_EQ(readText(r.dir.file("mite_0_Flow.txt")), crlf({"In Sub Sub cmd1TtoXt_Click"}));
 }
 
+TEST(TimeUnitSplit, GivenFactorWritesWhatTheAnsweredBoxWrites)
+{
+    const std::string records = " 1,M,2,3,6,2,-1,2,5,5,-1,-1,2,-1\n";
+    Tool asked(records, 1), given(records, 1);
+    const auto path = asked.split({std::string("4")});
+    ASSERT_TRUE(path);
+    given.d.answers = {Answer::OK};
+    const auto written = splitTimeUnit(given.session, {given.session.DataFilePath, 4}, given.d);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(readText(*written), readText(*path));
+    EXPECT_EQ(given.d.shownPrompts, std::vector<std::string>{"Data file ready!"});
+    EXPECT_THROW(splitTimeUnit(given.session, {given.session.DataFilePath, 3}, given.d), std::invalid_argument);
+    EXPECT_FALSE(splitTimeUnit(given.session, {"", 2}, given.d));
+}
+
 } // namespace
 } // namespace kolmar

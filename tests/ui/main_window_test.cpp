@@ -140,7 +140,7 @@ private slots:
         s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
         s.window.finitePredationRate(true);
         QVERIFY(s.enabled(Command::Px));
-        QCOMPARE(s.store.Step3aRun, std::string("Yes"));
+        QVERIFY(s.store.Step3aRun);
         const auto& step3a = s.dialogs.asked();
         QVERIFY(!step3a.empty());
         QCOMPARE(QString::fromStdString(step3a.back().title), QStringLiteral("Finit predation rate"));

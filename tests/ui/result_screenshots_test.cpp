@@ -44,7 +44,7 @@ private slots:
         QVERIFY(dump.contains("label: For more information, please check the output file."));
         QVERIFY(dump.contains("button: Back to the mainform [enabled]"));
 
-        s.BootDone = "yes";
+        s.BootDone = true;
         s.BootC0Mean = 1234.5;
         ScreenshotSession again(shots + "/again");
         captureResultWindows(again, hub);

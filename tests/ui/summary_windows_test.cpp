@@ -217,7 +217,7 @@ private slots:
         s.ProjectText = "Ladybird beetle";
         s.BootC0Mean = 0.125;
         s.BootC0SE = 0.375;
-        s.BootDone = "yes";
+        s.BootDone = true;
         WindowHub hub(s);
         QWidget main;
         hub.setMainWindow(&main);

@@ -39,7 +39,7 @@ void ChartCohort::runStep3a()
     writeText(file, companionFile10A(table));
     ScriptedDialogs d;
     d.answers = {Answer::OK};
-    if (!kolmar::runStep3a(s, d, file))
+    if (!kolmar::runFinitePredationRate(s, {SasdVariant::File10A, file}, d))
         throw std::runtime_error("step 3a failed on the companion file");
 }
 
