@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "bootstrap/boot_statistics.h"
@@ -186,97 +187,136 @@ void sumSasdFile(const JobSink& sink, const CohortStore& s, const BootReplicates
                     {"Sum SASD", s.CohortSize, s.SumSASD}, r.B, column(r.BootSumN));
 }
 
+// The name of stage slot p in titles and records (the adult and summary
+// slots by their words), and as part of a file name.
+std::string slotName(const CohortStore& s, int p)
+{
+    const int m = s.StageCount;
+    return p < m ? stageName(s, p) : slotWord(p, m);
+}
+
+std::string fileSlot(const CohortStore& s, int p)
+{
+    const int m = s.StageCount;
+    return p < m ? fileStage(s, p) : slotWord(p, m);
+}
+
+// One family of the stage-mean files: slots first..m+pastM (once per sex type
+// when perType), the text announcing n, the replicate values, and per slot p
+// (type t) the whole cohort's record (none: no file), the file name and the
+// title suffix.
+struct StageFamily {
+    int first, pastM;
+    bool perType;
+    const char* announceN;
+    Grid<double> BootReplicates::*values;
+    std::optional<WholeCohort> (*whole)(const CohortStore& s, int t, int p);
+    std::string (*file)(const CohortStore& s, int t, int p);
+    std::string (*title)(const CohortStore& s, int t, int p);
+};
+
+const StageFamily kStageFamilies[] = {
+    // U: stage durations.
+    {1, 0, false, kStageN, &BootReplicates::BootDurMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.DurStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0)
+             return std::nullopt;
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int, int p) { return "_boot-U_" + number(p) + "_" + fileSlot(s, p) + " duration.txt"; },
+     [](const CohortStore& s, int, int p) { return p == s.StageCount ? std::string("-adult") : "-" + stageName(s, p); }},
+
+    // X1: stage consumption of the individuals that completed the stage.
+    {1, 3, false, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage.",
+     &BootReplicates::BootConsMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.ConsStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0 || st.Mean == 0)
+             return std::nullopt;
+         if (p == s.StageCount + 3)
+             return WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean};
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int, int p) {
+         return "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int, int p) { return "-Pj-" + slotName(s, p); }},
+
+    // Uj: stage consumption of the individuals that entered the stage.
+    {1, 3, false,
+     "Next line is Bootstrap sample size (n). It is the number of insects surviving at the beginning of this stage.",
+     &BootReplicates::BootEntConsMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.EntConsStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0 || st.MeanKept == 0)
+             return std::nullopt;
+         return WholeCohort{p == s.StageCount + 3 ? std::string("Predult") : slotName(s, p), st.NKept, st.MeanKept};
+     },
+     [](const CohortStore& s, int, int p) {
+         return "_boot-Uj_" + number(p) + "_Stage consump per ind entered " + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int, int p) { return "-Uj-" + slotName(s, p); }},
+
+    // Y: stage consumption per sex type.
+    {1, 0, true, kStageN, &BootReplicates::BootTypeConsMean,
+     [](const CohortStore& s, int t, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.TypeConsStat(t, p);
+         if (st.NKept == 0 || st.Mean == 0)
+             return std::nullopt;
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int t, int p) {
+         return "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(s.TypeCode[static_cast<std::size_t>(t)]) + "_" +
+                number(p) + "_" + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int t, int p) { return "-" + s.TypeCode[static_cast<std::size_t>(t)] + "-" + slotName(s, p); }},
+
+    // V: development time from the first stage to the end of stage p.
+    {2, 0, false, kStageN, &BootReplicates::BootCumDurMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& cum = s.CumDurStat[static_cast<std::size_t>(p)];
+         const int count = s.DurStat[static_cast<std::size_t>(p)].NKept;
+         if (count == 0 || cum.Mean == 0)
+             return std::nullopt;
+         const int m = s.StageCount;
+         const std::string label = p == m       ? "Total longevity"
+                                   : p == m - 1 ? "PreAdult"
+                                                : stageName(s, 1) + "-" + stageName(s, p);
+         return WholeCohort{label, count, cum.Mean};
+     },
+     [](const CohortStore& s, int, int p) {
+         const int m = s.StageCount;
+         const std::string to = p == m       ? "Adult duration (total longevity)"
+                                : p == m - 1 ? fileStage(s, p) + " (preadult) duration"
+                                             : fileStage(s, p) + " duration";
+         return "_boot-V_" + number(p) + "_" + fileStage(s, 1) + "-to-" + to + ".txt";
+     },
+     [](const CohortStore& s, int, int p) {
+         const int m = s.StageCount;
+         return p == m       ? std::string("-total longevity")
+                : p == m - 1 ? std::string("-preadult")
+                             : "-" + stageName(s, 1) + "-" + stageName(s, p);
+     }},
+};
+
 void stageMeanFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    const int m = s.StageCount, n = s.CohortSize, B = r.B;
-    auto head = [&](const std::string& titleSuffix, const char* announceN) {
-        return ColumnHead{s.DateText + titleSuffix, announceN, n, kStageB};
-    };
-
-    // A: stage durations.
-    for (int j = 1; j <= m; ++j) {
-        const StageStat& st = s.DurStat[static_cast<std::size_t>(j)];
-        if (st.NKept == 0)
-            continue;
-        const bool adult = j == m;
-        const std::string file =
-            "_boot-U_" + number(j) + (adult ? "_Adult duration.txt" : "_" + fileStage(s, j) + " duration.txt");
-        writeColumnFile(sink, s, file, head(adult ? "-adult" : "-" + stageName(s, j), kStageN),
-                        {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                        [&r, j](int b) { return r.BootDurMean(b, j); });
-    }
-
-    // B: stage consumption of the individuals that completed the stage.
-    for (int p = 1; p <= m + 3; ++p) {
-        const StageStat& st = s.ConsStat[static_cast<std::size_t>(p)];
-        if (st.NKept == 0 || st.Mean == 0)
-            continue;
-        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
-        const std::string file = "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " +
-                                 (p < m ? fileStage(s, p) : what) + ".txt";
-        const WholeCohort whole = p == m + 3
-                                      ? WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean}
-                                      : WholeCohort{what, st.NKept, st.Mean};
-        writeColumnFile(
-            sink, s, file,
-            head("-Pj-" + what, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage."),
-            whole, B, [&r, p](int b) { return r.BootConsMean(b, p); });
-    }
-
-    // C: stage consumption of the individuals that entered the stage.
-    for (int p = 1; p <= m + 3; ++p) {
-        const StageStat& st = s.EntConsStat[static_cast<std::size_t>(p)];
-        if (st.NKept == 0 || st.MeanKept == 0)
-            continue;
-        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
-        const std::string file = "_boot-Uj_" + number(p) + "_Stage consump per ind entered " +
-                                 (p < m ? fileStage(s, p) : what) + ".txt";
-        writeColumnFile(sink, s, file,
-                        head("-Uj-" + what, "Next line is Bootstrap sample size (n). It is the number of insects "
-                                            "surviving at the beginning of this stage."),
-                        {p == m + 3 ? std::string("Predult") : what, st.NKept, st.MeanKept}, B,
-                        [&r, p](int b) { return r.BootEntConsMean(b, p); });
-    }
-
-    // D: stage consumption per sex type.
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= m; ++j) {
-            const StageStat& st = s.TypeConsStat(t, j);
-            if (st.NKept == 0 || st.Mean == 0)
-                continue;
-            const bool adult = j == m;
-            const std::string& code = s.TypeCode[static_cast<std::size_t>(t)];
-            const std::string file = "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(code) + "_" + number(j) +
-                                     (adult ? "_Adult.txt" : "_" + fileStage(s, j) + ".txt");
-            writeColumnFile(sink, s, file, head("-" + code + (adult ? "-Adult" : "-" + stageName(s, j)), kStageN),
-                            {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                            [&r, t, j](int b) { return r.typeConsMean(b, t, j); });
+    const int m = s.StageCount;
+    for (const StageFamily& family : kStageFamilies) {
+        const int lastType = family.perType ? s.TypeCount : 0;
+        for (int t = family.perType ? 1 : 0; t <= lastType; ++t) {
+            for (int p = family.first; p <= m + family.pastM; ++p) {
+                const std::optional<WholeCohort> whole = family.whole(s, t, p);
+                if (!whole)
+                    continue;
+                // Per sex type the values of type t lie in columns t·(m+1) + j.
+                const int col = family.perType ? t * (r.m + 1) + p : p;
+                const ColumnHead head{s.DateText + family.title(s, t, p), family.announceN, s.CohortSize, kStageB};
+                writeColumnFile(sink, s, family.file(s, t, p), head, *whole, r.B,
+                                [&r, values = family.values, col](int b) { return (r.*values)(b, col); });
+            }
         }
-    }
-
-    // E: development time from the first stage to the end of stage j.
-    for (int j = 2; j <= m; ++j) {
-        const StageStat& cum = s.CumDurStat[static_cast<std::size_t>(j)];
-        const int count = s.DurStat[static_cast<std::size_t>(j)].NKept;
-        if (count == 0 || cum.Mean == 0)
-            continue;
-        std::string file = "_boot-V_" + number(j) + "_" + fileStage(s, 1) + "-to-";
-        std::string title, label;
-        if (j == m) {
-            file += "Adult duration (total longevity).txt";
-            title = "-total longevity";
-            label = "Total longevity";
-        } else if (j == m - 1) {
-            file += fileStage(s, j) + " (preadult) duration.txt";
-            title = "-preadult";
-            label = "PreAdult";
-        } else {
-            file += fileStage(s, j) + " duration.txt";
-            title = "-" + stageName(s, 1) + "-" + stageName(s, j);
-            label = stageName(s, 1) + "-" + stageName(s, j);
-        }
-        writeColumnFile(sink, s, file, head(title, kStageN), {label, count, cum.Mean}, B,
-                        [&r, j](int b) { return r.BootCumDurMean(b, j); });
     }
 }
 
