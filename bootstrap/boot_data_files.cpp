@@ -72,10 +72,11 @@ void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::strin
     });
 }
 
-// A parameter file: the announcing texts of the parameters, n = CohortSize.
+// A parameter file: the announcing texts of the parameters and the
+// replicates' sample size n.
 ColumnHead parameterHead(const CohortStore& s, const char* titleSuffix, const char* announceB = kParamB)
 {
-    return {s.DateText + titleSuffix, kParamN, s.CohortSize, announceB};
+    return {s.DateText + titleSuffix, kParamN, s.SampleSize, announceB};
 }
 
 auto column(const std::vector<double>& v)
@@ -131,21 +132,21 @@ double qpOriginal(const CohortStore& s) { return s.R0Original != 0 ? s.QpOrigina
 
 void netConsumptionFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    writeColumnFile(sink, s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.CohortSize, s.C0Basic}, r.B,
+    writeColumnFile(sink, s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.SampleSize, s.C0Basic}, r.B,
                     column(r.BootC0));
 }
 
 void stablePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_5_Boot_Psi_Stable Predation.txt", parameterHead(s, "-Psi"),
-                    {"Psi", s.CohortSize, s.PsiCopy}, r.B, column(r.BootPsi));
+                    {"Psi", s.SampleSize, s.PsiCopy}, r.B, column(r.BootPsi));
 }
 
 void finitePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_6_Boot_Omega_Finite predation.txt",
                     parameterHead(s, "-Omega", "Next line is the effective bootstrap numbers (m) "),
-                    {"Omega", s.CohortSize, s.Omega}, r.B, column(r.BootOmega));
+                    {"Omega", s.SampleSize, s.Omega}, r.B, column(r.BootOmega));
 }
 
 // The column file of a value and its copy with serial numbers.
@@ -168,7 +169,7 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
 
 void qpFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    const WholeCohort whole{"Qp", s.CohortSize, qpOriginal(s)};
+    const WholeCohort whole{"Qp", s.SampleSize, qpOriginal(s)};
     withSerialNumbers(sink, s, "_7_Boot_Qp.txt", "_7a_Boot_Qp with serial no.txt", parameterHead(s, "-Qp"), whole,
                       whole, "Qp(i)", r.B, column(r.BootQp));
 }
@@ -177,14 +178,14 @@ void pcFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const double pc = reciprocal(qpOriginal(s));
     withSerialNumbers(sink, s, "_8_Boot_Pc_Conversion.txt", "_8a_Boot_Pc Conversion with SN.txt",
-                      parameterHead(s, "-Pc"), {"Pc conversion rate", s.CohortSize, pc}, {"Pc", s.CohortSize, pc},
+                      parameterHead(s, "-Pc"), {"Pc conversion rate", s.SampleSize, pc}, {"Pc", s.SampleSize, pc},
                       "Pc(i)", r.B, [&r](int b) { return reciprocal(r.BootQp[static_cast<std::size_t>(b)]); });
 }
 
 void sumSasdFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_9_Boot_SumSASD.txt", parameterHead(s, "-SumSASD"),
-                    {"Sum SASD", s.CohortSize, s.SumSASD}, r.B, column(r.BootSumN));
+                    {"Sum SASD", s.SampleSize, s.SumSASD}, r.B, column(r.BootSumN));
 }
 
 // The name of stage slot p in titles and records (the adult and summary
@@ -312,7 +313,7 @@ void stageMeanFiles(const JobSink& sink, const CohortStore& s, const BootReplica
                     continue;
                 // Per sex type the values of type t lie in columns t·(m+1) + j.
                 const int col = family.perType ? t * (r.m + 1) + p : p;
-                const ColumnHead head{s.DateText + family.title(s, t, p), family.announceN, s.CohortSize, kStageB};
+                const ColumnHead head{s.DateText + family.title(s, t, p), family.announceN, s.SampleSize, kStageB};
                 writeColumnFile(sink, s, family.file(s, t, p), head, *whole, r.B,
                                 [&r, values = family.values, col](int b) { return (r.*values)(b, col); });
             }
@@ -344,7 +345,7 @@ void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const Boot
         else
             whole = {"Preadult", s.EntConsStat[i].NKept, s.StageDailyConsumptionKept[i]};
         const ColumnHead head{s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN,
-                              s.CohortSize, "Next line is the effective bootstrap numbers (B)"};
+                              s.SampleSize, "Next line is the effective bootstrap numbers (B)"};
         sink([path = s.OutputBase + file, head, whole, B, p, &r] {
             Printer out;
             beginColumnFile(out, head, B);
@@ -375,7 +376,7 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
         if (entrants == 0)
             continue;
         writeColumnFile(sink, s, file(p, fileStage(s, p) + ".txt"),
-                        head(s.DateText + stageName(s, p), p == 1 ? s.CohortSize : entrants),
+                        head(s.DateText + stageName(s, p), p == 1 ? s.SampleSize : entrants),
                         {stageName(s, p), entrants, s.ZjChart[static_cast<std::size_t>(p)]}, B, zj(p));
     }
     const int females = s.StageEntrants(m, 0), males = s.StageEntrants(m, 1);
@@ -389,9 +390,8 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
     if (adults != 0)
         writeColumnFile(sink, s, file(m + 2, "All adults.txt"), head(s.DateText + " all adults", adults),
                         {"All adult", adults, s.ZAdult}, B, column(r.BootZAdult));
-    if (s.BasicRunCohortSize != 0)
-        writeColumnFile(sink, s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.BasicRunCohortSize),
-                        {"Preadult", s.BasicRunCohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
+    writeColumnFile(sink, s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.CohortSize),
+                    {"Preadult", s.CohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
 }
 
 } // namespace

@@ -198,7 +198,6 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     if (s.SasdRead == "Yes")
         writeStableAgeStageTables(s);
 
-    const int basicRunCohortSize = s.CohortSize;
     BootPool pool;
     s.flow("InputDataForBootstrap");
     InputDataForBootstrap(s, pool);
@@ -245,14 +244,8 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
     adoptPoolHeader(s, pool);
     s.SampleSize = n;
     s.BootCount = B;
-    s.BasicRunCohortSize = basicRunCohortSize;
-    if (!same)
-        s.CohortSize = n;
     s.BootSeed = same ? 0 : source.seed;
     s.ResampleMode = "b";
-    s.BootIndex = B;
-    s.ElapsedFirst1000 = done.elapsedFirst1000;
-    s.EstimatedTime = done.elapsedFirst1000 > 0 ? done.elapsedFirst1000 * B / 1000 : 0;
     replicateFlow(s, same, psi, B);
 
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
