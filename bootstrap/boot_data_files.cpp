@@ -1,13 +1,10 @@
 #include "bootstrap/boot_data_files.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/parallel_tasks.h"
 #include "reports/output_names.h"
 #include "store/print_layout.h"
 
@@ -84,32 +81,6 @@ auto column(const std::vector<double>& v)
     return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
 }
 
-void runJobs(const std::vector<FileJob>& jobs, int threads)
-{
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::exception_ptr failure;
-    auto worker = [&] {
-        for (std::size_t k; (k = next.fetch_add(1)) < jobs.size();) {
-            try {
-                jobs[k]();
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!failure)
-                    failure = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 std::string number(int j) { return plainForm(j); }
 
 // Stage name j of the master list, as written in titles and records, and as
@@ -123,10 +94,6 @@ const char* slotWord(int p, int m)
     static const char* const words[] = {"Adult", "Female adult", "Male adult", "Preadult"};
     return words[p - m];
 }
-
-} // namespace
-
-namespace {
 
 double qpOriginal(const CohortStore& s) { return s.R0Original != 0 ? s.QpOriginal : kNoValue; }
 
@@ -396,38 +363,11 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
 
 } // namespace
 
-void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    netConsumptionFile(writeNow(), s, r);
-}
-
-void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    stablePredationRateFile(writeNow(), s, r);
-}
-
-void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    finitePredationRateFile(writeNow(), s, r);
-}
-
 void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r) { qpFiles(writeNow(), s, r); }
 
 void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r) { pcFiles(writeNow(), s, r); }
 
-void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r) { sumSasdFile(writeNow(), s, r); }
-
 void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r) { stageMeanFiles(writeNow(), s, r); }
-
-void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    dailyConsumptionFiles(writeNow(), s, r);
-}
-
-void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r)
-{
-    stageNetConsumptionFiles(writeNow(), s, r);
-}
 
 void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs)
 {
@@ -444,7 +384,7 @@ void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int thread
     stageMeanFiles(collect, s, r);
     dailyConsumptionFiles(collect, s, r);
     stageNetConsumptionFiles(collect, s, r);
-    runJobs(jobs, std::max(1, threads));
+    runTasks(std::max(1, threads), jobs.size(), [&jobs](std::size_t k) { jobs[k](); });
 }
 
 } // namespace kolmar

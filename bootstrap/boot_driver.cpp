@@ -87,19 +87,6 @@ std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low
 
 void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
 
-void useFile11(CohortStore& s, const BootFile11& f)
-{
-    s.R0Mean = f.R0Mean;
-    s.R0Variance = f.R0Variance;
-    s.R0SE = f.R0SE;
-    s.R0Original = f.R0Original;
-    s.LambdaMean = f.LambdaMean;
-    s.LambdaVariance = f.LambdaVariance;
-    s.LambdaSE = f.LambdaSE;
-    s.LambdaOriginal = f.LambdaOriginal;
-    s.QpOriginal = f.R0Original != 0 ? s.SumLxCx / f.R0Original : 0;
-}
-
 // The sample record, written whole from its blocks.
 void writeSampleRecord(const std::string& path, const std::vector<std::string>& blocks)
 {
