@@ -1,12 +1,10 @@
 #include "bootstrap/boot_data_files.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <thread>
+#include <optional>
 
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/parallel_tasks.h"
 #include "reports/output_names.h"
 #include "store/print_layout.h"
 
@@ -71,41 +69,16 @@ void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::strin
     });
 }
 
-// A parameter file: the announcing texts of the parameters, n = CohortSize.
+// A parameter file: the announcing texts of the parameters and the
+// replicates' sample size n.
 ColumnHead parameterHead(const CohortStore& s, const char* titleSuffix, const char* announceB = kParamB)
 {
-    return {s.DateText + titleSuffix, kParamN, s.CohortSize, announceB};
+    return {s.DateText + titleSuffix, kParamN, s.SampleSize, announceB};
 }
 
 auto column(const std::vector<double>& v)
 {
     return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
-}
-
-void runJobs(const std::vector<FileJob>& jobs, int threads)
-{
-    std::atomic<std::size_t> next{0};
-    std::mutex mutex;
-    std::exception_ptr failure;
-    auto worker = [&] {
-        for (std::size_t k; (k = next.fetch_add(1)) < jobs.size();) {
-            try {
-                jobs[k]();
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (!failure)
-                    failure = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 std::string number(int j) { return plainForm(j); }
@@ -122,29 +95,25 @@ const char* slotWord(int p, int m)
     return words[p - m];
 }
 
-} // namespace
-
-namespace {
-
 double qpOriginal(const CohortStore& s) { return s.R0Original != 0 ? s.QpOriginal : kNoValue; }
 
 void netConsumptionFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    writeColumnFile(sink, s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.CohortSize, s.C0Basic}, r.B,
+    writeColumnFile(sink, s, "_4_Boot_C0.txt", parameterHead(s, "-C0"), {"C0", s.SampleSize, s.C0Basic}, r.B,
                     column(r.BootC0));
 }
 
 void stablePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_5_Boot_Psi_Stable Predation.txt", parameterHead(s, "-Psi"),
-                    {"Psi", s.CohortSize, s.PsiCopy}, r.B, column(r.BootPsi));
+                    {"Psi", s.SampleSize, s.PsiCopy}, r.B, column(r.BootPsi));
 }
 
 void finitePredationRateFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_6_Boot_Omega_Finite predation.txt",
                     parameterHead(s, "-Omega", "Next line is the effective bootstrap numbers (m) "),
-                    {"Omega", s.CohortSize, s.Omega}, r.B, column(r.BootOmega));
+                    {"Omega", s.SampleSize, s.Omega}, r.B, column(r.BootOmega));
 }
 
 // The column file of a value and its copy with serial numbers.
@@ -167,7 +136,7 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
 
 void qpFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    const WholeCohort whole{"Qp", s.CohortSize, qpOriginal(s)};
+    const WholeCohort whole{"Qp", s.SampleSize, qpOriginal(s)};
     withSerialNumbers(sink, s, "_7_Boot_Qp.txt", "_7a_Boot_Qp with serial no.txt", parameterHead(s, "-Qp"), whole,
                       whole, "Qp(i)", r.B, column(r.BootQp));
 }
@@ -176,107 +145,146 @@ void pcFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     const double pc = reciprocal(qpOriginal(s));
     withSerialNumbers(sink, s, "_8_Boot_Pc_Conversion.txt", "_8a_Boot_Pc Conversion with SN.txt",
-                      parameterHead(s, "-Pc"), {"Pc conversion rate", s.CohortSize, pc}, {"Pc", s.CohortSize, pc},
+                      parameterHead(s, "-Pc"), {"Pc conversion rate", s.SampleSize, pc}, {"Pc", s.SampleSize, pc},
                       "Pc(i)", r.B, [&r](int b) { return reciprocal(r.BootQp[static_cast<std::size_t>(b)]); });
 }
 
 void sumSasdFile(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
     writeColumnFile(sink, s, "_9_Boot_SumSASD.txt", parameterHead(s, "-SumSASD"),
-                    {"Sum SASD", s.CohortSize, s.SumSASD}, r.B, column(r.BootSumN));
+                    {"Sum SASD", s.SampleSize, s.SumSASD}, r.B, column(r.BootSumN));
 }
+
+// The name of stage slot p in titles and records (the adult and summary
+// slots by their words), and as part of a file name.
+std::string slotName(const CohortStore& s, int p)
+{
+    const int m = s.StageCount;
+    return p < m ? stageName(s, p) : slotWord(p, m);
+}
+
+std::string fileSlot(const CohortStore& s, int p)
+{
+    const int m = s.StageCount;
+    return p < m ? fileStage(s, p) : slotWord(p, m);
+}
+
+// One family of the stage-mean files: slots first..m+pastM (once per sex type
+// when perType), the text announcing n, the replicate values, and per slot p
+// (type t) the whole cohort's record (none: no file), the file name and the
+// title suffix.
+struct StageFamily {
+    int first, pastM;
+    bool perType;
+    const char* announceN;
+    Grid<double> BootReplicates::*values;
+    std::optional<WholeCohort> (*whole)(const CohortStore& s, int t, int p);
+    std::string (*file)(const CohortStore& s, int t, int p);
+    std::string (*title)(const CohortStore& s, int t, int p);
+};
+
+const StageFamily kStageFamilies[] = {
+    // U: stage durations.
+    {1, 0, false, kStageN, &BootReplicates::BootDurMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.DurStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0)
+             return std::nullopt;
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int, int p) { return "_boot-U_" + number(p) + "_" + fileSlot(s, p) + " duration.txt"; },
+     [](const CohortStore& s, int, int p) { return p == s.StageCount ? std::string("-adult") : "-" + stageName(s, p); }},
+
+    // X1: stage consumption of the individuals that completed the stage.
+    {1, 3, false, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage.",
+     &BootReplicates::BootConsMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.ConsStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0 || st.Mean == 0)
+             return std::nullopt;
+         if (p == s.StageCount + 3)
+             return WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean};
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int, int p) {
+         return "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int, int p) { return "-Pj-" + slotName(s, p); }},
+
+    // Uj: stage consumption of the individuals that entered the stage.
+    {1, 3, false,
+     "Next line is Bootstrap sample size (n). It is the number of insects surviving at the beginning of this stage.",
+     &BootReplicates::BootEntConsMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.EntConsStat[static_cast<std::size_t>(p)];
+         if (st.NKept == 0 || st.MeanKept == 0)
+             return std::nullopt;
+         return WholeCohort{p == s.StageCount + 3 ? std::string("Predult") : slotName(s, p), st.NKept, st.MeanKept};
+     },
+     [](const CohortStore& s, int, int p) {
+         return "_boot-Uj_" + number(p) + "_Stage consump per ind entered " + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int, int p) { return "-Uj-" + slotName(s, p); }},
+
+    // Y: stage consumption per sex type.
+    {1, 0, true, kStageN, &BootReplicates::BootTypeConsMean,
+     [](const CohortStore& s, int t, int p) -> std::optional<WholeCohort> {
+         const StageStat& st = s.TypeConsStat(t, p);
+         if (st.NKept == 0 || st.Mean == 0)
+             return std::nullopt;
+         return WholeCohort{slotName(s, p), st.NKept, st.Mean};
+     },
+     [](const CohortStore& s, int t, int p) {
+         return "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(s.TypeCode[static_cast<std::size_t>(t)]) + "_" +
+                number(p) + "_" + fileSlot(s, p) + ".txt";
+     },
+     [](const CohortStore& s, int t, int p) { return "-" + s.TypeCode[static_cast<std::size_t>(t)] + "-" + slotName(s, p); }},
+
+    // V: development time from the first stage to the end of stage p.
+    {2, 0, false, kStageN, &BootReplicates::BootCumDurMean,
+     [](const CohortStore& s, int, int p) -> std::optional<WholeCohort> {
+         const StageStat& cum = s.CumDurStat[static_cast<std::size_t>(p)];
+         const int count = s.DurStat[static_cast<std::size_t>(p)].NKept;
+         if (count == 0 || cum.Mean == 0)
+             return std::nullopt;
+         const int m = s.StageCount;
+         const std::string label = p == m       ? "Total longevity"
+                                   : p == m - 1 ? "PreAdult"
+                                                : stageName(s, 1) + "-" + stageName(s, p);
+         return WholeCohort{label, count, cum.Mean};
+     },
+     [](const CohortStore& s, int, int p) {
+         const int m = s.StageCount;
+         const std::string to = p == m       ? "Adult duration (total longevity)"
+                                : p == m - 1 ? fileStage(s, p) + " (preadult) duration"
+                                             : fileStage(s, p) + " duration";
+         return "_boot-V_" + number(p) + "_" + fileStage(s, 1) + "-to-" + to + ".txt";
+     },
+     [](const CohortStore& s, int, int p) {
+         const int m = s.StageCount;
+         return p == m       ? std::string("-total longevity")
+                : p == m - 1 ? std::string("-preadult")
+                             : "-" + stageName(s, 1) + "-" + stageName(s, p);
+     }},
+};
 
 void stageMeanFiles(const JobSink& sink, const CohortStore& s, const BootReplicates& r)
 {
-    const int m = s.StageCount, n = s.CohortSize, B = r.B;
-    auto head = [&](const std::string& titleSuffix, const char* announceN) {
-        return ColumnHead{s.DateText + titleSuffix, announceN, n, kStageB};
-    };
-
-    // A: stage durations.
-    for (int j = 1; j <= m; ++j) {
-        const StageStat& st = s.DurStat[static_cast<std::size_t>(j)];
-        if (st.NKept == 0)
-            continue;
-        const bool adult = j == m;
-        const std::string file =
-            "_boot-U_" + number(j) + (adult ? "_Adult duration.txt" : "_" + fileStage(s, j) + " duration.txt");
-        writeColumnFile(sink, s, file, head(adult ? "-adult" : "-" + stageName(s, j), kStageN),
-                        {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                        [&r, j](int b) { return r.BootDurMean(b, j); });
-    }
-
-    // B: stage consumption of the individuals that completed the stage.
-    for (int p = 1; p <= m + 3; ++p) {
-        const StageStat& st = s.ConsStat[static_cast<std::size_t>(p)];
-        if (st.NKept == 0 || st.Mean == 0)
-            continue;
-        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
-        const std::string file = "_boot-X1_Pj-" + number(p) + " Stage consump per ind survived " +
-                                 (p < m ? fileStage(s, p) : what) + ".txt";
-        const WholeCohort whole = p == m + 3
-                                      ? WholeCohort{"Predult", s.SurvivorPreadultStat.N, s.SurvivorPreadultStat.Mean}
-                                      : WholeCohort{what, st.NKept, st.Mean};
-        writeColumnFile(
-            sink, s, file,
-            head("-Pj-" + what, "Next line is Bootstrap sample size (n). It is the number survived (completed) this stage."),
-            whole, B, [&r, p](int b) { return r.BootConsMean(b, p); });
-    }
-
-    // C: stage consumption of the individuals that entered the stage.
-    for (int p = 1; p <= m + 3; ++p) {
-        const StageStat& st = s.EntConsStat[static_cast<std::size_t>(p)];
-        if (st.NKept == 0 || st.MeanKept == 0)
-            continue;
-        const std::string what = p < m ? stageName(s, p) : slotWord(p, m);
-        const std::string file = "_boot-Uj_" + number(p) + "_Stage consump per ind entered " +
-                                 (p < m ? fileStage(s, p) : what) + ".txt";
-        writeColumnFile(sink, s, file,
-                        head("-Uj-" + what, "Next line is Bootstrap sample size (n). It is the number of insects "
-                                            "surviving at the beginning of this stage."),
-                        {p == m + 3 ? std::string("Predult") : what, st.NKept, st.MeanKept}, B,
-                        [&r, p](int b) { return r.BootEntConsMean(b, p); });
-    }
-
-    // D: stage consumption per sex type.
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= m; ++j) {
-            const StageStat& st = s.TypeConsStat(t, j);
-            if (st.NKept == 0 || st.Mean == 0)
-                continue;
-            const bool adult = j == m;
-            const std::string& code = s.TypeCode[static_cast<std::size_t>(t)];
-            const std::string file = "_boot-Y_Stage consumption_Sex_" + safeFileNamePart(code) + "_" + number(j) +
-                                     (adult ? "_Adult.txt" : "_" + fileStage(s, j) + ".txt");
-            writeColumnFile(sink, s, file, head("-" + code + (adult ? "-Adult" : "-" + stageName(s, j)), kStageN),
-                            {adult ? "Adult" : stageName(s, j), st.NKept, st.Mean}, B,
-                            [&r, t, j](int b) { return r.typeConsMean(b, t, j); });
+    const int m = s.StageCount;
+    for (const StageFamily& family : kStageFamilies) {
+        const int lastType = family.perType ? s.TypeCount : 0;
+        for (int t = family.perType ? 1 : 0; t <= lastType; ++t) {
+            for (int p = family.first; p <= m + family.pastM; ++p) {
+                const std::optional<WholeCohort> whole = family.whole(s, t, p);
+                if (!whole)
+                    continue;
+                // Per sex type the values of type t lie in columns t·(m+1) + j.
+                const int col = family.perType ? t * (r.m + 1) + p : p;
+                const ColumnHead head{s.DateText + family.title(s, t, p), family.announceN, s.SampleSize, kStageB};
+                writeColumnFile(sink, s, family.file(s, t, p), head, *whole, r.B,
+                                [&r, values = family.values, col](int b) { return (r.*values)(b, col); });
+            }
         }
-    }
-
-    // E: development time from the first stage to the end of stage j.
-    for (int j = 2; j <= m; ++j) {
-        const StageStat& cum = s.CumDurStat[static_cast<std::size_t>(j)];
-        const int count = s.DurStat[static_cast<std::size_t>(j)].NKept;
-        if (count == 0 || cum.Mean == 0)
-            continue;
-        std::string file = "_boot-V_" + number(j) + "_" + fileStage(s, 1) + "-to-";
-        std::string title, label;
-        if (j == m) {
-            file += "Adult duration (total longevity).txt";
-            title = "-total longevity";
-            label = "Total longevity";
-        } else if (j == m - 1) {
-            file += fileStage(s, j) + " (preadult) duration.txt";
-            title = "-preadult";
-            label = "PreAdult";
-        } else {
-            file += fileStage(s, j) + " duration.txt";
-            title = "-" + stageName(s, 1) + "-" + stageName(s, j);
-            label = stageName(s, 1) + "-" + stageName(s, j);
-        }
-        writeColumnFile(sink, s, file, head(title, kStageN), {label, count, cum.Mean}, B,
-                        [&r, j](int b) { return r.BootCumDurMean(b, j); });
     }
 }
 
@@ -304,7 +312,7 @@ void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const Boot
         else
             whole = {"Preadult", s.EntConsStat[i].NKept, s.StageDailyConsumptionKept[i]};
         const ColumnHead head{s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN,
-                              s.CohortSize, "Next line is the effective bootstrap numbers (B)"};
+                              s.SampleSize, "Next line is the effective bootstrap numbers (B)"};
         sink([path = s.OutputBase + file, head, whole, B, p, &r] {
             Printer out;
             beginColumnFile(out, head, B);
@@ -335,7 +343,7 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
         if (entrants == 0)
             continue;
         writeColumnFile(sink, s, file(p, fileStage(s, p) + ".txt"),
-                        head(s.DateText + stageName(s, p), p == 1 ? s.CohortSize : entrants),
+                        head(s.DateText + stageName(s, p), p == 1 ? s.SampleSize : entrants),
                         {stageName(s, p), entrants, s.ZjChart[static_cast<std::size_t>(p)]}, B, zj(p));
     }
     const int females = s.StageEntrants(m, 0), males = s.StageEntrants(m, 1);
@@ -349,45 +357,17 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
     if (adults != 0)
         writeColumnFile(sink, s, file(m + 2, "All adults.txt"), head(s.DateText + " all adults", adults),
                         {"All adult", adults, s.ZAdult}, B, column(r.BootZAdult));
-    if (s.BasicRunCohortSize != 0)
-        writeColumnFile(sink, s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.BasicRunCohortSize),
-                        {"Preadult", s.BasicRunCohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
+    writeColumnFile(sink, s, file(m + 3, "Preadult.txt"), head(s.DateText + " preadult", s.CohortSize),
+                    {"Preadult", s.CohortSize, s.ZPreadult}, B, column(r.BootZPreadult));
 }
 
 } // namespace
-
-void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    netConsumptionFile(writeNow(), s, r);
-}
-
-void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    stablePredationRateFile(writeNow(), s, r);
-}
-
-void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    finitePredationRateFile(writeNow(), s, r);
-}
 
 void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r) { qpFiles(writeNow(), s, r); }
 
 void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r) { pcFiles(writeNow(), s, r); }
 
-void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r) { sumSasdFile(writeNow(), s, r); }
-
 void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r) { stageMeanFiles(writeNow(), s, r); }
-
-void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r)
-{
-    dailyConsumptionFiles(writeNow(), s, r);
-}
-
-void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r)
-{
-    stageNetConsumptionFiles(writeNow(), s, r);
-}
 
 void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs)
 {
@@ -404,7 +384,7 @@ void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int thread
     stageMeanFiles(collect, s, r);
     dailyConsumptionFiles(collect, s, r);
     stageNetConsumptionFiles(collect, s, r);
-    runJobs(jobs, std::max(1, threads));
+    runTasks(std::max(1, threads), jobs.size(), [&jobs](std::size_t k) { jobs[k](); });
 }
 
 } // namespace kolmar

@@ -17,15 +17,11 @@
 
 namespace kolmar {
 
-void WriteBootstrapNetConsumptionInColumn(const CohortStore& s, const BootReplicates& r);
-void WriteBootstrapStablePredationRateInColumn(const CohortStore& s, const BootReplicates& r);
-void WriteBootstrapFinitePredationRateInColumn(const CohortStore& s, const BootReplicates& r);
+// Single families, written at once: Qp and its copy with serial numbers, Pc
+// and its copy, and the stage means.
 void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r);
 void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r);
-void WriteSumBootSASDbegin1(const CohortStore& s, const BootReplicates& r);
 void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r);
-void WriteBootDailyMeanConsumeInColumn(const CohortStore& s, const BootReplicates& r);
-void WriteBootStageNetConsumption(const CohortStore& s, const BootReplicates& r);
 
 // A file to write: builds its bytes and writes it whole.
 using FileJob = std::function<void()>;

@@ -88,19 +88,6 @@ std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low
 
 void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
 
-void useFile11(CohortStore& s, const BootFile11& f)
-{
-    s.R0Mean = f.R0Mean;
-    s.R0Variance = f.R0Variance;
-    s.R0SE = f.R0SE;
-    s.R0Original = f.R0Original;
-    s.LambdaMean = f.LambdaMean;
-    s.LambdaVariance = f.LambdaVariance;
-    s.LambdaSE = f.LambdaSE;
-    s.LambdaOriginal = f.LambdaOriginal;
-    s.QpOriginal = f.R0Original != 0 ? s.SumLxCx / f.R0Original : 0;
-}
-
 // The sample record, written whole from its blocks.
 void writeSampleRecord(const std::string& path, const std::vector<std::string>& blocks)
 {
@@ -215,7 +202,6 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     if (s.SasdRead)
         writeStableAgeStageTables(s);
 
-    const int basicRunCohortSize = s.CohortSize;
     BootPool pool;
     s.flow("InputDataForBootstrap");
     InputDataForBootstrap(s, pool);
@@ -267,13 +253,7 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     adoptPoolHeader(s, pool);
     s.SampleSize = n;
     s.BootCount = B;
-    s.BasicRunCohortSize = basicRunCohortSize;
-    if (!same)
-        s.CohortSize = n;
     s.BootSeed = same ? 0 : source.seed;
-    s.BootIndex = B;
-    s.ElapsedFirst1000 = done.elapsedFirst1000;
-    s.EstimatedTime = done.elapsedFirst1000 > 0 ? done.elapsedFirst1000 * B / 1000 : 0;
     replicateFlow(s, same, psi, B);
 
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();

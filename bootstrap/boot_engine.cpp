@@ -101,7 +101,6 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
         workers.emplace_back(worker);
 
     int reportedThousands = 0;
-    bool firstThousand = false;
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(mutex);
@@ -109,10 +108,6 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
         }
         const int d = done.load();
         const double elapsed = secondsSince(start);
-        if (!firstThousand && d >= 1000) {
-            firstThousand = true;
-            result.elapsedFirst1000 = std::floor(elapsed);
-        }
         if (settings.progress && (d / 1000 > reportedThousands || d == B)) {
             reportedThousands = d / 1000;
             BootstrapProgress p;

@@ -41,7 +41,6 @@ struct SampleSource {
 struct EngineResult {
     bool completed = false;
     std::vector<std::string> sampleRecord; // own samples: the record in blocks, in replicate order
-    double elapsedFirst1000 = 0;           // whole seconds taken by the first 1000 replicates
     double seconds = 0;                    // wall time of all replicates
 };
 

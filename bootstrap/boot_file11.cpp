@@ -1,7 +1,6 @@
 #include "bootstrap/boot_file11.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -9,9 +8,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "bootstrap/parallel_tasks.h"
 #include "input/item_reader.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
@@ -231,29 +230,25 @@ struct Body {
     }
 };
 
-// Runs task(0..tasks-1) on `threads` threads (the calling one included).
-template <class Task>
-void onThreads(int threads, int tasks, const Task& task)
-{
-    std::atomic<int> next{0};
-    auto work = [&] {
-        for (int k; (k = next.fetch_add(1)) < tasks;)
-            task(k);
-    };
-    std::vector<std::thread> others;
-    for (int t = 1; t < threads; ++t)
-        others.emplace_back(work);
-    work();
-    for (std::thread& t : others)
-        t.join();
-}
-
 } // namespace
 
 std::string bootR0ZeroMessage(int b)
 {
     return "Bootstrap no. " + plainForm(b) +
            ".  R0 = 0.  Please reanalyze your life table and make sure all bootstrap samples are effective.";
+}
+
+void useFile11(CohortStore& s, const BootFile11& f)
+{
+    s.R0Mean = f.R0Mean;
+    s.R0Variance = f.R0Variance;
+    s.R0SE = f.R0SE;
+    s.R0Original = f.R0Original;
+    s.LambdaMean = f.LambdaMean;
+    s.LambdaVariance = f.LambdaVariance;
+    s.LambdaSE = f.LambdaSE;
+    s.LambdaOriginal = f.LambdaOriginal;
+    s.QpOriginal = f.R0Original != 0 ? s.SumLxCx / f.R0Original : 0;
 }
 
 namespace {
@@ -496,8 +491,7 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
         cut[static_cast<std::size_t>(t)] =
             source.lineStartAfter(std::max(cut[static_cast<std::size_t>(t - 1)], pos + rest / pieces * t));
     std::vector<std::size_t> first(static_cast<std::size_t>(pieces) + 1, 0);
-    onThreads(threads, pieces - 1, [&](int t) {
-        const auto i = static_cast<std::size_t>(t);
+    runTasks(threads, static_cast<std::size_t>(pieces) - 1, [&](std::size_t i) {
         std::size_t count = 0;
         source.lines(cut[i], cut[i + 1], [&](std::string_view text) {
             std::size_t at = 0;
@@ -511,8 +505,7 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
         first[t] += first[t - 1];
     std::vector<Body::Problem> problems(static_cast<std::size_t>(pieces));
     std::size_t lastEnd = body.needed; // where the items run out, when they do
-    onThreads(threads, pieces, [&](int t) {
-        const auto i = static_cast<std::size_t>(t);
+    runTasks(threads, static_cast<std::size_t>(pieces), [&](std::size_t i) {
         Body::Place at = body.place(first[i]);
         bool stopped = false;
         std::size_t blockStart = cut[i];
@@ -534,7 +527,7 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
             }
             return false;
         });
-        if (!stopped && t == pieces - 1 && at.g < body.needed)
+        if (!stopped && i + 1 == static_cast<std::size_t>(pieces) && at.g < body.needed)
             lastEnd = at.g;
     });
 

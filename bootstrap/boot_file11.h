@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "store/cohort_store.h"
+
 namespace kolmar {
 
 inline constexpr const char* kBootFileErrorTitle = "Error in bootstrap file";
@@ -98,5 +100,9 @@ BootFile11 readBootFile11(const std::string& path, int cohortSize, int threads =
 
 // The message of a sample with R0 = 0.
 std::string bootR0ZeroMessage(int b);
+
+// The statistics of R0 and λ that close file no. 11 into the store, and the
+// whole cohort's Qp = SumLxCx/R0 (0 without R0).
+void useFile11(CohortStore& s, const BootFile11& f);
 
 } // namespace kolmar

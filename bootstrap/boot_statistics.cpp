@@ -75,53 +75,110 @@ BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
     return st;
 }
 
-void classifyC0(CohortStore& s, const BootReplicates& r)
+C0Classes c0Classes(const BootReplicates& r)
 {
+    C0Classes c;
     const int B = r.B;
-    s.C0Min = r.BootC0[1];
-    s.C0Max = r.BootC0[1];
+    c.min = r.BootC0[1];
+    c.max = r.BootC0[1];
     for (int b = 2; b <= B; ++b) {
         const double v = r.BootC0[static_cast<std::size_t>(b)];
-        if (v > s.C0Max)
-            s.C0Max = v;
-        if (v < s.C0Min)
-            s.C0Min = v;
+        if (v > c.max)
+            c.max = v;
+        if (v < c.min)
+            c.min = v;
     }
-    s.ClassWidth = (s.C0Max - s.C0Min) / 20;
+    c.width = (c.max - c.min) / 20;
     for (int k = 0; k <= 23; ++k) {
-        s.ClassBegin[static_cast<std::size_t>(k)] = s.C0Min + k * s.ClassWidth;
-        s.ClassCenter[static_cast<std::size_t>(k)] = s.ClassBegin[static_cast<std::size_t>(k)] + s.ClassWidth / 2;
+        c.begin[static_cast<std::size_t>(k)] = c.min + k * c.width;
+        c.center[static_cast<std::size_t>(k)] = c.begin[static_cast<std::size_t>(k)] + c.width / 2;
     }
-    s.ClassFreq.fill(0);
     for (int b = 1; b <= B; ++b) {
         const double v = r.BootC0[static_cast<std::size_t>(b)];
         if (v == 0)
             continue;
         for (int k = 1; k <= 22; ++k) {
-            if (v < s.ClassBegin[static_cast<std::size_t>(k)]) {
-                ++s.ClassFreq[static_cast<std::size_t>(k - 1)];
+            if (v < c.begin[static_cast<std::size_t>(k)]) {
+                ++c.freq[static_cast<std::size_t>(k - 1)];
                 break;
             }
         }
     }
+    return c;
 }
 
-void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn)
-{
-    s.flow("Boot01");
-    const int B = r.B;
-    s.C0Stat = bootStatistic(B, [&](int b) { return r.BootC0[static_cast<std::size_t>(b)]; });
-    s.BootC0Mean = s.C0Stat.Mean;
-    s.BootC0SE = s.C0Stat.SE;
-    classifyC0(s, r);
+namespace {
 
+void keepClasses(CohortStore& s, const C0Classes& c)
+{
+    s.C0Min = c.min;
+    s.C0Max = c.max;
+    s.ClassWidth = c.width;
+    s.ClassBegin = c.begin;
+    s.ClassCenter = c.center;
+    s.ClassFreq = c.freq;
+}
+
+void keepC0(CohortStore& s, const BootSummary& sum)
+{
+    s.C0Stat = sum.c0;
+    s.BootC0Mean = sum.c0.Mean;
+    s.BootC0SE = sum.c0.SE;
+    keepClasses(s, sum.classes);
+}
+
+auto column(const std::vector<double>& v)
+{
+    return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
+}
+
+} // namespace
+
+void classifyC0(CohortStore& s, const BootReplicates& r) { keepClasses(s, c0Classes(r)); }
+
+BootSummary ownSamplesSummary(const BootReplicates& r)
+{
+    BootSummary sum;
+    sum.c0 = bootStatistic(r.B, column(r.BootC0));
+    sum.classes = c0Classes(r);
+    return sum;
+}
+
+void fillBootQp(BootReplicates& r)
+{
+    for (int b = 1; b <= r.B; ++b) {
+        const auto i = static_cast<std::size_t>(b);
+        r.BootQp[i] = ratio(r.BootC0[i], r.BootR0[i]);
+    }
+}
+
+BootSummary sameSamplesSummary(const BootReplicates& r, int m)
+{
+    const int B = r.B;
+    BootSummary sum;
+    sum.c0 = bootStatistic(B, column(r.BootC0));
+    sum.qp = bootStatistic(B, column(r.BootQp));
+    sum.psi = bootStatistic(B, column(r.BootPsi));
+    sum.omega = bootStatistic(B, column(r.BootOmega));
+    for (int j = 1; j <= m; ++j) {
+        sum.stageConsSE[static_cast<std::size_t>(j)] = bootStatistic(B, [&](int b) { return r.BootConsMean(b, j); }).SE;
+        for (int t = 1; t <= 2 && t <= r.types; ++t)
+            sum.typeConsSE(t, j) = bootStatistic(B, [&](int b) { return r.typeConsMean(b, t, j); }).SE;
+    }
+    sum.classes = c0Classes(r);
+    return sum;
+}
+
+std::string ownSamplesReport(const CohortStore& s, const BootReplicates& r, const BootSummary& sum,
+                             const std::string& analyzedOn)
+{
+    const int B = r.B;
     Printer p;
     at5(p, s.ProjectText).endl();
     at5(p, s.DateText).endl();
     at5(p, "Analyzed on : ").text(analyzedOn).endl();
     at5(p, "Random seed = ").text(std::to_string(s.BootSeed)).endl();
     p.line(" ");
-    ++s.TableNo;
     at5(p, "Table").text(strForm(s.TableNo)).text(". Table of net consumption rate").endl();
     p.tab(5).repeat('=', 37).endl();
     at5(p, "Bootstrap no.").tab(22).text("Net consumption rate").endl();
@@ -129,9 +186,9 @@ void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzed
     for (int b = 1; b <= B; ++b)
         p.tab(5).num(b).tab(26).rounded(r.BootC0[static_cast<std::size_t>(b)], 4).endl();
     p.tab(5).repeat('-', 37).endl();
-    at5(p, "Mean").tab(26).rounded(s.C0Stat.Mean, 4).endl();
-    at5(p, "Variance").tab(26).rounded(s.C0Stat.Variance, s.C0Stat.Variance > 10000 ? 2 : 4).endl();
-    at5(p, "S.E.").tab(26).rounded(s.C0Stat.SE, 4).endl();
+    at5(p, "Mean").tab(26).rounded(sum.c0.Mean, 4).endl();
+    at5(p, "Variance").tab(26).rounded(sum.c0.Variance, sum.c0.Variance > 10000 ? 2 : 4).endl();
+    at5(p, "S.E.").tab(26).rounded(sum.c0.SE, 4).endl();
     p.tab(5).repeat('-', 37).endl();
     at5(p, "Original").tab(26).rounded(s.C0Basic, 4).endl();
     p.tab(5).repeat('-', 37).endl();
@@ -140,33 +197,13 @@ void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzed
     p.line("    If you don't use the same bootstrap samples of life table analysis,");
     p.line("    you cannot estimate the standard errors of Qp.");
     p.line(kEqualsLine);
-    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", p.bytes());
+    return p.bytes();
 }
 
-void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn)
+std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, const BootSummary& sum,
+                              const std::string& analyzedOn)
 {
-    s.flow("Boot01Same");
-    const int B = r.B, m = s.StageCount;
-    auto at = [](const std::vector<double>& v) {
-        return [&v](int b) { return v[static_cast<std::size_t>(b)]; };
-    };
-    for (int b = 1; b <= B; ++b) {
-        const auto i = static_cast<std::size_t>(b);
-        r.BootQp[i] = ratio(r.BootC0[i], r.BootR0[i]);
-    }
-    s.C0Stat = bootStatistic(B, at(r.BootC0));
-    s.QpStat = bootStatistic(B, at(r.BootQp));
-    s.PsiStat = bootStatistic(B, at(r.BootPsi));
-    s.OmegaStat = bootStatistic(B, at(r.BootOmega));
-    s.BootC0Mean = s.C0Stat.Mean;
-    s.BootC0SE = s.C0Stat.SE;
-    for (int j = 1; j <= m; ++j) {
-        s.StageConsSE[static_cast<std::size_t>(j)] = bootStatistic(B, [&](int b) { return r.BootConsMean(b, j); }).SE;
-        for (int t = 1; t <= 2 && t <= r.types; ++t)
-            s.TypeConsSE(t, j) = bootStatistic(B, [&](int b) { return r.typeConsMean(b, t, j); }).SE;
-    }
-    classifyC0(s, r);
-
+    const int B = r.B;
     const bool sasd = s.SasdRead;
     const double qpOriginal = ratio(s.C0Basic, s.R0Original);
     Printer p;
@@ -175,7 +212,6 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     at5(p, "Treatment code: ").text(s.DateText).endl();
     at5(p, "Analyzed on : ").text(analyzedOn).endl();
     p.line(" ");
-    ++s.TableNo;
     at5(p, "Table").text(strForm(s.TableNo)).text(". Table of bootstrap samples").endl();
     p.tab(5).repeat('=', 75).endl();
     auto header = [&] {
@@ -198,16 +234,15 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     row("Original", s.C0Basic, s.R0Original, qpOriginal, sasd ? s.PsiCopy : kNoValue, sasd ? s.Omega : kNoValue,
         s.LambdaOriginal, plain);
     p.tab(5).repeat('-', 75).endl();
-    row("Mean", statMean(s.C0Stat), s.R0Mean, statMean(s.QpStat), statMean(s.PsiStat), statMean(s.OmegaStat),
-        s.LambdaMean, plain);
-    const double c0Var = statVariance(s.C0Stat), qpVar = statVariance(s.QpStat);
-    const double psiVar = statVariance(s.PsiStat), omegaVar = statVariance(s.OmegaStat);
+    row("Mean", statMean(sum.c0), s.R0Mean, statMean(sum.qp), statMean(sum.psi), statMean(sum.omega), s.LambdaMean,
+        plain);
+    const double c0Var = statVariance(sum.c0), qpVar = statVariance(sum.qp);
+    const double psiVar = statVariance(sum.psi), omegaVar = statVariance(sum.omega);
     const int variance[6] = {varianceDecimals(c0Var, 10000, 2, 4),  varianceDecimals(s.R0Variance, 10000, 2, 3),
                              varianceDecimals(qpVar, 10000, 2, 4),  varianceDecimals(psiVar, 10000, 2, 4),
                              varianceDecimals(omegaVar, 10000, 2, 4), varianceDecimals(s.LambdaVariance, 100, 4, 6)};
     row("Variance", c0Var, s.R0Variance, qpVar, psiVar, omegaVar, s.LambdaVariance, variance);
-    row("S.E.", statSE(s.C0Stat), s.R0SE, statSE(s.QpStat), statSE(s.PsiStat), statSE(s.OmegaStat), s.LambdaSE,
-        plain);
+    row("S.E.", statSE(sum.c0), s.R0SE, statSE(sum.qp), statSE(sum.psi), statSE(sum.omega), s.LambdaSE, plain);
     if (s.DetailedResults) {
         p.tab(5).repeat('-', 75).endl();
         for (int b = 1; b <= B; ++b) {
@@ -222,7 +257,31 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     p.line("    C0: Net predation rate.     R0: Net reproductive rate.");
     p.line("    FP: Finite predation rate.  FC: Finite consumption rate.");
     p.line("    Psi: Stable predation rate. lambda: Finite rate of increase.");
-    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", p.bytes());
+    return p.bytes();
+}
+
+void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn)
+{
+    s.flow("Boot01");
+    const BootSummary sum = ownSamplesSummary(r);
+    keepC0(s, sum);
+    ++s.TableNo;
+    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", ownSamplesReport(s, r, sum, analyzedOn));
+}
+
+void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn)
+{
+    s.flow("Boot01Same");
+    fillBootQp(r);
+    const BootSummary sum = sameSamplesSummary(r, s.StageCount);
+    keepC0(s, sum);
+    s.QpStat = sum.qp;
+    s.PsiStat = sum.psi;
+    s.OmegaStat = sum.omega;
+    s.StageConsSE = sum.stageConsSE;
+    s.TypeConsSE = sum.typeConsSE;
+    ++s.TableNo;
+    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", sameSamplesReport(s, r, sum, analyzedOn));
 }
 
 void Boot1StageMean(CohortStore& s) { s.flow("Boot1StageMean"); }

@@ -7,8 +7,10 @@
 // (N - 1) instead. Qp(b) = C0(b)/R0(b).
 // The C0 classes: width w = (max - min)/20, class k begins at min + k·w, and
 // a C0 that is not 0 counts in class k-1 for the first k with C0 < min + k·w.
+// The statistics are computed into a BootSummary; the report prints it.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -20,15 +22,55 @@ namespace kolmar {
 // The statistic of value(1..B), leaving out the values that do not exist.
 BootStat bootStatistic(int B, const std::function<double(int)>& value);
 
+// The 20 classes of the replicates' C0 (cells up to 23 hold the class
+// bounds past the largest value).
+struct C0Classes {
+    double min = 0, max = 0, width = 0;
+    std::array<double, 24> begin{}, center{};
+    std::array<int, 101> freq{};
+};
+
+C0Classes c0Classes(const BootReplicates& r);
+
 // C0Min, C0Max, ClassWidth, ClassBegin, ClassCenter and ClassFreq from BootC0.
 void classifyC0(CohortStore& s, const BootReplicates& r);
 
-// Own samples: C0Stat, BootC0Mean, BootC0SE, the C0 classes, and the report
-// OutputBase & "_0B_Boot_Output.txt" with every replicate's C0.
+// What the bootstrap report shows of the replicates.
+struct BootSummary {
+    BootStat c0;
+    C0Classes classes;
+    // Same samples only: Qp, ψ and ω over the replicates, and the SE of the
+    // stage consumption of those that completed the stage, of all and per
+    // sex type (types 1 and 2).
+    BootStat qp, psi, omega;
+    StageRow stageConsSE{};
+    Grid<double> typeConsSE{kTypeCells, kStageCols};
+};
+
+// Own samples: the statistic of C0 and its classes.
+BootSummary ownSamplesSummary(const BootReplicates& r);
+
+// Qp(b) = C0(b)/R0(b) of every replicate ("-" without R0).
+void fillBootQp(BootReplicates& r);
+
+// Same samples (BootQp filled): C0, Qp, ψ, ω, the stage consumption SE of
+// stages 1..m and the C0 classes.
+BootSummary sameSamplesSummary(const BootReplicates& r, int m);
+
+// The report OutputBase & "_0B_Boot_Output.txt", table number s.TableNo.
+// Own samples: every replicate's C0 with its statistic and the original C0.
+std::string ownSamplesReport(const CohortStore& s, const BootReplicates& r, const BootSummary& sum,
+                             const std::string& analyzedOn);
+// Same samples: C0, R0, Qp, ψ, ω and λ, original, mean, variance and SE, and
+// with detailed results every replicate's values.
+std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, const BootSummary& sum,
+                              const std::string& analyzedOn);
+
+// Own samples: C0Stat, BootC0Mean, BootC0SE, the C0 classes, and the report.
 void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn);
 
 // Same samples: BootQp, C0Stat, QpStat, PsiStat, OmegaStat, StageConsSE,
-// TypeConsSE, the C0 classes, and the report of C0, R0, Qp, ψ, ω and λ.
+// TypeConsSE, the C0 classes, and the report.
 void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn);
 
 // Writes its flow line only.

@@ -182,16 +182,7 @@ void readFile11(Treatment& t, const std::string& path, int threads)
     } catch (const ProgramEnds& e) {
         throw TreatmentDataError(e, path);
     }
-    CohortStore& s = t.s;
-    s.R0Mean = t.file11.R0Mean;
-    s.R0Variance = t.file11.R0Variance;
-    s.R0SE = t.file11.R0SE;
-    s.R0Original = t.file11.R0Original;
-    s.LambdaMean = t.file11.LambdaMean;
-    s.LambdaVariance = t.file11.LambdaVariance;
-    s.LambdaSE = t.file11.LambdaSE;
-    s.LambdaOriginal = t.file11.LambdaOriginal;
-    s.QpOriginal = s.R0Original != 0 ? s.SumLxCx / s.R0Original : 0;
+    useFile11(t.s, t.file11);
     t.same = true;
 }
 
@@ -268,6 +259,24 @@ Printer& value(Printer& p, double v)
     return std::isfinite(v) ? p.rounded(v, 4) : p.missing();
 }
 
+// The rows of each parameter in turn, the parameter's name on a line of its
+// own before its first row.
+template <class Item, class Row>
+void byParameter(Printer& p, const std::vector<std::string>& parameters, const std::vector<Item>& items, const Row& row)
+{
+    for (const std::string& name : parameters) {
+        bool any = false;
+        for (const Item& item : items) {
+            if (item.parameter != name)
+                continue;
+            if (!any)
+                p.text(name).endl();
+            any = true;
+            row(item);
+        }
+    }
+}
+
 std::string reportText(const CompareResult& r, const std::vector<std::string>& paths,
                        const std::vector<std::string>& parameters)
 {
@@ -295,39 +304,23 @@ std::string reportText(const CompareResult& r, const std::vector<std::string>& p
     p.tab(cols[6]).text("SE of D").tab(cols[7]).text("Lower").tab(cols[8]).text("Upper").tab(cols[9]).text("p");
     p.tab(cols[10]).text("Significant").endl();
     p.repeat('-', 150).endl();
-    for (const std::string& name : parameters) {
-        bool any = false;
-        for (const PairComparison& c : r.pairs) {
-            if (c.parameter != name)
-                continue;
-            if (!any)
-                p.text(name).endl();
-            any = true;
-            p.tab(cols[0]).text(c.treatmentA).tab(cols[1]).text(c.treatmentB);
-            const double numbers[] = {c.estimateA, c.estimateB, c.difference, c.meanD, c.seD, c.lower, c.upper, c.p};
-            for (int k = 0; k < 8; ++k)
-                value(p.tab(cols[2 + k]), numbers[k]);
-            p.tab(cols[10]).text(c.significant ? "yes" : "no").endl();
-        }
-    }
+    byParameter(p, parameters, r.pairs, [&](const PairComparison& c) {
+        p.tab(cols[0]).text(c.treatmentA).tab(cols[1]).text(c.treatmentB);
+        const double numbers[] = {c.estimateA, c.estimateB, c.difference, c.meanD, c.seD, c.lower, c.upper, c.p};
+        for (int k = 0; k < 8; ++k)
+            value(p.tab(cols[2 + k]), numbers[k]);
+        p.tab(cols[10]).text(c.significant ? "yes" : "no").endl();
+    });
     p.repeat('-', 150).endl();
     p.line(" ");
     p.line("Estimates +- SE and letters: treatments sharing a letter do not differ at 5%");
     p.repeat('=', 70).endl();
-    for (const std::string& name : parameters) {
-        bool any = false;
-        for (const TreatmentLetters& l : r.letters) {
-            if (l.parameter != name)
-                continue;
-            if (!any)
-                p.text(name).endl();
-            any = true;
-            p.tab(5).text(l.treatment);
-            value(p.tab(27), l.estimate).text(" +- ");
-            value(p, l.se);
-            p.tab(58).text(l.letters).endl();
-        }
-    }
+    byParameter(p, parameters, r.letters, [&](const TreatmentLetters& l) {
+        p.tab(5).text(l.treatment);
+        value(p.tab(27), l.estimate).text(" +- ");
+        value(p, l.se);
+        p.tab(58).text(l.letters).endl();
+    });
     p.repeat('=', 70).endl();
     p.line("    Estimates are calculated using all individuals of a treatment; SE is the bootstrap standard error.");
     return p.take();

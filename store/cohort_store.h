@@ -223,7 +223,6 @@ struct CohortStore {
 
     // ---- Run state -----------------------------------------------------
     bool BasicRunDone = false;
-    int BootIndex = 0;
     bool FlowRecordOn = false;
     int FirstChart = 0;
     int PageNo = 0;
@@ -237,14 +236,12 @@ struct CohortStore {
     bool SameSamples = false;     // the life table's samples of file no. 11
     bool BootDone = false;
     int BootCount = 0;          // B
-    int SampleSize = 0;         // n
+    int SampleSize = 0;         // n, the individuals of each replicate
     int PoolSize = 0;
-    int BasicRunCohortSize = 0; // CohortSize of the Basic Run
     unsigned long long BootSeed = 0; // own samples: the seed of the draws
     double R0Mean = 0, R0Variance = 0, R0SE = 0, R0Original = 0;
     double LambdaMean = 0, LambdaVariance = 0, LambdaSE = 0, LambdaOriginal = 0;
     double QpOriginal = 0;      // SumLxCx / R0Original
-    double ElapsedFirst1000 = 0, EstimatedTime = 0;
     BootStat C0Stat, QpStat, PsiStat, OmegaStat;
     double BootC0Mean = 0, BootC0SE = 0;
     double C0Min = 0, C0Max = 0, ClassWidth = 0;

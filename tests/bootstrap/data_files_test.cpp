@@ -77,6 +77,28 @@ TEST(BootstrapDataFiles, OwnSamplesWriteTheColumnFilesOfC0AndEveryStage)
     EXPECT_EQ(report[9], "     1 " + std::string(26 - 8, ' ') + printFormatted(roundTo(run.replicates.BootC0[1], 4)));
 }
 
+TEST(BootstrapDataFiles, OwnSamplesOfAnotherSizeAnnounceTheirNAndLeaveTheCohortSize)
+{
+    BootCohort c;
+    ASSERT_EQ(c.s.CohortSize, 25);
+    const BootstrapRun run = runOwnSamples(c, 4, 30, 11);
+    ASSERT_EQ(run.outcome, BootstrapOutcome::Completed);
+    EXPECT_EQ(c.s.CohortSize, 25);
+    EXPECT_EQ(c.s.SampleSize, 30);
+    const auto files = c.outputs();
+    const auto c0 = lines(files.at("mite_4_Boot_C0.txt"));
+    EXPECT_EQ(c0[2], "30");
+    EXPECT_EQ(c0[5], "\"C0\",30," + generalNumber(c.s.C0Basic));
+    const auto duration = lines(files.at("mite_boot-U_1_Larva duration.txt"));
+    EXPECT_EQ(duration[2], "30");
+    const auto firstStage = lines(files.at("mite_boot-W_Zj_1_Stage net consumption-Larva.txt"));
+    EXPECT_EQ(firstStage[2], "30");
+    // The pre-adult z file counts the cohort of the data file.
+    const auto preadult = lines(files.at("mite_boot-W_Zj_7_Stage net consumption-Preadult.txt"));
+    EXPECT_EQ(preadult[2], "25");
+    EXPECT_EQ(preadult[5], "\"Preadult\",25," + generalNumber(c.s.ZPreadult));
+}
+
 TEST(BootstrapDataFiles, AReplicateWithoutQpHasNoPcAndEmptyGroupsHaveNoMean)
 {
     TempDir dir;
@@ -84,6 +106,7 @@ TEST(BootstrapDataFiles, AReplicateWithoutQpHasNoPcAndEmptyGroupsHaveNoMean)
     s.OutputBase = dir.file("x");
     s.DateText = "D";
     s.CohortSize = 9;
+    s.SampleSize = 9;
     s.StageCount = 2;
     s.R0Original = 10;
     s.QpOriginal = 0.5;
