@@ -90,6 +90,18 @@ void writeColumnHeader(CohortStore& s)
     s.Report.out().tab(5).text("Stage duration   Sex     N      Mean       S.D.         S.E.").endl();
 }
 
+// For each sex type t, a row per stage j of its statistic stat(t, j), then a rule.
+template <class Stat>
+void writeStageRowsPerSexType(CohortStore& s, const char* adult, Stat&& stat)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= s.StageCount; ++j)
+            statRow(p, stageLabel(s, j, adult), typeCode(s, t), stat(t, j));
+        writeDashRule(s);
+    }
+}
+
 } // namespace
 
 void writeBasicStatisticsHeading(CohortStore& s)
@@ -116,12 +128,7 @@ void writeStageDurationsOfAll(CohortStore& s)
 
 void writeStageDurationsPerSexType(CohortStore& s)
 {
-    Printer& p = s.Report.out();
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= s.StageCount; ++j)
-            statRow(p, stageLabel(s, j, "Adult"), typeCode(s, t), s.TypeDurStat(t, j));
-        writeDashRule(s);
-    }
+    writeStageRowsPerSexType(s, "Adult", [&](int t, int j) -> const StageStat& { return s.TypeDurStat(t, j); });
 }
 
 void writeDevelopmentTimesOfAll(CohortStore& s)
@@ -172,12 +179,7 @@ void writeStageConsumptionOfAll(CohortStore& s)
 
 void writeStageConsumptionPerSexType(CohortStore& s)
 {
-    Printer& p = s.Report.out();
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= s.StageCount; ++j)
-            statRow(p, stageLabel(s, j, "Adult "), typeCode(s, t), s.TypeConsStat(t, j));
-        writeDashRule(s);
-    }
+    writeStageRowsPerSexType(s, "Adult ", [&](int t, int j) -> const StageStat& { return s.TypeConsStat(t, j); });
 }
 
 void writeSpecialGroupConsumptionOfAll(CohortStore& s)

@@ -113,26 +113,22 @@ void life12(CohortStore& s)
             else
                 p.tab(at).rounded(s.DailyConsStat[x].Mean, 2);
         });
-        row("S.D. ", [&](int x, int at) {
-            if (x == total && single)
-                p.tab(at).missing();
-            else if (x == total)
-                p.tab(at).rounded(s.TotalConsStat.SD, 3);
-            else if (s.AliveCount[x] <= 1)
-                p.tab(at).text("-");
-            else
-                p.tab(at).rounded(s.DailyConsStat[x].SD, 3);
-        });
-        row("S.E. ", [&](int x, int at) {
-            if (x == total && single)
-                p.tab(at).missing();
-            else if (x == total)
-                p.tab(at).rounded(s.TotalConsStat.SE, 3);
-            else if (s.AliveCount[x] <= 1)
-                p.tab(at).text("-");
-            else
-                p.tab(at).rounded(s.DailyConsStat[x].SE, 3);
-        });
+        // The spread (S.D. or S.E.) needs two individuals alive at the age,
+        // and two in the cohort for the totals.
+        auto spreadRow = [&](const char* label, double StageStat::*spread) {
+            row(label, [&](int x, int at) {
+                if (x == total && single)
+                    p.tab(at).missing();
+                else if (x == total)
+                    p.tab(at).rounded(s.TotalConsStat.*spread, 3);
+                else if (s.AliveCount[x] <= 1)
+                    p.tab(at).text("-");
+                else
+                    p.tab(at).rounded(s.DailyConsStat[x].*spread, 3);
+            });
+        };
+        spreadRow("S.D. ", &StageStat::SD);
+        spreadRow("S.E. ", &StageStat::SE);
         writeDashRule(p, first, last);
         p.tab(5).text("d - dead.").endl();
 
