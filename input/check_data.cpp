@@ -40,15 +40,7 @@ namespace {
 // of a negative value.
 void checkIndividual(DataItems& items, int i, int m)
 {
-    items.setIndividual(i);
-    const double serial = items.number("the serial number");
-    const ItemPlace serialPlace = items.place();
-    const std::string code = items.text("the sex code");
-    const ItemPlace codePlace = items.place();
-    if (serial != i)
-        items.dataError(messageCheckIndividual(i), serialPlace); // C1
-    if (code != "F" && code != "M" && code != "N")
-        items.dataError(messageCheckIndividual(i), codePlace); // C1
+    const auto [code, codePlace] = readRecordStart(items, i); // C1
 
     // Durations: a negative one ends the durations of an N individual.
     double duration[kStageCols] = {};

@@ -105,4 +105,18 @@ void readHeader(DataItems& items, CohortStore& s)
     s.SpecialGroup[2] = items.text("the last stage of the special grouping");
 }
 
+RecordStart readRecordStart(DataItems& items, int i)
+{
+    items.setIndividual(i);
+    const double serial = items.number("the serial number");
+    const ItemPlace serialPlace = items.place();
+    RecordStart start{items.text("the sex code"), items.place()};
+    const std::string& code = start.sexCode;
+    if (serial != i)
+        items.dataError(messageCheckIndividual(i), serialPlace);
+    if (code != "F" && code != "M" && code != "N")
+        items.dataError(messageCheckIndividual(i), start.sexCodePlace);
+    return start;
+}
+
 } // namespace kolmar

@@ -67,4 +67,14 @@ private:
 // Header items 1 to 7 into the store (FileCohortSize = CohortSize).
 void readHeader(DataItems& items, CohortStore& store);
 
+// The start of individual i's record, read alike by the reader and the first
+// check pass: the serial number, which must be i, and the sex code, which
+// must be F, M or N (C1 and E1: "Check data of individual no."). Gives the
+// sex code and its place, at which later errors of the record point.
+struct RecordStart {
+    std::string sexCode;
+    ItemPlace sexCodePlace;
+};
+RecordStart readRecordStart(DataItems& items, int i);
+
 } // namespace kolmar

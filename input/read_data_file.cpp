@@ -39,15 +39,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const 
     }
 
     for (int i = 1; i <= n; ++i) {
-        items.setIndividual(i);
-        const double serial = items.number("the serial number");
-        const ItemPlace serialPlace = items.place();
-        const std::string code = items.text("the sex code");
-        const ItemPlace codePlace = items.place();
-        if (serial != i)
-            items.dataError(messageCheckIndividual(i), serialPlace); // E1
-        if (code != "F" && code != "M" && code != "N")
-            items.dataError(messageCheckIndividual(i), codePlace); // E1
+        const auto [code, codePlace] = readRecordStart(items, i); // E1
         s.IndividualNo[i] = i;
         s.SexCode[i] = code;
         if (pass == ReadPass::SecondCheck) {

@@ -79,20 +79,32 @@ std::string specialGroupSpan(const CohortStore& s, const char* adult)
 
 std::string specialGroupNames(const CohortStore& s) { return s.SpecialGroup[1] + "-" + s.SpecialGroup[2]; }
 
-} // namespace
+// The rules of the table: "=" at its top and bottom, "-" under the column
+// header and after each run of rows.
+void writeEqualsRule(CohortStore& s) { s.Report.out().tab(5).repeat('=', 62).endl(); }
 
-void Life06Gosub1745(CohortStore& s) { s.Report.out().tab(5).repeat('=', 62).endl(); }
+void writeDashRule(CohortStore& s) { s.Report.out().tab(5).repeat('-', 62).endl(); }
 
-void Life06Gosub1740(CohortStore& s) { s.Report.out().tab(5).repeat('-', 62).endl(); }
-
-void Life06Gosub1780(CohortStore& s) { s.Report.out().tab(5).repeat('-', 62).endl(); }
-
-void Life06Gosub1760(CohortStore& s)
+void writeColumnHeader(CohortStore& s)
 {
     s.Report.out().tab(5).text("Stage duration   Sex     N      Mean       S.D.         S.E.").endl();
 }
 
-void Life06Gosub160(CohortStore& s)
+// For each sex type t, a row per stage j of its statistic stat(t, j), then a rule.
+template <class Stat>
+void writeStageRowsPerSexType(CohortStore& s, const char* adult, Stat&& stat)
+{
+    Printer& p = s.Report.out();
+    for (int t = 1; t <= s.TypeCount; ++t) {
+        for (int j = 1; j <= s.StageCount; ++j)
+            statRow(p, stageLabel(s, j, adult), typeCode(s, t), stat(t, j));
+        writeDashRule(s);
+    }
+}
+
+} // namespace
+
+void writeBasicStatisticsHeading(CohortStore& s)
 {
     Printer& p = s.Report.out();
     p.pageBreak();
@@ -101,100 +113,90 @@ void Life06Gosub160(CohortStore& s)
     p.tab(60).text("Page").num(s.PageNo).endl();
     p.tab(5).text("Table").text(strForm(s.TableNo)).text(". Basic Statistics of Life History Data and consumption rate").endl();
     p.line(" ");
-    Life06Gosub1745(s);
-    Life06Gosub1760(s);
-    Life06Gosub1740(s);
+    writeEqualsRule(s);
+    writeColumnHeader(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub290(CohortStore& s)
+void writeStageDurationsOfAll(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int j = 1; j <= s.StageCount; ++j)
         statRow(p, stageLabel(s, j, "Adult"), "All", s.DurStat[static_cast<std::size_t>(j)]);
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub690(CohortStore& s)
+void writeStageDurationsPerSexType(CohortStore& s)
 {
-    Printer& p = s.Report.out();
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= s.StageCount; ++j)
-            statRow(p, stageLabel(s, j, "Adult"), typeCode(s, t), s.TypeDurStat(t, j));
-        Life06Gosub1780(s);
-    }
+    writeStageRowsPerSexType(s, "Adult", [&](int t, int j) -> const StageStat& { return s.TypeDurStat(t, j); });
 }
 
-void Life06Gosub480(CohortStore& s)
+void writeDevelopmentTimesOfAll(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int j = 2; j <= s.StageCount; ++j)
         statRow(p, s.StageName(1, 1) + " - " + stageLabel(s, j, "Adult"), "All", s.CumDurStat[static_cast<std::size_t>(j)]);
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub910(CohortStore& s)
+void writeDevelopmentTimesPerSexType(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int t = 1; t <= s.TypeCount; ++t) {
         for (int j = 2; j <= s.StageCount; ++j)
             statRow(p, s.StageName(1, 1) + " - " + stageLabel(s, j, "Adult"), typeCode(s, t), s.TypeCumDurStat(t, j));
-        Life06Gosub1780(s);
+        writeDashRule(s);
     }
 }
 
-void Life06Gosub1140(CohortStore& s)
+void writeSpecialGroupDevelopmentTime(CohortStore& s)
 {
     statRow(s.Report.out(), specialGroupSpan(s, "Adult"), "All", s.SGDevStat);
 }
 
-void Life06Gosub1320(CohortStore& s)
+void writeSpecialGroupDevelopmentPerSexType(CohortStore& s)
 {
     // No development time of the grouping is kept per sex type.
     Printer& p = s.Report.out();
     for (int t = 1; t <= s.TypeCount; ++t)
         statRow(p, specialGroupSpan(s, "Adult   "), typeCode(s, t), StageStat{});
-    Life06Gosub1745(s);
+    writeEqualsRule(s);
 }
 
-void Life06Gosub1800(CohortStore& s)
+void writeStageConsumptionOfAll(CohortStore& s)
 {
     Printer& p = s.Report.out();
     p.tab(28).text("Consumption rate of each stage").endl();
-    Life06Gosub1740(s);
+    writeDashRule(s);
     for (int j = 1; j <= s.StageCount; ++j) {
         StageStat& r = s.ConsStat[static_cast<std::size_t>(j)];
         if (r.N != 0 && r.N != 1)
             r.SE = r.SD / std::sqrt(static_cast<double>(r.N));
         statRow(p, stageLabel(s, j, "Adult "), "All", r.N, r.Mean, r.SD, r.SE, NColumn::Always);
     }
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub1990(CohortStore& s)
+void writeStageConsumptionPerSexType(CohortStore& s)
 {
-    Printer& p = s.Report.out();
-    for (int t = 1; t <= s.TypeCount; ++t) {
-        for (int j = 1; j <= s.StageCount; ++j)
-            statRow(p, stageLabel(s, j, "Adult "), typeCode(s, t), s.TypeConsStat(t, j));
-        Life06Gosub1780(s);
-    }
+    writeStageRowsPerSexType(s, "Adult ", [&](int t, int j) -> const StageStat& { return s.TypeConsStat(t, j); });
 }
 
-void Life06Gosub1800SpecialGroup(CohortStore& s)
+void writeSpecialGroupConsumptionOfAll(CohortStore& s)
 {
     statRow(s.Report.out(), specialGroupNames(s), "All", s.SGAllConsStat, NColumn::Always);
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub1990SpecialGroup(CohortStore& s)
+void writeSpecialGroupConsumptionPerSexType(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int t = 1; t <= s.TypeCount; ++t)
         statRow(p, specialGroupNames(s), typeCode(s, t), s.SGConsStat[static_cast<std::size_t>(t)]);
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub1995(CohortStore& s)
+void writePreadultConsumptionPerSexType(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int t = 1; t <= s.TypeCount; ++t) {
@@ -208,24 +210,24 @@ void Life06Gosub1995(CohortStore& s)
         const StageStat& r = s.PreadultConsStat[static_cast<std::size_t>(k)];
         statRow(p, "Preadult ", code, r.N, r.Mean, r.SD, r.SE);
     }
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub1550(CohortStore& s)
+void writeTotalConsumption(CohortStore& s)
 {
     Printer& p = s.Report.out();
     for (int t = 1; t <= s.TypeCount; ++t)
         statRow(p, "All stage", typeCode(s, t), s.TypeTotalConsStat[static_cast<std::size_t>(t)]);
-    Life06Gosub1780(s);
+    writeDashRule(s);
     // The cohort row counts every individual; a cohort of one has no S.D.
     const StageStat& all = s.TotalConsStat;
     const int n = s.CohortSize;
     const double se = n > 1 ? all.SD / std::sqrt(static_cast<double>(n)) : 0;
     statRow(p, "All stage", "All", n, all.Mean, all.SD, se, NColumn::Always);
-    Life06Gosub1780(s);
+    writeDashRule(s);
 }
 
-void Life06Gosub1990a(CohortStore& s)
+void writeStageDailyConsumptionFile(CohortStore& s)
 {
     Printer p;
     p.tab(5).text(s.DateText).endl();
@@ -262,20 +264,20 @@ void Life06Gosub1990a(CohortStore& s)
 void life06(CohortStore& s)
 {
     s.flow("life06");
-    Life06Gosub160(s);
-    Life06Gosub290(s);
-    Life06Gosub690(s);
-    Life06Gosub480(s);
-    Life06Gosub910(s);
-    Life06Gosub1140(s);
-    Life06Gosub1320(s);
-    Life06Gosub1800(s);
-    Life06Gosub1990(s);
-    Life06Gosub1800SpecialGroup(s);
-    Life06Gosub1990SpecialGroup(s);
-    Life06Gosub1995(s);
-    Life06Gosub1550(s);
-    Life06Gosub1990a(s);
+    writeBasicStatisticsHeading(s);
+    writeStageDurationsOfAll(s);
+    writeStageDurationsPerSexType(s);
+    writeDevelopmentTimesOfAll(s);
+    writeDevelopmentTimesPerSexType(s);
+    writeSpecialGroupDevelopmentTime(s);
+    writeSpecialGroupDevelopmentPerSexType(s);
+    writeStageConsumptionOfAll(s);
+    writeStageConsumptionPerSexType(s);
+    writeSpecialGroupConsumptionOfAll(s);
+    writeSpecialGroupConsumptionPerSexType(s);
+    writePreadultConsumptionPerSexType(s);
+    writeTotalConsumption(s);
+    writeStageDailyConsumptionFile(s);
     PrintDailyMeanConsumptionBasedonMeans(s);
     PrintWeighingCoefBasedOnMatricesZandS(s);
 }

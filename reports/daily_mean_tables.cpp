@@ -8,30 +8,6 @@ namespace kolmar {
 
 namespace {
 
-// One table: per stage column j = 1..m+1 (m female adults, m+1 male adults)
-// the daily mean d(j), the individuals n(j), whether the row shows a value,
-// and whether the column competes for the largest daily mean.
-struct DailyColumns {
-    std::vector<double> d;
-    std::vector<int> n;
-    std::vector<bool> hasValue;
-    std::vector<bool> takesPart;
-
-    explicit DailyColumns(int m)
-        : d(static_cast<std::size_t>(m) + 2, 0.0), n(static_cast<std::size_t>(m) + 2, 0),
-          hasValue(static_cast<std::size_t>(m) + 2, false), takesPart(static_cast<std::size_t>(m) + 2, false)
-    {
-    }
-};
-
-struct TableTexts {
-    const char* title;
-    const char* basedOn;
-    const char* columnSymbols;
-    const char* checkSum;
-    std::vector<const char*> closing;
-};
-
 // The sex type whose code letter is `code`, 0 when the cohort has none:
 // the adult columns belong to the females and the males whatever the order
 // of the stage-name lines.
@@ -43,17 +19,42 @@ int typeOfCode(const CohortStore& s, const char* code)
     return 0;
 }
 
-// Individuals of the rows: n for stage 1, those that completed stage j-1 for
-// the other pre-adult stages, the adults of each sex.
-void fillCounts(const CohortStore& s, DailyColumns& c, int female, int male)
-{
-    const int m = s.StageCount;
-    c.n[1] = s.CohortSize;
-    for (int j = 2; j < m; ++j)
-        c.n[static_cast<std::size_t>(j)] = s.DurStat[static_cast<std::size_t>(j - 1)].N;
-    c.n[static_cast<std::size_t>(m)] = female ? s.TypeConsStat(female, m).N : 0;
-    c.n[static_cast<std::size_t>(m) + 1] = male ? s.TypeConsStat(male, m).N : 0;
-}
+// One table: per stage column j = 1..m+1 (m female adults, m+1 male adults)
+// the daily mean d(j), the individuals n(j), whether the row shows a value,
+// and whether the column competes for the largest daily mean. The counts are
+// those of both tables: n for stage 1, those that completed stage j-1 for
+// the other pre-adult stages, the adults of each sex (female and male: their
+// sex types, 0 when the cohort has none).
+struct DailyColumns {
+    int female, male;
+    std::vector<double> d;
+    std::vector<int> n;
+    std::vector<bool> hasValue;
+    std::vector<bool> takesPart;
+
+    explicit DailyColumns(const CohortStore& s)
+        : female(typeOfCode(s, "F")), male(typeOfCode(s, "M")), d(columns(s), 0.0), n(columns(s), 0),
+          hasValue(columns(s), false), takesPart(columns(s), false)
+    {
+        const int m = s.StageCount;
+        n[1] = s.CohortSize;
+        for (int j = 2; j < m; ++j)
+            n[static_cast<std::size_t>(j)] = s.DurStat[static_cast<std::size_t>(j - 1)].N;
+        n[static_cast<std::size_t>(m)] = female ? s.TypeConsStat(female, m).N : 0;
+        n[static_cast<std::size_t>(m) + 1] = male ? s.TypeConsStat(male, m).N : 0;
+    }
+
+private:
+    static std::size_t columns(const CohortStore& s) { return static_cast<std::size_t>(s.StageCount) + 2; }
+};
+
+struct TableTexts {
+    const char* title;
+    const char* basedOn;
+    const char* columnSymbols;
+    const char* checkSum;
+    std::vector<const char*> closing;
+};
 
 std::string columnName(const CohortStore& s, int j)
 {
@@ -161,11 +162,7 @@ void PrintDailyMeanConsumptionBasedonMeans(CohortStore& s)
 {
     s.flow("PrintDailyMeanConsumptionBasedonMeans");
     const int m = s.StageCount;
-    const int female = typeOfCode(s, "F");
-    const int male = typeOfCode(s, "M");
-
-    DailyColumns c(m);
-    fillCounts(s, c, female, male);
+    DailyColumns c(s);
 
     // Da(j) exists where the mean duration it divides by is not 0; elsewhere
     // (stage 1 included, when no individual completed it) the row has no value.
@@ -180,8 +177,8 @@ void PrintDailyMeanConsumptionBasedonMeans(CohortStore& s)
     };
     for (int j = 1; j < m; ++j)
         set(j, s.ConsStat[static_cast<std::size_t>(j)].Mean, s.DurStat[static_cast<std::size_t>(j)].Mean);
-    set(m, female ? s.TypeConsStat(female, m).Mean : 0, female ? s.TypeDurStat(female, m).Mean : 0);
-    set(m + 1, male ? s.TypeConsStat(male, m).Mean : 0, male ? s.TypeDurStat(male, m).Mean : 0);
+    set(m, c.female ? s.TypeConsStat(c.female, m).Mean : 0, c.female ? s.TypeDurStat(c.female, m).Mean : 0);
+    set(m + 1, c.male ? s.TypeConsStat(c.male, m).Mean : 0, c.male ? s.TypeDurStat(c.male, m).Mean : 0);
 
     printTable(s, c,
                {". Mean daily consumption rate Da(j) and weighting coefficient",
@@ -197,11 +194,7 @@ void PrintWeighingCoefBasedOnMatricesZandS(CohortStore& s)
 {
     s.flow("PrintWeighingCoefBasedOnMatricesZandS");
     const int m = s.StageCount;
-    const int female = typeOfCode(s, "F");
-    const int male = typeOfCode(s, "M");
-
-    DailyColumns c(m);
-    fillCounts(s, c, female, male);
+    DailyColumns c(s);
     for (int j = 1; j <= m + 1; ++j) {
         const auto k = static_cast<std::size_t>(j);
         c.d[k] = std::isfinite(s.Dj[k]) ? s.Dj[k] : 0;

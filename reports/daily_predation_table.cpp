@@ -12,9 +12,9 @@ namespace {
 // Separator lines of a page covering ages first..last.
 int ruleLength(int first, int last) { return (last - first + 1) * 9 + 8; }
 
-void Life12Gosub1130(Printer& p, int first, int last) { p.tab(5).repeat('-', ruleLength(first, last)).endl(); }
+void writeDashRule(Printer& p, int first, int last) { p.tab(5).repeat('-', ruleLength(first, last)).endl(); }
 
-void Life12Gosub1133(Printer& p, int first, int last) { p.tab(5).repeat('=', ruleLength(first, last)).endl(); }
+void writeEqualsRule(Printer& p, int first, int last) { p.tab(5).repeat('=', ruleLength(first, last)).endl(); }
 
 // The Str form of a non-negative age without its sign position.
 std::string ageText(double age) { return strForm(age).substr(1); }
@@ -35,7 +35,7 @@ void life12(CohortStore& s)
     for (;;) {
         auto column = [&](int x) { return 9 * (x - first) + 14; };
         auto row = [&](const char* label, auto&& cell) {
-            Life12Gosub1130(p, first, last);
+            writeDashRule(p, first, last);
             p.tab(5).text(label);
             for (int x = first; x <= last; ++x)
                 cell(x, column(x));
@@ -56,7 +56,7 @@ void life12(CohortStore& s)
         } else {
             p.tab(5).text("Table ").text(plainForm(s.TableNo)).text(". (Continued)").endl();
         }
-        Life12Gosub1133(p, first, last);
+        writeEqualsRule(p, first, last);
         p.tab(5).text("Indiv.").repeat(' ', 4 * (last - first + 1)).text("Age interval").endl();
         p.tab(5).text(" no. ");
         for (int x = first; x <= last; ++x) {
@@ -66,7 +66,7 @@ void life12(CohortStore& s)
                 p.text("    Total");
         }
         p.text(" ").endl();
-        Life12Gosub1130(p, first, last);
+        writeDashRule(p, first, last);
 
         for (int i = 1; i <= n; ++i) {
             const int u = s.IndLongevityUnits[i];
@@ -113,27 +113,23 @@ void life12(CohortStore& s)
             else
                 p.tab(at).rounded(s.DailyConsStat[x].Mean, 2);
         });
-        row("S.D. ", [&](int x, int at) {
-            if (x == total && single)
-                p.tab(at).missing();
-            else if (x == total)
-                p.tab(at).rounded(s.TotalConsStat.SD, 3);
-            else if (s.AliveCount[x] <= 1)
-                p.tab(at).text("-");
-            else
-                p.tab(at).rounded(s.DailyConsStat[x].SD, 3);
-        });
-        row("S.E. ", [&](int x, int at) {
-            if (x == total && single)
-                p.tab(at).missing();
-            else if (x == total)
-                p.tab(at).rounded(s.TotalConsStat.SE, 3);
-            else if (s.AliveCount[x] <= 1)
-                p.tab(at).text("-");
-            else
-                p.tab(at).rounded(s.DailyConsStat[x].SE, 3);
-        });
-        Life12Gosub1130(p, first, last);
+        // The spread (S.D. or S.E.) needs two individuals alive at the age,
+        // and two in the cohort for the totals.
+        auto spreadRow = [&](const char* label, double StageStat::*spread) {
+            row(label, [&](int x, int at) {
+                if (x == total && single)
+                    p.tab(at).missing();
+                else if (x == total)
+                    p.tab(at).rounded(s.TotalConsStat.*spread, 3);
+                else if (s.AliveCount[x] <= 1)
+                    p.tab(at).text("-");
+                else
+                    p.tab(at).rounded(s.DailyConsStat[x].*spread, 3);
+            });
+        };
+        spreadRow("S.D. ", &StageStat::SD);
+        spreadRow("S.E. ", &StageStat::SE);
+        writeDashRule(p, first, last);
         p.tab(5).text("d - dead.").endl();
 
         if (last >= total)

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "store/print_layout.h"
+
 namespace kolmar {
 
 namespace {
@@ -71,20 +73,26 @@ double fractionTo3Decimals(double v)
     return whole + roundEven((v - whole) * 1000) / 1000;
 }
 
+// One age line of the T(x,j) file.
+void writeTxjAgeLine(const CohortStore& s, Printer& p, int x)
+{
+    columnLine(s, p, ageInDays(s, x), [&](int j) { return fractionTo3Decimals(s.Txj(x, j)); });
+}
+
 } // namespace
 
 void life07(CohortStore& s)
 {
     s.flow("life07");
-    Life07Gosub90(s);
-    Life07Gosub220(s);
-    Life07Gosub225(s);
-    Life07Gosub620(s);
+    writeAgeSpecificCurvesFile(s);
+    writeCxjColumnsFile(s);
+    writeBxjColumnsFile(s);
+    writeCxjListFile(s);
     WriteAgeTotalConsumption(s);
-    Life07Gosub860(s);
+    writeTxjColumnsFile(s);
 }
 
-void Life07Gosub90(CohortStore& s)
+void writeAgeSpecificCurvesFile(CohortStore& s)
 {
     Printer p;
     p.record({s.ProjectText});
@@ -102,19 +110,19 @@ void Life07Gosub90(CohortStore& s)
     writeOutputFile(s.OutputBase + "_2_Fig_Age_lx_Kx_qx.txt", p.bytes());
 }
 
-void Life07Gosub220(CohortStore& s)
+void writeCxjColumnsFile(CohortStore& s)
 {
     writeColumnDataFile(s, "_1_Fig_Cxj.txt", "Age-stage predation (consumption) rate",
                         [&](int x, int j) { return s.Cxj(x, j); });
 }
 
-void Life07Gosub225(CohortStore& s)
+void writeBxjColumnsFile(CohortStore& s)
 {
     writeColumnDataFile(s, "_1_Fig_Bxj.txt", "Age-stage net predation (consumption) rate",
                         [&](int x, int j) { return s.Bxj(x, j); });
 }
 
-void Life07Gosub620(CohortStore& s)
+void writeCxjListFile(CohortStore& s)
 {
     constexpr int kValuesPerLine = 5;
     Printer p;
@@ -151,19 +159,14 @@ void WriteAgeTotalConsumption(CohortStore& s)
     writeOutputFile(s.OutputBase + "_Age-specific_Total_pred.txt", p.bytes());
 }
 
-void Life07Gosub860(CohortStore& s)
+void writeTxjColumnsFile(CohortStore& s)
 {
     Printer p;
     columnHeader(s, p);
     for (int x = 0; x <= s.MaxAge; ++x)
-        Life07Gosub910(s, p, x);
+        writeTxjAgeLine(s, p, x);
     columnClosingLine(s, p);
     writeOutputFile(s.OutputBase + "_3_Fig_Total_age-stage predation.txt", p.bytes());
-}
-
-void Life07Gosub910(const CohortStore& s, Printer& p, int x)
-{
-    columnLine(s, p, ageInDays(s, x), [&](int j) { return fractionTo3Decimals(s.Txj(x, j)); });
 }
 
 } // namespace kolmar

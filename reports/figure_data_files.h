@@ -5,7 +5,6 @@
 // the cohort's total consumption at each age.
 #pragma once
 
-#include "store/print_layout.h"
 #include "store/cohort_store.h"
 
 namespace kolmar {
@@ -15,19 +14,17 @@ void life07(CohortStore& s);
 
 // "_2_Fig_Age_lx_Kx_qx.txt": age, l(x), c(x), l(x)c(x), cumulative C0, SD and
 // SE of the daily consumption.
-void Life07Gosub90(CohortStore& s);
+void writeAgeSpecificCurvesFile(CohortStore& s);
 // "_1_Fig_Cxj.txt": c(x,j) as columns.
-void Life07Gosub220(CohortStore& s);
+void writeCxjColumnsFile(CohortStore& s);
 // "_1_Fig_Bxj.txt": b(x,j) as columns.
-void Life07Gosub225(CohortStore& s);
+void writeBxjColumnsFile(CohortStore& s);
 // "_17_Cxj_For_Predation and Praxen.txt": c(x,j) over each stage's age range,
 // five values to a line.
-void Life07Gosub620(CohortStore& s);
+void writeCxjListFile(CohortStore& s);
 // "_Age-specific_Total_pred.txt": total consumption of the cohort at each age.
 void WriteAgeTotalConsumption(CohortStore& s);
 // "_3_Fig_Total_age-stage predation.txt": T(x,j) as columns, fraction to 3 decimals.
-void Life07Gosub860(CohortStore& s);
-// One age line of the T(x,j) file.
-void Life07Gosub910(const CohortStore& s, Printer& p, int x);
+void writeTxjColumnsFile(CohortStore& s);
 
 } // namespace kolmar

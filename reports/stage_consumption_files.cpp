@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "reports/output_names.h"
@@ -46,6 +47,42 @@ bool someoneAteIn(const CohortStore& s, int j)
         if (s.IndStageConsumption(i, j) > 0)
             return true;
     return false;
+}
+
+// The stage files of each sex: file name block and ending, whether the values
+// are per day of the stage, the column name of the adult stage and the sex
+// named in that of another stage.
+struct SexStageFiles {
+    const char* code;
+    const char* block;
+    const char* ending;
+    bool daily;
+    const char* adultHeader;
+    const char* stageHeaderSex;
+};
+
+const SexStageFiles kSexStageFiles[] = {
+    {"F", "Z1_1_", "_Female_consump.txt", false, "Female adult consumption", "female"},
+    {"F", "Z3_1_", "_Female_daily_consump.txt", true, "Female adult consumption", "female"},
+    {"M", "Z1_2_", "_Male_consump.txt", false, "Mle adult consumption", "male"},
+    {"M", "Z3_2_", "_Male_daily_consump.txt", true, "Mle adult consumption", "male"},
+};
+
+// The list of one sex code: its file, the two column names.
+struct SexFile {
+    const char* code;
+    const char* suffix;
+    const char* indHeader;
+    const char* valueHeader;
+};
+
+// The list of each sex code the cohort holds.
+void writeSexFiles(const CohortStore& s, std::initializer_list<SexFile> files, const Value& value)
+{
+    for (const SexFile& f : files)
+        if (cohortHasSex(s, f.code))
+            writeIndividualList(s, f.suffix, f.indHeader, f.valueHeader, [&](int i) { return hasSex(s, i, f.code); },
+                                value);
 }
 
 // S(j): the stage name of the master list, "Adult" for the adult stage of both sexes.
@@ -97,15 +134,6 @@ void WriteStageConsumptionRawDataInColumnForStatistics(CohortStore& s)
         return j == m ? std::string("Consump. rate of adult (all sexes)")
                       : "Consump. rate of stage " + s.StageName(1, j) + " (all sexes)";
     };
-    const auto femaleHeader = [&](int j) {
-        return j == m ? std::string("Female adult consumption")
-                      : "Consumption rate of stage " + s.StageName(1, j) + " (female)";
-    };
-    const auto maleHeader = [&](int j) {
-        return j == m ? std::string("Mle adult consumption")
-                      : "Consumption rate of stage " + s.StageName(1, j) + " (male)";
-    };
-
     // Individuals that survived stage j.
     for (int j = 1; j <= m; ++j)
         if (someoneAteIn(s, j))
@@ -121,22 +149,14 @@ void WriteStageConsumptionRawDataInColumnForStatistics(CohortStore& s)
                                 "Ind. no.", allSexesHeader(j),
                                 [&](int i) { return s.StageDuration(i, j) != 0; }, consumption(j));
     // Females and males, whether or not the cohort holds any.
-    for (int j = 1; j <= m; ++j)
-        if (someoneAteIn(s, j))
-            writeIndividualList(s, "Z1_1_" + numberedNamePart(s, j) + "_Female_consump.txt", "Ind. no.",
-                                femaleHeader(j), sex("F"), consumption(j));
-    for (int j = 1; j <= m; ++j)
-        if (someoneAteIn(s, j))
-            writeIndividualList(s, "Z3_1_" + numberedNamePart(s, j) + "_Female_daily_consump.txt", "Ind. no.",
-                                femaleHeader(j), sex("F"), daily(j));
-    for (int j = 1; j <= m; ++j)
-        if (someoneAteIn(s, j))
-            writeIndividualList(s, "Z1_2_" + numberedNamePart(s, j) + "_Male_consump.txt", "Ind. no.",
-                                maleHeader(j), sex("M"), consumption(j));
-    for (int j = 1; j <= m; ++j)
-        if (someoneAteIn(s, j))
-            writeIndividualList(s, "Z3_2_" + numberedNamePart(s, j) + "_Male_daily_consump.txt", "Ind. no.",
-                                maleHeader(j), sex("M"), daily(j));
+    for (const SexStageFiles& f : kSexStageFiles)
+        for (int j = 1; j <= m; ++j)
+            if (someoneAteIn(s, j))
+                writeIndividualList(s, f.block + numberedNamePart(s, j) + f.ending, "Ind. no.",
+                                    j == m ? std::string(f.adultHeader)
+                                           : "Consumption rate of stage " + s.StageName(1, j) + " (" +
+                                                 f.stageHeaderSex + ")",
+                                    sex(f.code), f.daily ? Value(daily(j)) : Value(consumption(j)));
 
     // Pre-adult consumption.
     const Value preadult = [&](int i) { return s.PreadultConsumption[i]; };
@@ -145,33 +165,24 @@ void WriteStageConsumptionRawDataInColumnForStatistics(CohortStore& s)
     writeIndividualList(s, "Z0_preadult consump_individuals survived to adult.txt", "Ind. no.",
                         "Preadult consumption rate", [&](int i) { return hasSex(s, i, "F") || hasSex(s, i, "M"); },
                         preadult);
-    if (cohortHasSex(s, "F"))
-        writeIndividualList(s, "Z0_preadult female consumption.txt", "Ind. no.", "Preadult female consumption rate",
-                            sex("F"), preadult);
-    if (cohortHasSex(s, "M"))
-        writeIndividualList(s, "Z0_preadult male consumption.txt", "Ind. no.", "Preadult male consumption rate",
-                            sex("M"), preadult);
-    if (cohortHasSex(s, "N"))
-        writeIndividualList(s, "Z0_preadult N-type consumption.txt", "Ind. no.", "Preadult N-type consumption rate",
-                            sex("N"), preadult);
+    writeSexFiles(s,
+                  {{"F", "Z0_preadult female consumption.txt", "Ind. no.", "Preadult female consumption rate"},
+                   {"M", "Z0_preadult male consumption.txt", "Ind. no.", "Preadult male consumption rate"},
+                   {"N", "Z0_preadult N-type consumption.txt", "Ind. no.", "Preadult N-type consumption rate"}},
+                  preadult);
 }
 
 void WriteStageConsumption(CohortStore& s)
 {
     const Value lifelong = [&](int i) { return s.TotalConsumption[i]; };
-    const auto sex = [&](const char* code) { return [&s, code](int i) { return hasSex(s, i, code); }; };
 
     writeIndividualList(s, "Lifelong consumption_All sexes.txt", "Ind. no", "Lifelong consumption rate",
                         [](int) { return true; }, lifelong);
-    if (cohortHasSex(s, "F"))
-        writeIndividualList(s, "Lifelong consumption_female.txt", "Ind. no", "Female lifelong consumption rate",
-                            sex("F"), lifelong);
-    if (cohortHasSex(s, "M"))
-        writeIndividualList(s, "Lifelong consumption_male.txt", "Ind. no.", "Male lifelong consumption rate",
-                            sex("M"), lifelong);
-    if (cohortHasSex(s, "N"))
-        writeIndividualList(s, "Lifelong consumption_N-type.txt", "Ind. no", "N-type lifelong consumption rate",
-                            sex("N"), lifelong);
+    writeSexFiles(s,
+                  {{"F", "Lifelong consumption_female.txt", "Ind. no", "Female lifelong consumption rate"},
+                   {"M", "Lifelong consumption_male.txt", "Ind. no.", "Male lifelong consumption rate"},
+                   {"N", "Lifelong consumption_N-type.txt", "Ind. no", "N-type lifelong consumption rate"}},
+                  lifelong);
 }
 
 } // namespace kolmar

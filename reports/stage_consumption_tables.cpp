@@ -191,22 +191,14 @@ void PrintStageSurvivedConsumption(CohortStore& s)
         }
         const bool males = anyOfSex(s, "M");
         const bool females = anyOfSex(s, "F");
-        auto closing = [&](const char* text, bool exists, double v) {
-            p.tab(5).text(text);
-            if (exists)
-                p.num(v);
-            else
-                p.missing();
-            p.endl();
-        };
-        closing("Max. predation rate of male predator =", males, s.MaleTotalMax);
-        closing("Min. predation rate of male predator =", males, s.MaleTotalMin);
-        closing("Max. predation rate of female predator =", females, s.FemaleTotalMax);
-        closing("Min. predation rate of female predator =", females, s.FemaleTotalMin);
-        closing("The effective consumer (predator) (Nc or Np) =", true, s.EffectivePredators);
-        closing("The mean consumption (predation) rate (C-bar or P-bar) of effective consumer (predator) =",
+        closingLine(p, "Max. predation rate of male predator =", males, s.MaleTotalMax);
+        closingLine(p, "Min. predation rate of male predator =", males, s.MaleTotalMin);
+        closingLine(p, "Max. predation rate of female predator =", females, s.FemaleTotalMax);
+        closingLine(p, "Min. predation rate of female predator =", females, s.FemaleTotalMin);
+        closingLine(p, "The effective consumer (predator) (Nc or Np) =", true, s.EffectivePredators);
+        closingLine(p, "The mean consumption (predation) rate (C-bar or P-bar) of effective consumer (predator) =",
                 s.EffectivePredators > 0, roundTo(s.MeanEffectivePredation, 2));
-        closing("The total consumption (predation) of the cohort =", true, s.EffectiveSum);
+        closingLine(p, "The total consumption (predation) of the cohort =", true, s.EffectiveSum);
         p.tab(5)
             .text("The mean consumption (predation) rate of all individuals is exactly the net predation rate (C0 or P0).")
             .endl();

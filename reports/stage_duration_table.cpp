@@ -129,36 +129,27 @@ void life11(CohortStore& s)
                 p.tab(9 * c + 18).rounded(s.LongevityStat.Mean, 2);
             }
         });
-        summaryRow("Maximum", [&](int g, int c) {
-            if (g <= m) {
-                if (s.DurStat[g].N == 0)
-                    stageDash(c);
-                else
-                    p.tab(9 * c + 10).num(s.StageDurMax[g]);
-            } else if (g == m + 1) {
-                if (!anyAdult)
-                    preadultDash(c);
-                else
-                    p.tab(9 * c + 13).num(preadultDurMax);
-            } else {
-                p.tab(9 * c + 18).num(s.LongevityStat.Max);
-            }
-        });
-        summaryRow("Minimum", [&](int g, int c) {
-            if (g <= m) {
-                if (s.DurStat[g].N == 0)
-                    stageDash(c);
-                else
-                    p.tab(9 * c + 10).num(s.StageDurMin[g]);
-            } else if (g == m + 1) {
-                if (!anyAdult)
-                    preadultDash(c);
-                else
-                    p.tab(9 * c + 13).num(preadultDurMin);
-            } else {
-                p.tab(9 * c + 18).num(s.LongevityStat.Min);
-            }
-        });
+        // The extremes: of each stage, of the pre-adult period of the
+        // individuals that reached the adult stage, of the longevity.
+        auto extremeRow = [&](const char* label, const StageRow& stage, double preadult, double longevity) {
+            summaryRow(label, [&](int g, int c) {
+                if (g <= m) {
+                    if (s.DurStat[g].N == 0)
+                        stageDash(c);
+                    else
+                        p.tab(9 * c + 10).num(stage[g]);
+                } else if (g == m + 1) {
+                    if (!anyAdult)
+                        preadultDash(c);
+                    else
+                        p.tab(9 * c + 13).num(preadult);
+                } else {
+                    p.tab(9 * c + 18).num(longevity);
+                }
+            });
+        };
+        extremeRow("Maximum", s.StageDurMax, preadultDurMax, s.LongevityStat.Max);
+        extremeRow("Minimum", s.StageDurMin, preadultDurMin, s.LongevityStat.Min);
         summaryRow("S.D.", [&](int g, int c) {
             if (g <= m) {
                 if (s.DurStat[g].N <= 1)
@@ -200,18 +191,8 @@ void life11(CohortStore& s)
         p.tab(5).text("d - dead.").endl();
 
         if (part.last == columns) {
-            p.tab(5).text("Max. longevity of male adult =");
-            if (anyOfSex(s, "M"))
-                p.num(s.MaleAdultDurMax);
-            else
-                p.missing();
-            p.endl();
-            p.tab(5).text("Max. longevity of female adult =");
-            if (anyOfSex(s, "F"))
-                p.num(s.FemaleAdultDurMax);
-            else
-                p.missing();
-            p.endl();
+            closingLine(p, "Max. longevity of male adult =", anyOfSex(s, "M"), s.MaleAdultDurMax);
+            closingLine(p, "Max. longevity of female adult =", anyOfSex(s, "F"), s.FemaleAdultDurMax);
         } else {
             p.line(" ").line(" ").line(" ");
         }

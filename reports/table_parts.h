@@ -1,11 +1,12 @@
 // What the tables of individuals (stage durations, stage consumption) share:
-// the split of a wide table into parts that fit the page, and whether the
-// cohort holds an individual of a given sex code.
+// the split of a wide table into parts that fit the page, whether the cohort
+// holds an individual of a given sex code, and the closing lines under them.
 #pragma once
 
 #include <vector>
 
 #include "store/cohort_store.h"
+#include "store/print_layout.h"
 
 namespace kolmar {
 
@@ -29,6 +30,18 @@ inline bool anyOfSex(const CohortStore& s, const char* code)
         if (s.SexCode[i] == code)
             return true;
     return false;
+}
+
+// A closing line under a table: the text, then the value, or the mark of a
+// value that does not exist.
+inline void closingLine(Printer& p, const char* text, bool exists, double v)
+{
+    p.tab(5).text(text);
+    if (exists)
+        p.num(v);
+    else
+        p.missing();
+    p.endl();
 }
 
 } // namespace kolmar

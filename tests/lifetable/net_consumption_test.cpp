@@ -173,6 +173,59 @@ TEST(NetConsumption, EntrantRatesPerStage)
     EXPECT_EQ(s.ZjEntrantSum, 7.75);
 }
 
+// Pre-adult consumption per individual, summed over the stages before the
+// adult, and its statistics per group. Four individuals (m = 4): a female and
+// a male that reached the adult stage, an N that died as a pupa having eaten
+// nothing in it, an N that died as a larva having eaten 7.
+TEST(PreadultConsumption, SumsStagesBeforeTheAdultPerGroup)
+{
+    CohortStore s = readCohort(cohortText("1,F,2,3,6,2,-1,2,5,5,-1,-1,1,1,-1\n"
+                                          "2,M,2,3,5,3,-1,3,4,4.5,-1,-1,2,2,2,-1\n"
+                                          "3,N,3,2,-4,-1,3,5,-1,-1\n"
+                                          "4,N,2,-3,-1,3,4,-1\n",
+                                          4));
+    s.PreadultConsStat[0].SD = 99; // a value left from an earlier computation is not kept
+    computePreadultConsumption(s);
+    const double all[] = {0, 12, 11.5, 8, 7}, survivors[] = {0, 12, 11.5, 0, 0};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(s.PreadultConsumption[i], all[i]) << i;
+        EXPECT_EQ(s.SurvivorPreadultConsumption[i], survivors[i]) << i;
+    }
+    EXPECT_EQ(s.AllPreadultStat.N, 4);
+    EXPECT_DOUBLE_EQ(s.AllPreadultStat.Mean, 9.625);
+    EXPECT_EQ(s.AllPreadultStat.Max, 12);
+    EXPECT_EQ(s.AllPreadultStat.Min, 7);
+    EXPECT_DOUBLE_EQ(s.AllPreadultStat.SD, std::sqrt(6.229166666666667));
+    EXPECT_EQ(s.SurvivorPreadultStat.N, 2);
+    EXPECT_DOUBLE_EQ(s.SurvivorPreadultStat.Mean, 11.75);
+    EXPECT_DOUBLE_EQ(s.SurvivorPreadultStat.SE, 0.25);
+    EXPECT_EQ(s.SurvivorPreadultStat.Min, 11.5);
+    // "F", "M" and "N" in cells 0, 1, 2; a group of one has a mean and no spread.
+    EXPECT_EQ(s.PreadultConsStat[0].N, 1);
+    EXPECT_EQ(s.PreadultConsStat[0].Mean, 12);
+    EXPECT_EQ(s.PreadultConsStat[0].SD, 0);
+    EXPECT_EQ(s.PreadultConsStat[1].Mean, 11.5);
+    EXPECT_EQ(s.PreadultConsStat[2].N, 2);
+    EXPECT_EQ(s.PreadultConsStat[2].Mean, 7.5);
+    EXPECT_DOUBLE_EQ(s.PreadultConsStat[2].SD, std::sqrt(0.5));
+}
+
+TEST(PreadultConsumption, EqualValuesHaveNoSpread)
+{
+    // Three individuals of a nymph and an adult stage, each eating 0.7 as a
+    // nymph: no spread at all, not a rounding remainder.
+    CohortStore s = readCohort(cohortText("1,F,2,4,0.7,0,-1,0,0,0,0,-1\n"
+                                          "2,M,3,2,0,0.7,0,-1,0,0,-1\n"
+                                          "3,N,-1,0.7,-1\n",
+                                          3, {.m = 2, .group = "Nymph,Nymph"}));
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ(s.IndStageConsumption(i, 1), 0.7) << i;
+    computePreadultConsumption(s);
+    EXPECT_EQ(s.AllPreadultStat.N, 3);
+    EXPECT_EQ(s.AllPreadultStat.SD, 0);
+    EXPECT_EQ(s.AllPreadultStat.SE, 0);
+}
+
 // Generated cohorts through the whole computation: random durations, deaths
 // in every stage and consumption keep the identities between the sums.
 TEST(NetConsumption, IdentitiesOnGeneratedCohorts)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,7 +46,7 @@ CohortStore threeIndividuals()
 }
 
 // A line built from texts placed at given columns (numbered from 1).
-std::string at(std::initializer_list<std::pair<int, std::string>> cells)
+std::string at(const std::vector<std::pair<int, std::string>>& cells)
 {
     std::string line;
     for (const auto& [col, text] : cells) {
@@ -136,71 +137,85 @@ TEST_F(MatrixSection, NineTablesOnNinePages)
     EXPECT_EQ(report.find("inf"), std::string::npos);
 }
 
-TEST_F(MatrixSection, MatrixNTable)
+// The first three matrices of the section: header, one row per age, and the
+// notes under each.
+struct MatrixCase {
+    const char* name;
+    int page;
+    const char* title;
+    const char* subtitle;
+    std::vector<std::vector<std::pair<int, std::string>>> rows;
+    std::vector<std::string> notes;
+};
+
+// A case shows by its name in the test list and in failure messages.
+void PrintTo(const MatrixCase& c, std::ostream* os) { *os << c.name; }
+
+class MatrixTable : public testing::TestWithParam<MatrixCase> {};
+
+TEST_P(MatrixTable, HeaderRowsAndNotes)
 {
-    auto lines = matrixHeader(1, " Age-stage-specific survival number matrix (matrix N)",
-                              " (N(x,j) is the survival number at each age-stage unit)");
-    const std::vector<std::string> rows = {
-        at({{1, " 0 "}, {10, " 3 "}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 1 "}, {11, "-"}, {20, " 3 "}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 2 "}, {11, "-"}, {20, " 1 "}, {30, " 1 "}, {41, "-"}, {51, "- "}}),
-        at({{1, " 3 "}, {11, "-"}, {21, "-"}, {30, " 2 "}, {41, "-"}, {51, "- "}}),
-        at({{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1 "}, {50, " 1  "}}),
-        at({{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1 "}, {51, "- "}}),
-    };
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    lines.push_back(rule('-', 60));
-    lines.push_back(" Attention!  This matrix N should be exactly the same as TAVERIN output.");
-    EXPECT_EQ(page[1], crlf(lines));
+    const MatrixCase& c = GetParam();
+    CohortStore s = threeIndividuals();
+    writeAgeStageMatrices(s);
+    const auto page = pages(s.Report.out().bytes());
+    ASSERT_GT(page.size(), static_cast<std::size_t>(c.page)) << c.name;
+    auto lines = matrixHeader(c.page, c.title, c.subtitle);
+    for (const auto& cells : c.rows)
+        lines.push_back(at(cells));
+    lines.insert(lines.end(), c.notes.begin(), c.notes.end());
+    EXPECT_EQ(page[static_cast<std::size_t>(c.page)], crlf(lines)) << c.name;
 }
 
-TEST_F(MatrixSection, MatrixCTableWithItsNotes)
-{
-    auto lines = matrixHeader(2, " Age-stage-specific consumption rate matrix (Matrix C)",
-                              " (C(x,j) is the mean consumption rate at each age-stage unit)");
-    const std::vector<std::string> rows = {
-        at({{1, " 0 "}, {11, "0"}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 1 "}, {11, "-"}, {20, " 2 "}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 2 "}, {11, "-"}, {20, " 3 "}, {31, "0"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 3 "}, {11, "-"}, {21, "-"}, {31, "0"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 4 "}, {50, " 6  "}}),
-        at({{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 5 "}, {51, "- "}}),
-    };
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    const std::vector<std::string> notes = {
-        rule('-', 60),
-        " C(x,j) = T(x,j)/N(x,j)",
-        rule('-', 60),
-        " If this file is feeding rate or predation rate, it is c(x,j).",
-        rule('-', 60),
-        " If this file is non-effective parasitism rate, it is d(x,j).",
-        " Attention: it is different from the developmental rate matrix d(x,j) in life table.",
-        rule('-', 60),
-        " If this file is total killing data, it is p(x,j).",
-        " Attention: it is different from the distribution of mortality p(x,j) in life table.",
-        rule('-', 60),
-    };
-    lines.insert(lines.end(), notes.begin(), notes.end());
-    EXPECT_EQ(page[2], crlf(lines));
-}
+const MatrixCase kMatrices[] = {
+    {"MatrixN", 1, " Age-stage-specific survival number matrix (matrix N)",
+     " (N(x,j) is the survival number at each age-stage unit)",
+     {
+         {{1, " 0 "}, {10, " 3 "}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 1 "}, {11, "-"}, {20, " 3 "}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 2 "}, {11, "-"}, {20, " 1 "}, {30, " 1 "}, {41, "-"}, {51, "- "}},
+         {{1, " 3 "}, {11, "-"}, {21, "-"}, {30, " 2 "}, {41, "-"}, {51, "- "}},
+         {{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1 "}, {50, " 1  "}},
+         {{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1 "}, {51, "- "}},
+     },
+     {rule('-', 60), " Attention!  This matrix N should be exactly the same as TAVERIN output."}},
+    {"MatrixCWithItsNotes", 2, " Age-stage-specific consumption rate matrix (Matrix C)",
+     " (C(x,j) is the mean consumption rate at each age-stage unit)",
+     {
+         {{1, " 0 "}, {11, "0"}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 1 "}, {11, "-"}, {20, " 2 "}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 2 "}, {11, "-"}, {20, " 3 "}, {31, "0"}, {41, "-"}, {51, "- "}},
+         {{1, " 3 "}, {11, "-"}, {21, "-"}, {31, "0"}, {41, "-"}, {51, "- "}},
+         {{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 4 "}, {50, " 6  "}},
+         {{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 5 "}, {51, "- "}},
+     },
+     {
+         rule('-', 60),
+         " C(x,j) = T(x,j)/N(x,j)",
+         rule('-', 60),
+         " If this file is feeding rate or predation rate, it is c(x,j).",
+         rule('-', 60),
+         " If this file is non-effective parasitism rate, it is d(x,j).",
+         " Attention: it is different from the developmental rate matrix d(x,j) in life table.",
+         rule('-', 60),
+         " If this file is total killing data, it is p(x,j).",
+         " Attention: it is different from the distribution of mortality p(x,j) in life table.",
+         rule('-', 60),
+     }},
+    {"MatrixBAndItsSum", 3, " Age-stage-specific net consumption rate (Matrix B)", " b(x,j) = s(x,j)*c(x,j)",
+     {
+         {{1, " 0 "}, {11, "0"}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 1 "}, {11, "-"}, {20, " 2 "}, {31, "-"}, {41, "-"}, {51, "- "}},
+         {{1, " 2 "}, {11, "-"}, {20, " 1 "}, {31, "0"}, {41, "-"}, {51, "- "}},
+         {{1, " 3 "}, {11, "-"}, {21, "-"}, {31, "0"}, {41, "-"}, {51, "- "}},
+         {{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1.3333 "}, {50, " 2  "}},
+         {{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1.6667 "}, {51, "- "}},
+     },
+     {rule('-', 60), " ", " Sum of matrix B = 8  (It is the net predation rate or net consumption rate.)"}},
+};
 
-TEST_F(MatrixSection, MatrixBTableAndItsSum)
-{
-    auto lines = matrixHeader(3, " Age-stage-specific net consumption rate (Matrix B)", " b(x,j) = s(x,j)*c(x,j)");
-    const std::vector<std::string> rows = {
-        at({{1, " 0 "}, {11, "0"}, {21, "-"}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 1 "}, {11, "-"}, {20, " 2 "}, {31, "-"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 2 "}, {11, "-"}, {20, " 1 "}, {31, "0"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 3 "}, {11, "-"}, {21, "-"}, {31, "0"}, {41, "-"}, {51, "- "}}),
-        at({{1, " 4 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1.3333 "}, {50, " 2  "}}),
-        at({{1, " 5 "}, {11, "-"}, {21, "-"}, {31, "-"}, {40, " 1.6667 "}, {51, "- "}}),
-    };
-    lines.insert(lines.end(), rows.begin(), rows.end());
-    lines.push_back(rule('-', 60));
-    lines.push_back(" ");
-    lines.push_back(" Sum of matrix B = 8  (It is the net predation rate or net consumption rate.)");
-    EXPECT_EQ(page[3], crlf(lines));
-}
+INSTANTIATE_TEST_SUITE_P(ThreeIndividuals, MatrixTable, testing::ValuesIn(kMatrices),
+                         [](const testing::TestParamInfo<MatrixCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatrixSection, StageTablesOfZjSjAndDj)
 {

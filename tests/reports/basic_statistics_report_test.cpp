@@ -249,7 +249,7 @@ TEST(BasicStatisticsReport, DailyRateColumnOfTheFile)
         s.TypeConsStat(1, 1).N = c.n;
         s.TypeConsStat(1, 1).Mean = c.consumption;
         s.TypeDurStat(1, 1).Mean = c.duration;
-        Life06Gosub1990a(s);
+        writeStageDailyConsumptionFile(s);
         std::vector<std::pair<int, std::string>> pieces{{5, "Nymp"}, {22, "F"}};
         pieces.insert(pieces.end(), c.cells.begin(), c.cells.end());
         const std::string text = test::readText(dir.file("mite_00.txt"));
@@ -278,11 +278,11 @@ TEST(BasicStatisticsReport, LabelsOfDevelopmentTimesAndTheSpecialGrouping)
 {
     CohortStore s = fourStageStore();
     s.TypeCount = 1;
-    Life06Gosub480(s);
-    Life06Gosub1140(s);
-    Life06Gosub1320(s);
-    Life06Gosub1800SpecialGroup(s);
-    Life06Gosub1990SpecialGroup(s);
+    writeDevelopmentTimesOfAll(s);
+    writeSpecialGroupDevelopmentTime(s);
+    writeSpecialGroupDevelopmentPerSexType(s);
+    writeSpecialGroupConsumptionOfAll(s);
+    writeSpecialGroupConsumptionPerSexType(s);
     auto noStat = [](std::string label, std::string group) {
         return at({{5, label}, {22, group}, {29, "-"}, {37, "-"}, {47, "-"}, {61, "-"}});
     };
@@ -314,8 +314,8 @@ TEST(BasicStatisticsReport, CountColumnWhenNobodyOrOneIsCounted)
     s.ConsStat[2] = stat({7});
     s.ConsStat[2].SE = 99; // left from before: a single individual has no S.E.
     s.TypeConsStat(1, 2) = stat({7});
-    Life06Gosub1800(s);
-    Life06Gosub1990(s);
+    writeStageConsumptionOfAll(s);
+    writeStageConsumptionPerSexType(s);
     EXPECT_EQ(s.Report.out().bytes(),
               crlf({
                   at({{28, "Consumption rate of each stage"}}),
@@ -344,13 +344,13 @@ TEST(BasicStatisticsReport, PreadultRowsFollowTheCodeLetterAndACohortOfOneHasNoS
     s.PreadultConsStat[0] = stat({4, 6});
     s.PreadultConsStat[0].SE = 0.25; // the stored S.E. is printed
     s.PreadultConsStat[1] = stat({3});
-    Life06Gosub1995(s);
+    writePreadultConsumptionPerSexType(s);
 
     s.CohortSize = 1;
     s.TypeTotalConsStat[3] = stat({12});
     s.TotalConsStat.Mean = 12;
     s.TotalConsStat.SD = std::numeric_limits<double>::quiet_NaN(); // a cohort of one has no S.D.
-    Life06Gosub1550(s);
+    writeTotalConsumption(s);
     const std::string text = s.Report.out().bytes();
     EXPECT_EQ(text, crlf({
                         at({{5, "Preadult "}, {22, "M"}, {28, " 1 "}, {36, " 3 "}, {47, "-"}, {61, "-"}}),

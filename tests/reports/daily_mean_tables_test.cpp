@@ -168,6 +168,7 @@ TEST(DailyMeanTables, LargestDailyMeanAndItsStage)
         CohortStore s = ladybirdStore();
         s.Dj = c.dj;
         PrintWeighingCoefBasedOnMatricesZandS(s);
+        SCOPED_TRACE(std::string("largest in ") + c.stage);
         EXPECT_EQ(s.MaxDailyStage, c.stage);
         EXPECT_EQ(s.MaxDailyRate, c.rate);
         EXPECT_NE(s.Report.out().bytes().find(at({{15, std::string("Max. daily consumption rate: ") + c.stage}})),

@@ -67,8 +67,8 @@ struct Figures {
 TEST(FigureDataFiles, ColumnFilesOfCxjAndBxj)
 {
     Figures f;
-    Life07Gosub220(f.s);
-    Life07Gosub225(f.s);
+    writeCxjColumnsFile(f.s);
+    writeBxjColumnsFile(f.s);
     EXPECT_EQ(f.file("_1_Fig_Cxj.txt"), crlf({"Age-stage predation (consumption) rate",
                                                "Age,Egg,Larv,Pupa,Fema,Male ",
                                                "0, 0 , 0 , 0 , 0 , 0  ",
@@ -91,7 +91,7 @@ TEST(FigureDataFiles, AgeSpecificCurvesAndTotals)
 {
     Figures f;
     f.s.AliveCount[3] = 1; // one individual alive: its spread does not exist
-    Life07Gosub90(f.s);
+    writeAgeSpecificCurvesFile(f.s);
     WriteAgeTotalConsumption(f.s);
     EXPECT_EQ(f.file("_2_Fig_Age_lx_Kx_qx.txt"),
               crlf({"\"Ladybird figures\"", "\"Treatment 25C\"", "\"A. User\"",
@@ -136,7 +136,7 @@ TEST(FigureDataFiles, TotalConsumptionColumnsKeepThreeDecimalsOfTheFraction)
     f.s.Txj(2, 2) = 3.0015;  // tie: 1.5 -> 2 (even)
     f.s.Txj(4, 4) = 1.23456;
     f.s.Txj(4, 5) = 2.9996;  // the fraction rounds up into the next whole number
-    Life07Gosub860(f.s);
+    writeTxjColumnsFile(f.s);
     EXPECT_EQ(f.file("_3_Fig_Total_age-stage predation.txt"), crlf({"Age,Egg,Larv,Pupa,Fema,Male ",
                                                                      "0, 0 , 0 , 0 , 0 , 0  ",
                                                                      "1, 0 , 6 , 0 , 0 , 0  ",
@@ -162,7 +162,7 @@ TEST(FigureDataFiles, CxjListForOtherProgramsFiveValuesToALine)
     f.s.Cxj(4, 5) = 0;
     f.s.Cxj(14, 3) = 0.25;
     f.s.Cxj(18, 4) = 7;
-    Life07Gosub620(f.s);
+    writeCxjListFile(f.s);
     EXPECT_EQ(f.file("_17_Cxj_For_Predation and Praxen.txt"),
               crlf({"\"Age-stage predation rate (for life table, VESPIRA or PRAXEN)\"",
                     " 0 ",
@@ -178,7 +178,7 @@ TEST(FigureDataFiles, CxjListWithoutAdultsHasNoAdultLines)
     Figures f;
     f.s.StageAgeRange(4, 1) = f.s.StageAgeRange(5, 1) = 0;
     f.s.StageAgeRange(4, 2) = f.s.StageAgeRange(5, 2) = -1;
-    Life07Gosub620(f.s);
+    writeCxjListFile(f.s);
     EXPECT_EQ(f.file("_17_Cxj_For_Predation and Praxen.txt"),
               crlf({"\"Age-stage predation rate (for life table, VESPIRA or PRAXEN)\"", " 0 ", " 3 , 1.5 ", " 0 "}));
 }

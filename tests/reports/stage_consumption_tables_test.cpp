@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "individual_cohorts.h"
 #include "lifetable/individual_consumption.h"
@@ -39,49 +42,29 @@ std::string enteredStageTable(CohortStore s)
     return s.Report.out().bytes();
 }
 
-TEST(PreadultConsumption, SumsStagesBeforeTheAdultPerGroup)
-{
-    CohortStore s = test::ladybirds();
-    s.PreadultConsStat[0].SD = 99; // a value left from an earlier computation is not kept
-    computePreadultConsumption(s);
-    const double all[] = {0, 12, 11.5, 8, 7}, survivors[] = {0, 12, 11.5, 0, 0};
-    for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(s.PreadultConsumption[i], all[i]) << i;
-        EXPECT_EQ(s.SurvivorPreadultConsumption[i], survivors[i]) << i;
-    }
-    EXPECT_EQ(s.AllPreadultStat.N, 4);
-    EXPECT_DOUBLE_EQ(s.AllPreadultStat.Mean, 9.625);
-    EXPECT_EQ(s.AllPreadultStat.Max, 12);
-    EXPECT_EQ(s.AllPreadultStat.Min, 7);
-    EXPECT_DOUBLE_EQ(s.AllPreadultStat.SD, std::sqrt(6.229166666666667));
-    EXPECT_EQ(s.SurvivorPreadultStat.N, 2);
-    EXPECT_DOUBLE_EQ(s.SurvivorPreadultStat.Mean, 11.75);
-    EXPECT_DOUBLE_EQ(s.SurvivorPreadultStat.SE, 0.25);
-    EXPECT_EQ(s.SurvivorPreadultStat.Min, 11.5);
-    // "F", "M" and "N" in cells 0, 1, 2; a group of one has a mean and no spread.
-    EXPECT_EQ(s.PreadultConsStat[0].N, 1);
-    EXPECT_EQ(s.PreadultConsStat[0].Mean, 12);
-    EXPECT_EQ(s.PreadultConsStat[0].SD, 0);
-    EXPECT_EQ(s.PreadultConsStat[1].Mean, 11.5);
-    EXPECT_EQ(s.PreadultConsStat[2].N, 2);
-    EXPECT_EQ(s.PreadultConsStat[2].Mean, 7.5);
-    EXPECT_DOUBLE_EQ(s.PreadultConsStat[2].SD, std::sqrt(0.5));
+// One of the two tables printed whole for one of the hand-filled cohorts.
+struct TableCase {
+    const char* name;
+    std::string (*table)(CohortStore);
+    CohortStore (*cohort)();
+    std::vector<std::string> lines;
+};
 
-    // Equal values have no spread at all, not a rounding remainder.
-    CohortStore same = test::mites();
-    for (int i = 1; i <= 3; ++i)
-        same.IndStageConsumption(i, 1) = 0.7;
-    computePreadultConsumption(same);
-    EXPECT_EQ(same.AllPreadultStat.N, 3);
-    EXPECT_EQ(same.AllPreadultStat.SD, 0);
-    EXPECT_EQ(same.AllPreadultStat.SE, 0);
+// A case shows by its name in the test list and in failure messages.
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+class StageConsumptionTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(StageConsumptionTable, PrintsTheWholeTable)
+{
+    const TableCase& c = GetParam();
+    EXPECT_EQ(c.table(c.cohort()), crlf(c.lines)) << c.name;
 }
 
-TEST(SurvivedStageTable, FourStagesFitOnePartWithSeventySevenColumnRules)
-{
+const TableCase kTables[] = {
     // Individual 3 died as a pupa having eaten nothing in it, individual 4 as
     // a larva having eaten 7: no pre-adult value for either.
-    EXPECT_EQ(survivedStageTable(test::ladybirds()), crlf({
+    {"SurvivedFourStagesFitOnePartWithSeventySevenColumnRules", survivedStageTable, test::ladybirds, {
         "\b",
         "                                                                     Page 2 ",
         " ",
@@ -116,12 +99,8 @@ TEST(SurvivedStageTable, FourStagesFitOnePartWithSeventySevenColumnRules)
         "    The mean consumption (predation) rate (C-bar or P-bar) of effective consumer (predator) = 11.62 ",
         "    The total consumption (predation) of the cohort = 46.5 ",
         "    The mean consumption (predation) rate of all individuals is exactly the net predation rate (C0 or P0).",
-    }));
-}
-
-TEST(SurvivedStageTable, TenStagesSplitIntoTwoParts)
-{
-    EXPECT_EQ(survivedStageTable(test::lacewing()), crlf({
+    }},
+    {"SurvivedTenStagesSplitIntoTwoParts", survivedStageTable, test::lacewing, {
         "\b",
         "                                                                     Page 2 ",
         " ",
@@ -175,14 +154,10 @@ TEST(SurvivedStageTable, TenStagesSplitIntoTwoParts)
         "    The mean consumption (predation) rate (C-bar or P-bar) of effective consumer (predator) = 34 ",
         "    The total consumption (predation) of the cohort = 34 ",
         "    The mean consumption (predation) rate of all individuals is exactly the net predation rate (C0 or P0).",
-    }));
-}
-
-TEST(EnteredStageTable, FourStagesWithAdultsSplitBySex)
-{
+    }},
     // Female and male types of one individual each: their adult mean exists,
     // their spread does not.
-    EXPECT_EQ(enteredStageTable(test::ladybirds()), crlf({
+    {"EnteredFourStagesWithAdultsSplitBySex", enteredStageTable, test::ladybirds, {
         "\b",
         "                                                                     Page 3 ",
         " ",
@@ -215,12 +190,8 @@ TEST(EnteredStageTable, FourStagesWithAdultsSplitBySex)
         "    Egg 0 ,Larva 9.625 ,Pupa 0 ,Female .5 , Male 1.5 ",
         "    The sum of all stage-specific net consumption rate = 11.625 . It is the net predation rate.",
         "    Due to the rounding-off in the calculation of c(x,j), there might be minor difference.",
-    }));
-}
-
-TEST(EnteredStageTable, TenStagesInOnePart)
-{
-    EXPECT_EQ(enteredStageTable(test::lacewing()), crlf({
+    }},
+    {"EnteredTenStagesInOnePart", enteredStageTable, test::lacewing, {
         "\b",
         "                                                                     Page 3 ",
         " ",
@@ -250,14 +221,10 @@ TEST(EnteredStageTable, TenStagesInOnePart)
         "    Egg 0 ,L1 1 ,L2 2 ,L3 3 ,L4 4 ,L5 5 ,L6 6 ,L7 7 ,Pupa 0 ,Female 6 , Male 0 ",
         "    The sum of all stage-specific net consumption rate = 34 . It is the net predation rate.",
         "    Due to the rounding-off in the calculation of c(x,j), there might be minor difference.",
-    }));
-}
-
-TEST(StageConsumptionTables, NoAdultShowsDashesForValuesThatDoNotExist)
-{
+    }},
     // Nobody completed stage 1 or reached the adult stage: no pre-adult
     // statistic of survivors, no sex extremes, no adult statistic.
-    EXPECT_EQ(survivedStageTable(test::noAdults()), crlf({
+    {"SurvivedNoAdultShowsDashesForValuesThatDoNotExist", survivedStageTable, test::noAdults, {
         "\b",
         "                                                                     Page 2 ",
         " ",
@@ -290,8 +257,9 @@ TEST(StageConsumptionTables, NoAdultShowsDashesForValuesThatDoNotExist)
         "    The mean consumption (predation) rate (C-bar or P-bar) of effective consumer (predator) = 1 ",
         "    The total consumption (predation) of the cohort = 1 ",
         "    The mean consumption (predation) rate of all individuals is exactly the net predation rate (C0 or P0).",
-    }));
-    EXPECT_EQ(enteredStageTable(test::noAdults()), crlf({
+    }},
+    // Nobody reached the adult stage: no adult statistic of either sex.
+    {"EnteredNoAdultShowsDashesForValuesThatDoNotExist", enteredStageTable, test::noAdults, {
         "\b",
         "                                                                     Page 3 ",
         " ",
@@ -322,8 +290,11 @@ TEST(StageConsumptionTables, NoAdultShowsDashesForValuesThatDoNotExist)
         "    Nymph .5 ,Female 0 , Male 0 ",
         "    The sum of all stage-specific net consumption rate = .5 . It is the net predation rate.",
         "    Due to the rounding-off in the calculation of c(x,j), there might be minor difference.",
-    }));
-}
+    }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cohorts, StageConsumptionTable, testing::ValuesIn(kTables),
+                         [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kolmar

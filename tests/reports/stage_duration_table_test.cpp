@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "individual_cohorts.h"
 #include "reports/stage_duration_table.h"
 #include "support/test_support.h"
@@ -15,15 +19,33 @@ std::string stageDurationTable(CohortStore s)
     return s.Report.out().bytes();
 }
 
-TEST(StageDurationTable, FourStagesFitOnePartWithSeventyColumnRules)
+// The table printed whole for one of the hand-filled cohorts.
+struct TableCase {
+    const char* name;
+    CohortStore (*cohort)();
+    std::vector<std::string> lines;
+};
+
+// A case shows by its name in the test list and in failure messages.
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+class StageDurationTable : public testing::TestWithParam<TableCase> {};
+
+TEST_P(StageDurationTable, PrintsTheWholeTable)
 {
-    CohortStore s = test::ladybirds();
+    const TableCase& c = GetParam();
+    CohortStore s = c.cohort();
     life11(s);
-    EXPECT_EQ(s.PageNo, 1);
-    EXPECT_EQ(s.TableNo, 1);
+    // It opens the report: page 1, table 1.
+    EXPECT_EQ(s.PageNo, 1) << c.name;
+    EXPECT_EQ(s.TableNo, 1) << c.name;
+    EXPECT_EQ(s.Report.out().bytes(), crlf(c.lines)) << c.name;
+}
+
+const TableCase kTables[] = {
     // The first section of the report: no page-break line. Individual 3 died
     // after 4 units as a pupa, individual 4 after 3 units as a larva.
-    EXPECT_EQ(s.Report.out().bytes(), crlf({
+    {"FourStagesFitOnePartWithSeventyColumnRules", test::ladybirds, {
         "                                                                     Page 1 ",
         " ",
         " ",
@@ -55,15 +77,11 @@ TEST(StageDurationTable, FourStagesFitOnePartWithSeventyColumnRules)
         "    d - dead.",
         "    Max. longevity of male adult = 3 ",
         "    Max. longevity of female adult = 2 ",
-    }));
-}
-
-TEST(StageDurationTable, TenStagesSplitIntoTwoParts)
-{
+    }},
     // Columns 1..6 with 66-character rules, then columns 7..12 with 70 after
     // three blank lines. A cohort of one female: no spread anywhere, and no
     // male for the longest male adult life.
-    EXPECT_EQ(stageDurationTable(test::lacewing()), crlf({
+    {"TenStagesSplitIntoTwoParts", test::lacewing, {
         "                                                                     Page 1 ",
         " ",
         " ",
@@ -114,13 +132,9 @@ TEST(StageDurationTable, TenStagesSplitIntoTwoParts)
         "    d - dead.",
         "    Max. longevity of male adult = - ",
         "    Max. longevity of female adult = 2 ",
-    }));
-}
-
-TEST(StageDurationTable, TwoStagesTakeThePreadultPeriodFromStageOne)
-{
+    }},
     // The pre-adult S.D. and S.E. come from stage 1 at 3 decimals.
-    EXPECT_EQ(stageDurationTable(test::mites()), crlf({
+    {"TwoStagesTakeThePreadultPeriodFromStageOne", test::mites, {
         "                                                                     Page 1 ",
         " ",
         " ",
@@ -151,15 +165,11 @@ TEST(StageDurationTable, TwoStagesTakeThePreadultPeriodFromStageOne)
         "    d - dead.",
         "    Max. longevity of male adult = 2 ",
         "    Max. longevity of female adult = 4 ",
-    }));
-}
-
-TEST(StageDurationTable, ValuesThatDoNotExistShowDashes)
-{
+    }},
     // Nobody completed a stage or reached the adult stage: no stage or
     // pre-adult statistic exists (stage 1 alone gives the pre-adult S.E. when
     // m = 2), nor an adult of either sex.
-    EXPECT_EQ(stageDurationTable(test::noAdults()), crlf({
+    {"ValuesThatDoNotExistShowDashes", test::noAdults, {
         "                                                                     Page 1 ",
         " ",
         " ",
@@ -189,10 +199,13 @@ TEST(StageDurationTable, ValuesThatDoNotExistShowDashes)
         "    d - dead.",
         "    Max. longevity of male adult = - ",
         "    Max. longevity of female adult = - ",
-    }));
-}
+    }},
+};
 
-TEST(StageDurationTable, TimeUnitScalesTheDurationsShown)
+INSTANTIATE_TEST_SUITE_P(Cohorts, StageDurationTable, testing::ValuesIn(kTables),
+                         [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+TEST(StageDurationTableTimeUnit, ScalesTheDurationsShown)
 {
     CohortStore s = test::ladybirds();
     s.TimeUnit = 0.5;
