@@ -2,6 +2,7 @@
 
 #include "input/read_data_file.h"
 #include "lifetable/age_stage_matrices.h"
+#include "lifetable/daily_mean_consumption.h"
 #include "lifetable/individual_consumption.h"
 #include "lifetable/longevity.h"
 #include "lifetable/net_consumption.h"
@@ -41,6 +42,7 @@ void runBasicRun(CohortStore& s)
         writeAgeStageMatrices(s);
         life05(s);
         CalStageDailyConsump(s);
+        computeDailyMeanTables(s);
         life06(s);
         life07(s);
         WriteStageConsumptionRawDataInColumnForStatistics(s);

@@ -1,22 +1,21 @@
-// Mean daily consumption per stage and its weighting coefficient, two tables
-// of the main report:
+// The two tables of mean daily consumption per stage and its weighting
+// coefficient that close the main report's statistics:
 //   Da(j) = mean consumption in stage j / mean duration of stage j (plain
 //           stage means; the adult columns per sex),
 //   D(j)  = z(j)/s(j) (weighted by survival),
 //   w(j)  = daily mean of column j / the largest daily mean,
 // each closed by the check sum Sum[Sum[d(j)*s(x,j)]], which equals C0 for D(j).
+// The values are those of DaTable and DjTable (lifetable/daily_mean_consumption).
 #pragma once
 
 #include "store/cohort_store.h"
 
 namespace kolmar {
 
-// Computes Da(j), MaxDailyRate and MaxDailyStage and writes the table
-// "Mean daily consumption rate Da(j) and weighting coefficient".
+// Writes DaTable: "Mean daily consumption rate Da(j) and weighting coefficient".
 void PrintDailyMeanConsumptionBasedonMeans(CohortStore& s);
 
-// Computes MaxDailyRate and MaxDailyStage from D(j) and writes the table
-// "Mean daily consumption rate D(j) and weighting coefficient".
+// Writes DjTable: "Mean daily consumption rate D(j) and weighting coefficient".
 void PrintWeighingCoefBasedOnMatricesZandS(CohortStore& s);
 
 } // namespace kolmar

@@ -55,6 +55,18 @@ struct StageStat {
 using StageRow = std::array<double, kStageCols>;
 using StageStatRow = std::array<StageStat, kStageCols>;
 
+// One table of mean daily consumption per stage column j = 1..m+1 (m female
+// adults, m+1 male adults) and its weighting coefficients.
+struct DailyMeanTable {
+    std::array<int, kStageCols> n{};         // individuals n(j)
+    StageRow d{};                            // daily mean d(j), 0 where it does not exist
+    std::array<bool, kStageCols> hasValue{}; // the row shows d(j) and w(j)
+    StageRow w{};                            // w(j) = d(j) / largest, when largest is not 0
+    double largest = 0;                      // the largest d(j); 0 when none is positive
+    int largestColumn = 0;                   // its column, 0 when none is positive
+    double checkSum = 0;                     // Σ_x Σ_j d(j)·s(x,j)
+};
+
 // A bootstrap statistic over the replicate values v(1..N) that exist, in
 // replicate order: Mean = S/N, Variance = sum of (v - Mean)^2 / (N - 1),
 // SE = sqrt(Variance).
@@ -184,9 +196,8 @@ struct CohortStore {
     std::array<StageStat, 3> PreadultConsStat{}; // 0 "F", 1 "M", 2 "N"
 
     // ---- Daily mean consumption tables ---------------------------------
-    StageRow Da{};
-    double MaxDailyRate = 0;
-    std::string MaxDailyStage;
+    DailyMeanTable DaTable; // d(j) = Da(j), of the stage means
+    DailyMeanTable DjTable; // d(j) = D(j) = z(j)/s(j)
 
     // ---- Stable age-stage distribution and finite predation rate -------
     // Read from the companion life table's SASD file (steps 3 and 3a). The
