@@ -169,9 +169,7 @@ void writeStageConsumptionOfAll(CohortStore& s)
     p.tab(28).text("Consumption rate of each stage").endl();
     writeDashRule(s);
     for (int j = 1; j <= s.StageCount; ++j) {
-        StageStat& r = s.ConsStat[static_cast<std::size_t>(j)];
-        if (r.N != 0 && r.N != 1)
-            r.SE = r.SD / std::sqrt(static_cast<double>(r.N));
+        const StageStat& r = s.ConsStat[static_cast<std::size_t>(j)];
         statRow(p, stageLabel(s, j, "Adult "), "All", r.N, r.Mean, r.SD, r.SE, NColumn::Always);
     }
     writeDashRule(s);

@@ -21,7 +21,7 @@ void writeDevelopmentTimesOfAll(CohortStore& s);             // development time
 void writeDevelopmentTimesPerSexType(CohortStore& s);        // development time from stage 1 per sex type
 void writeSpecialGroupDevelopmentTime(CohortStore& s);       // development time of the special grouping
 void writeSpecialGroupDevelopmentPerSexType(CohortStore& s); // the special grouping per sex type (no statistic)
-void writeStageConsumptionOfAll(CohortStore& s);             // consumption per stage, all (sets ConsStat SE)
+void writeStageConsumptionOfAll(CohortStore& s);             // consumption per stage, all
 void writeStageConsumptionPerSexType(CohortStore& s);        // consumption per stage and sex type
 void writeSpecialGroupConsumptionOfAll(CohortStore& s);      // consumption of the special grouping, all
 void writeSpecialGroupConsumptionPerSexType(CohortStore& s); // consumption of the special grouping per sex type

@@ -91,7 +91,6 @@ CohortStore twoStageStore(const std::string& outputBase)
     s.SGDevStat = stat({10, 8, 8});
     s.ConsStat[1] = stat({10, 12, 8});
     s.ConsStat[2] = stat({30, 9, 20});
-    s.ConsStat[1].SE = s.ConsStat[2].SE = 0; // set by the report itself
     s.TypeConsStat(1, 1) = stat({10});
     s.TypeConsStat(1, 2) = stat({30});
     s.TypeConsStat(2, 1) = stat({12, 8});
@@ -199,8 +198,6 @@ TEST(BasicStatisticsReport, WholeSectionOfATwoStageCohort)
                   row("All stage", "All", " 4 ", " 22.5 ", " 16.34 ", " 8.17 "),
                   kDash,
               }));
-    // The S.E. of each stage's consumption is kept for later readers.
-    EXPECT_DOUBLE_EQ(s.ConsStat[1].SE, 2 / std::sqrt(3.0));
     EXPECT_EQ(s.PageNo, 10);
     EXPECT_EQ(s.TableNo, 12);
 }
@@ -331,7 +328,6 @@ TEST(BasicStatisticsReport, CountColumnWhenNobodyOrOneIsCounted)
                   at({{5, "Adult "}, {22, "F"}, {29, "-"}, {37, "-"}, {47, "-"}, {61, "-"}}),
                   kDash,
               }));
-    EXPECT_EQ(s.ConsStat[1].SE, 0);
 }
 
 TEST(BasicStatisticsReport, PreadultRowsFollowTheCodeLetterAndACohortOfOneHasNoSpread)
