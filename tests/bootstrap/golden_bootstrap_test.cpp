@@ -8,11 +8,13 @@
 // deliberate change (and read the diff).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -33,6 +35,32 @@ std::string withoutClock(const std::string& text)
         out.erase(from, out.find("\r\n", from) - from);
     }
     return out;
+}
+
+// "M/D/YYYY h:mm:ss AM" (or PM): the runs of digits and what lies between them.
+bool hasClockForm(const std::string& text)
+{
+    std::string shape;
+    std::vector<std::size_t> digits;
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::isdigit(static_cast<unsigned char>(text[i]))) {
+            std::size_t j = i;
+            while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+                ++j;
+            shape += '#';
+            digits.push_back(j - i);
+            i = j;
+        } else {
+            shape += text[i++];
+        }
+    }
+    if (shape != "#/#/# #:#:# AM" && shape != "#/#/# #:#:# PM")
+        return false;
+    const std::size_t least[] = {1, 1, 4, 1, 2, 2}, most[] = {2, 2, 4, 2, 2, 2};
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        if (digits[k] < least[k] || digits[k] > most[k])
+            return false;
+    return true;
 }
 
 TEST(GoldenBootstrap, StepsThreeAAndFourOnMite4MatchTheCheckedCopies)
@@ -57,8 +85,12 @@ TEST(GoldenBootstrap, StepsThreeAAndFourOnMite4MatchTheCheckedCopies)
     }
     // The one line that carries the clock is there, in its form.
     const std::string& report = files["cohort_0B_Boot_Output.txt"];
-    EXPECT_TRUE(std::regex_search(report, std::regex("\r\n    Analyzed on : [0-9]{1,2}/[0-9]{1,2}/[0-9]{4} "
-                                                     "[0-9]{1,2}:[0-9]{2}:[0-9]{2} (AM|PM)\r\n")));
+    const std::string clockLine = "\r\n    Analyzed on : ";
+    const std::size_t at = report.find(clockLine);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + clockLine.size();
+    const std::string clock = report.substr(from, report.find("\r\n", from) - from);
+    EXPECT_TRUE(hasClockForm(clock)) << clock;
 
     const fs::path expectedDir = fs::path(golden) / "expected";
     if (std::getenv("KOLMAR_UPDATE_GOLDEN")) {
