@@ -96,13 +96,7 @@ TEST(DailyMeanConsumption, NobodyCompletingTheFirstStage)
 TEST(DailyMeanConsumption, AdultColumnsFollowTheSexCodesInAnyOrder)
 {
     // Stage-name lines M, F, N: column m is still the females', m+1 the males'.
-    CohortStore s = ladybirdStore();
-    s.TypeCode[1] = "M";
-    s.TypeCode[2] = "F";
-    std::swap(s.TypeDurStat(1, 4), s.TypeDurStat(2, 4));
-    std::swap(s.TypeConsStat(1, 4), s.TypeConsStat(2, 4));
-    s.TypeConsStat(1, 4).N = 2; // the males
-    s.Dj = {0, 0, 4, 0.5, 8, 6};
+    CohortStore s = ladybirdStoreMalesFirst();
     computeDailyMeanTables(s);
     EXPECT_EQ(s.DaTable.n[4], 3);
     EXPECT_EQ(s.DaTable.n[5], 2);

@@ -15,6 +15,7 @@ namespace {
 
 using test::crlf;
 using test::ladybirdStore;
+using test::ladybirdStoreMalesFirst;
 
 // A report line from (column, text) pieces: each piece starts at its column.
 std::string at(const std::vector<std::pair<int, std::string>>& pieces)
@@ -148,13 +149,7 @@ TEST(DailyMeanTables, NobodyCompletingTheFirstStage)
 TEST(DailyMeanTables, AdultColumnsFollowTheSexCodesInAnyOrder)
 {
     // Stage-name lines M, F, N: column m is still the females', m+1 the males'.
-    CohortStore s = ladybirdStore();
-    s.TypeCode[1] = "M";
-    s.TypeCode[2] = "F";
-    std::swap(s.TypeDurStat(1, 4), s.TypeDurStat(2, 4));
-    std::swap(s.TypeConsStat(1, 4), s.TypeConsStat(2, 4));
-    s.TypeConsStat(1, 4).N = 2; // the males
-    s.Dj = {0, 0, 4, 0.5, 8, 6};
+    CohortStore s = ladybirdStoreMalesFirst();
     computeDailyMeanTables(s);
     PrintDailyMeanConsumptionBasedonMeans(s);
     computeDailyMeanTables(s);

@@ -5,6 +5,8 @@
 // 3 males 15 days eating 100. s(x,j) at three ages.
 #pragma once
 
+#include <utility>
+
 #include "input/read_data_file.h"
 #include "reports/age_stage_matrix_report.h"
 #include "store/cohort_store.h"
@@ -42,6 +44,20 @@ inline CohortStore ladybirdStore()
     s.Sxj(2, 3) = 0.5;
     s.Sxj(2, 4) = 0.25;
     s.Sxj(2, 5) = 0.5;
+    return s;
+}
+
+// The same cohort with the stage-name lines in the order M, F, N (column m
+// stays the females', m+1 the males'), 2 males, and D(j) given.
+inline CohortStore ladybirdStoreMalesFirst()
+{
+    CohortStore s = ladybirdStore();
+    s.TypeCode[1] = "M";
+    s.TypeCode[2] = "F";
+    std::swap(s.TypeDurStat(1, 4), s.TypeDurStat(2, 4));
+    std::swap(s.TypeConsStat(1, 4), s.TypeConsStat(2, 4));
+    s.TypeConsStat(1, 4).N = 2; // the males
+    s.Dj = {0, 0, 4, 0.5, 8, 6};
     return s;
 }
 
