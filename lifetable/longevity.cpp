@@ -19,6 +19,8 @@ void clearLongevity(CohortStore& s)
     s.MaleAdultDurMax = 0;
     std::fill(s.AliveCount.begin(), s.AliveCount.end(), 0);
     std::fill(s.DailyConsStat.begin(), s.DailyConsStat.end(), StageStat{});
+    std::fill(s.AgeDailySum.begin(), s.AgeDailySum.end(), 0.0);
+    s.AgeDailySumTotal = 0;
     s.MaxDailyConsumption = 0;
     std::fill(s.TotalConsumption.begin(), s.TotalConsumption.end(), 0.0);
     s.TotalConsMax = 0;
@@ -86,6 +88,20 @@ void dailyConsumptionByAge(CohortStore& s)
     }
 }
 
+// The sums of the daily predation table's columns.
+void dailySumsByAge(CohortStore& s)
+{
+    const int ages = static_cast<int>(s.MaxReadAge);
+    for (int x = 0; x < ages; ++x) {
+        double daySum = 0;
+        for (int i = 1; i <= s.CohortSize; ++i)
+            if (s.DailyConsumption(i, x) >= 0)
+                daySum += s.DailyConsumption(i, x);
+        s.AgeDailySum[static_cast<std::size_t>(x)] = daySum;
+        s.AgeDailySumTotal += daySum;
+    }
+}
+
 void totalConsumptionPerIndividual(CohortStore& s)
 {
     for (int i = 1; i <= s.CohortSize; ++i) {
@@ -150,6 +166,7 @@ void life10(CohortStore& s)
     longevity(s);
     stageDurationExtremes(s);
     dailyConsumptionByAge(s);
+    dailySumsByAge(s);
     totalConsumptionPerIndividual(s);
     extremesPerSex(s);
     effectivePredators(s);

@@ -10,6 +10,9 @@
 //   DailyConsStat(x)     consumption at age x over the living (those that ate
 //                        nothing count with 0): Mean, SD, SE
 //   MaxDailyConsumption  largest daily value of the living
+//   AgeDailySum(x)       Σ_i c(i,x) over every individual, x < MaxReadAge (the
+//                        value after the last age counts, the end mark -1 not);
+//                        AgeDailySumTotal = Σ_x of it, in age order
 //   TotalConsumption(i)  Σ_x consumption of i;  TotalConsMax its largest value
 //   Female/Male TotalMax, TotalMin, AdultConsMax, AdultConsMin; AdultConsMax/Min
 //                        over both sexes; NTotalMax over the N individuals

@@ -29,7 +29,6 @@ void life12(CohortStore& s)
     const int total = static_cast<int>(s.MaxReadAge); // the column of the lifetime totals
 
     ++s.TableNo;
-    double sumRowTotal = 0; // the daily sums over all pages, kept unrounded
     int first = 0;
     int last = total <= 8 ? total : 9;
     for (;;) {
@@ -92,16 +91,10 @@ void life12(CohortStore& s)
 
         row("N", [&](int x, int at) { p.tab(at).num(x == total ? n : s.AliveCount[x]); });
         row("Sum", [&](int x, int at) {
-            if (x == total) {
-                p.tab(at).rounded(sumRowTotal, 2);
-                return;
-            }
-            double daySum = 0; // the end mark -1 is left out
-            for (int i = 1; i <= n; ++i)
-                if (s.DailyConsumption(i, x) >= 0)
-                    daySum += s.DailyConsumption(i, x);
-            sumRowTotal += daySum;
-            p.tab(at).num(daySum);
+            if (x == total)
+                p.tab(at).rounded(s.AgeDailySumTotal, 2);
+            else
+                p.tab(at).num(s.AgeDailySum[static_cast<std::size_t>(x)]);
         });
         // Marks of a value that does not exist: "-" at an age, " - " in the Total column.
         const bool single = n <= 1;

@@ -178,6 +178,11 @@ struct CohortStore {
     double FemaleAdultDurMax = 0, MaleAdultDurMax = 0;
     std::vector<int> AliveCount = std::vector<int>(kAgeRows);
     std::vector<StageStat> DailyConsStat = std::vector<StageStat>(kAgeRows);
+    // The column sums of the daily predation table: at each age x below
+    // MaxReadAge the consumption of every individual (the day after its last
+    // age included, the end mark -1 left out), and their sum in age order.
+    std::vector<double> AgeDailySum = std::vector<double>(kDailyCells);
+    double AgeDailySumTotal = 0;
     double MaxDailyConsumption = 0;
     std::vector<double> TotalConsumption;
     double TotalConsMax = 0;

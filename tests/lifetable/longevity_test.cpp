@@ -65,6 +65,13 @@ TEST(Longevity, WholeLivesOfACohort)
     EXPECT_DOUBLE_EQ(s.EffectiveSum, 8);
     EXPECT_DOUBLE_EQ(s.MeanEffectivePredation, 8);
     EXPECT_DOUBLE_EQ(s.TotalConsMax, 8);
+    // The daily sums: 6 at age 3, 1 at ages 11 and 12, over the ages the lists
+    // reach (the female's end mark at age 13).
+    EXPECT_DOUBLE_EQ(s.MaxReadAge, 13);
+    for (int x = 0; x < 13; ++x)
+        EXPECT_DOUBLE_EQ(s.AgeDailySum[x], x == 3 ? 6 : x >= 11 ? 1 : 0) << x;
+    EXPECT_DOUBLE_EQ(s.AgeDailySum[13], 0);
+    EXPECT_DOUBLE_EQ(s.AgeDailySumTotal, 8);
 }
 
 TEST(Longevity, EatingOnlyOnTheFirstDayMakesAnEffectivePredator)

@@ -53,9 +53,8 @@ TEST(DailyPredationTable, SevenColumnsFitOnePage)
     EXPECT_EQ(s.PageNo, 4);
     EXPECT_EQ(s.TableNo, 4);
     // Individual 2 lived 5 units and individual 3 one unit: "0 d" at the age
-    // after the last one, "-" beyond. The Sum row leaves out individual 3's
-    // end mark at age 2, and its Total adds the daily sums 1.4 and 1.4
-    // unrounded. One individual alive at age 5 has no spread.
+    // after the last one, "-" beyond. The Sum row's Total, 2.8, is printed
+    // rounded. One individual alive at age 5 has no spread.
     EXPECT_EQ(s.Report.out().bytes(), crlf({
         "\b",
         "                                                                     Page 4 ",

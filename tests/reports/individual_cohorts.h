@@ -148,6 +148,10 @@ inline CohortStore mites()
     for (int x = 2; x <= 4; ++x)
         s.DailyConsStat[x] = statOf({0, 0});
     s.DailyConsStat[5] = statOf({0});
+    // The daily sums leave out individual 3's end mark at age 2.
+    s.AgeDailySum[0] = 1.4;
+    s.AgeDailySum[1] = 1.4;
+    s.AgeDailySumTotal = 1.4 + 1.4;
     s.ConsStat[1] = statOf({1.4, 1.4});
     s.ConsStat[2] = statOf({0, 0});
     s.EntConsStat[1] = statOf({1.4, 1.4, 0});
