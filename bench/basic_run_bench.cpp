@@ -7,29 +7,14 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "input/dialogs.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
+#include "report_boxes.h"
 #include "support/cohort_generator.h"
 
 namespace {
 
 using namespace kolmar;
-
-// Answers step 1: no flow record, time unit 1, the given file, no specific sample.
-class StepOneAnswers : public Dialogs {
-public:
-    explicit StepOneAnswers(std::string path) : path_(std::move(path)) {}
-    Answer messageBox(const std::string&, Buttons, const std::string&) override { return Answer::No; }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string&) override
-    {
-        return std::string("1");
-    }
-    std::string openFile(const std::string&) override { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::filesystem::path benchFolder()
 {
@@ -42,8 +27,8 @@ void runBasic(benchmark::State& state, const std::string& path)
 {
     for (auto _ : state) {
         CohortStore s;
-        StepOneAnswers answers(path);
-        if (openDataFile(s, answers).outcome != OpenOutcome::ReportOpened)
+        bench::ReportBoxes boxes;
+        if (openDataFile(s, bench::stepOne(path), boxes).outcome != OpenOutcome::ReportOpened)
             throw std::runtime_error("step 1 did not open the main report");
         BasicRun(s);
         benchmark::DoNotOptimize(s.C0Basic);

@@ -21,11 +21,11 @@
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_statistics.h"
 #include "bootstrap/sampling.h"
-#include "input/dialogs.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "store/print_layout.h"
+#include "report_boxes.h"
 #include "support/cohort_generator.h"
 #include "support/companion_files.h"
 
@@ -35,33 +35,6 @@ using namespace kolmar;
 
 constexpr int kB = 100000;
 constexpr int kN = 290;
-
-// Answers the dialogs of steps 1, 3 and 4 in turn.
-class Answers : public Dialogs {
-public:
-    std::vector<std::string> inputs, files;
-    Answer detailed = Answer::No;
-    Answer messageBox(const std::string&, Buttons buttons, const std::string& title) override
-    {
-        if (title == kDetailedResultsTitle)
-            return detailed;
-        return buttons == Buttons::OK || buttons == Buttons::OKCancel ? Answer::OK : Answer::No;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& offered) override
-    {
-        if (inputs.empty())
-            return offered;
-        std::string a = inputs.front();
-        inputs.erase(inputs.begin());
-        return a;
-    }
-    std::string openFile(const std::string&) override
-    {
-        std::string f = files.front();
-        files.erase(files.begin());
-        return f;
-    }
-};
 
 std::filesystem::path benchFolder(const char* name)
 {
@@ -86,18 +59,16 @@ const Prepared& prepared(bool same)
     const auto dir = benchFolder(same ? "same" : "own");
     const std::string data = (dir / "long290.txt").string();
     std::ofstream(data, std::ios::binary) << test::generateCohortText(test::CohortSpec::longLived(1));
-    Answers a;
-    a.inputs = {"1"};
-    a.files = {data};
+    bench::ReportBoxes boxes;
     CohortStore& s = slot->s;
-    if (openDataFile(s, a).outcome != OpenOutcome::ReportOpened)
+    if (openDataFile(s, bench::stepOne(data), boxes).outcome != OpenOutcome::ReportOpened)
         throw std::runtime_error("step 1 did not open the main report");
     BasicRun(s);
     if (same) {
         const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
         const std::string file10 = (dir / "life_10.txt").string();
         std::ofstream(file10, std::ios::binary) << test::companionFile10(t);
-        if (!runFinitePredationRate(s, {SasdVariant::File10, file10}, a))
+        if (!runFinitePredationRate(s, {SasdVariant::File10, file10}, boxes))
             throw std::runtime_error("step 3 failed");
         // File no. 11: B random samples with R0 and λ near the life table's.
         std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," +
@@ -121,18 +92,20 @@ const Prepared& prepared(bool same)
 
 BootstrapRun runStep4(CohortStore& s, const Prepared& p, bool same, int threads)
 {
-    Answers a;
+    BootstrapOptions options;
+    options.normalCurves = false;
     if (same) {
-        a.inputs = {"1"};
-        a.files = {p.file11};
+        options.sameSamples = true;
+        options.file11 = p.file11;
     } else {
-        a.inputs = {"2", std::to_string(kB), std::to_string(kN)};
+        options.ownSamples = SampleCounts{kB, kN};
     }
     BootstrapControl control;
     control.threads = threads;
     control.seed = 2024;
     control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
-    BootstrapRun run = cmdBootstrapClick(s, a, control);
+    bench::ReportBoxes boxes;
+    BootstrapRun run = runBootstrap(s, options, boxes, control);
     if (run.outcome != BootstrapOutcome::Completed)
         throw std::runtime_error("the bootstrap did not complete");
     return run;

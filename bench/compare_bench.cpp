@@ -11,9 +11,9 @@
 
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/treatment_comparison.h"
-#include "input/dialogs.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
+#include "report_boxes.h"
 #include "support/cohort_generator.h"
 
 namespace {
@@ -21,32 +21,6 @@ namespace {
 using namespace kolmar;
 
 constexpr int kB = 100000;
-
-// Answers the dialogs of steps 1 and 4: offered texts, then the queued ones.
-class Answers : public Dialogs {
-public:
-    std::vector<std::string> inputs, files;
-    Answer messageBox(const std::string&, Buttons buttons, const std::string& title) override
-    {
-        if (title == kDetailedResultsTitle)
-            return Answer::No;
-        return buttons == Buttons::OK || buttons == Buttons::OKCancel ? Answer::OK : Answer::No;
-    }
-    std::optional<std::string> inputBox(const std::string&, const std::string&, const std::string& offered) override
-    {
-        if (inputs.empty())
-            return offered;
-        std::string a = inputs.front();
-        inputs.erase(inputs.begin());
-        return a;
-    }
-    std::string openFile(const std::string&) override
-    {
-        std::string f = files.front();
-        files.erase(files.begin());
-        return f;
-    }
-};
 
 const std::vector<std::string>& treatmentFiles()
 {
@@ -85,20 +59,18 @@ void OneTreatmentOwnSamples(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<CohortStore>();
-        Answers a;
-        a.inputs = {"1"};
-        a.files = {data};
-        if (openDataFile(*s, a).outcome != OpenOutcome::ReportOpened)
+        bench::ReportBoxes boxes;
+        if (openDataFile(*s, bench::stepOne(data), boxes).outcome != OpenOutcome::ReportOpened)
             throw std::runtime_error("step 1 did not open the main report");
         BasicRun(*s);
         state.ResumeTiming();
-        Answers b;
-        b.inputs = {"2", std::to_string(kB), "290"};
+        BootstrapOptions options;
+        options.ownSamples = SampleCounts{kB, 290};
         BootstrapControl control;
         control.threads = threads;
         control.seed = 2024;
         control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
-        const BootstrapRun run = cmdBootstrapClick(*s, b, control);
+        const BootstrapRun run = runBootstrap(*s, options, boxes, control);
         if (run.outcome != BootstrapOutcome::Completed)
             throw std::runtime_error("the bootstrap did not complete");
         benchmark::DoNotOptimize(run.replicates.BootC0.data());
