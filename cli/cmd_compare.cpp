@@ -3,7 +3,6 @@
 // [--sasd10a A1 A2 ...] [--out BASE]: the paired bootstrap test between
 // treatments (see bootstrap/treatment_comparison.h). Prints the seed (own
 // samples), B and the paths of the three files written.
-#include <charconv>
 #include <iostream>
 #include <memory>
 
@@ -25,16 +24,6 @@ struct CompareCommandOptions {
     std::string out;
 };
 
-std::optional<std::uint64_t> wholeNumber(const std::string& text)
-{
-    std::uint64_t v = 0;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, v);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end)
-        return std::nullopt;
-    return v;
-}
-
 void runCompare(const CompareCommandOptions& c)
 {
     CompareOptions o;
@@ -42,7 +31,7 @@ void runCompare(const CompareCommandOptions& c)
     if (c.replicates != 0)
         o.replicates = c.replicates;
     if (!c.seed.empty())
-        o.seed = wholeNumber(c.seed);
+        o.seed = seedValue(c.seed);
     o.threads = c.threads;
     o.timeUnit = std::stod(c.timeUnit);
     o.file11 = c.file11;
@@ -78,11 +67,7 @@ void addCompareCommand(CLI::App& app)
                     "bootstrap samples B per treatment (2..100000; default 100000, or the B of the files no. 11)")
         ->check(CLI::Range(2, 100000));
     cmd->add_option("--seed", o->seed, "the seed of the own samples (default from the clock)")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                return wholeNumber(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
-            },
-            "SEED"));
+        ->check(seedCheck());
     cmd->add_option("--threads", o->threads, "worker threads of the bootstrap (default: one per core)")
         ->check(CLI::Range(1, 1024));
     addTimeUnitOption(*cmd, o->timeUnit);

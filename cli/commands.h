@@ -5,6 +5,8 @@
 // UsageError or InputFileError (status 2), OutputError (status 1).
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,5 +40,10 @@ CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit);
 // The value of a --time-unit text as step 1 reads a typed time unit
 // (UsageError when step 1 would not take it).
 double timeUnitValue(const std::string& timeUnit);
+
+// The value of a --seed text: a whole number from 0 to 2^64 - 1, nothing else.
+std::optional<std::uint64_t> seedValue(const std::string& text);
+// The check of a --seed option, with its message.
+CLI::Validator seedCheck();
 
 } // namespace kolmar::cli

@@ -32,4 +32,23 @@ double timeUnitValue(const std::string& timeUnit)
     return *unit;
 }
 
+std::optional<std::uint64_t> seedValue(const std::string& text)
+{
+    std::uint64_t v = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+CLI::Validator seedCheck()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return seedValue(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
+        },
+        "SEED");
+}
+
 } // namespace kolmar::cli

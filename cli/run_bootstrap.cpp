@@ -1,6 +1,5 @@
 #include "cli/run_bootstrap.h"
 
-#include <charconv>
 #include <iostream>
 
 #include "bootstrap/boot_driver.h"
@@ -12,16 +11,6 @@
 namespace kolmar::cli {
 
 namespace {
-
-std::optional<std::uint64_t> parseSeed(const std::string& text)
-{
-    std::uint64_t v = 0;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, v);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end)
-        return std::nullopt;
-    return v;
-}
 
 std::string rounded4(double v) { return displayNumber(roundTo(v, 4)); }
 
@@ -51,11 +40,7 @@ void addBootstrapOptions(CLI::App& cmd, BootstrapArguments& o)
         ->check(CLI::Range(1, kMaxSampleSize))
         ->needs(mode);
     cmd.add_option("--seed", o.seed, "own samples: the seed of the random draws (default from the clock)")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                return parseSeed(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
-            },
-            "SEED"))
+        ->check(seedCheck())
         ->needs(mode);
     cmd.add_option("--threads", o.threads, "worker threads of the bootstrap (default: one per core)")
         ->check(CLI::Range(1, 1024))
@@ -95,7 +80,7 @@ void runBootstrapStep(CohortStore& s, NoticeDialogs& dialogs, const BootstrapArg
     BootstrapControl control;
     control.threads = o.threads;
     if (!o.seed.empty())
-        control.seed = parseSeed(o.seed);
+        control.seed = seedValue(o.seed);
     const BootstrapRun run = runBootstrap(s, options, dialogs, control);
     switch (run.outcome) {
     case BootstrapOutcome::Completed:
