@@ -143,15 +143,15 @@ void CalStageDailyConsump(CohortStore& s)
         }
     for (int x = 0; x <= s.MaxAge; ++x) {
         const int* n = s.Nxj.row(x);
-        const double* t = s.Txj.row(x);
-        for (int j = 1; j <= m + 1; ++j) {
+        for (int j = 1; j <= m + 1; ++j)
             s.StageIndDays[j] += n[j];
-            s.Tj[j] += t[j];
-        }
         // Both adult columns, age by age.
         s.StageIndDays[m + 2] += n[m] + n[m + 1];
-        s.Tj[m + 2] += t[m] + t[m + 1];
     }
+    // The stages and both adult columns: the column totals of T(x,j) that
+    // life04 formed.
+    for (int j = 1; j <= m + 2; ++j)
+        s.Tj[j] = s.StageTotalConsumption[j];
 
     if (s.StageIndDays[m + 3] != 0)
         s.ConsStat[m + 3].Mean = s.Tj[m + 3] / s.CohortSize;

@@ -24,14 +24,17 @@
 // CalStageDailyConsump, per stage column j (m+2 both adult columns, m+3 all
 // pre-adult stages):
 //   StageIndDays(j)          Σ_x n(x,j), individual-days spent in the column
-//   Tj(j)                    Σ_x T(x,j), consumption in the column
+//   Tj(j)                    Σ_x T(x,j), consumption in the column: life04's
+//                            StageTotalConsumption(j) for j <= m+2; for m+3 one
+//                            running sum, stage after stage, each over its ages
 //   StageDailyConsumption(j) Tj(j) / StageIndDays(j), and its copy StageDailyConsumptionKept;
 //                            0 for a column without individual-days
 //   ConsStat(m+3).Mean       replaced by Tj(m+3) / CohortSize when the pre-adult
 //                            columns have individual-days
 //
 // Every accumulator is cleared first, so a store can be computed again.
-// Needs n(x,j), c(x,j), s(x,j), T(x,j) and s(j) (life03).
+// Needs n(x,j), c(x,j), s(x,j), T(x,j) and s(j) (life03); CalStageDailyConsump
+// also life04's totals.
 #pragma once
 
 #include "store/cohort_store.h"
