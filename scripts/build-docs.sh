@@ -39,7 +39,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 targets=(kolmar-cli)
 with_qt=0
-if cmake --build "$build" --target help | grep -q '^kolmar:'; then
+if [ -d "$build/CMakeFiles/kolmar.dir" ]; then  # the desktop program is a target where Qt 6 was found
   targets+=(kolmar)
   with_qt=1
 fi
@@ -61,6 +61,7 @@ fi
 "${generate[@]}"
 
 echo "== The manual covers every written file, message and option"
+python3 docs/tools/test_check_manual.py
 python3 docs/tools/check_manual.py --generated "$src/generated"
 
 echo "== HTML"

@@ -117,6 +117,15 @@ class KolmarText(SphinxDirective):
         return [nodes.literal_block(text, text)]
 
 
+def caption(name):
+    """"07_chart_3_cxj.png" -> "chart 3 cxj": the running number and the
+    ending left out."""
+    words = name[:-4].split("_")
+    if words and words[0].isdigit():
+        words = words[1:]
+    return " ".join(words)
+
+
 class KolmarScreenshots(SphinxDirective):
     """``.. kolmar-screenshots:: desktop`` shows the screenshots the build took
     (or says that this copy was built without them). Arguments after the
@@ -139,11 +148,13 @@ class KolmarScreenshots(SphinxDirective):
             return [p]
         out = []
         for w in wanted or [""]:
+            if w and not any(w in name for name in names):
+                logger.warning("no %s screenshot is named like %r", kind, w, location=self.get_location())
             for name in names:
                 if w in name:
                     fig = nodes.figure()
                     fig += nodes.image(uri="/generated/screenshots/%s/%s" % (kind, name), alt=name, width="640px")
-                    fig += nodes.caption(text=name[:-4])
+                    fig += nodes.caption(text=caption(name))
                     out.append(fig)
                     if w:
                         break
