@@ -16,6 +16,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 EXAMPLES = os.path.join(ROOT, "examples")
@@ -48,7 +49,7 @@ class Runner:
     def run(self, folder, args, console=None, data=DATA, expect=0):
         """Runs kolmar-cli in folder; records the files it wrote."""
         before = set(os.listdir(folder))
-        r = subprocess.run([self.cli] + args, cwd=folder, capture_output=True, timeout=900)
+        r = subprocess.run([self.cli] + args, cwd=folder, capture_output=True, timeout=900, env=quiet_env())
         out = r.stdout.decode("latin-1").replace("\r\n", "\n")
         err = r.stderr.decode("latin-1").replace("\r\n", "\n")
         if r.returncode != expect:
@@ -61,6 +62,17 @@ class Runner:
         for name in sorted(set(os.listdir(folder)) - before):
             self.files.append({"folder": os.path.basename(folder), "data": base, "name": name})
         return out, err
+
+
+def quiet_env():
+    """The environment of the programs: offscreen Qt with a runtime folder of
+    its own, so that Qt adds no notice of its own to what they print."""
+    runtime = os.path.join(tempfile.gettempdir(), "kolmar-docs-runtime-%d" % os.getuid())
+    os.makedirs(runtime, mode=0o700, exist_ok=True)
+    os.chmod(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    return env
 
 
 def quote(a):
@@ -179,9 +191,9 @@ def error_examples(r):
             fields[-1] = "-" + fields[-1].strip()
             lines[k] = ",".join(fields) + ",\r"
             break
-    with open(os.path.join(d, "mite-c3.txt"), "w", encoding="latin-1", newline="") as f:
+    with open(os.path.join(d, "ladybird-typo.txt"), "w", encoding="latin-1", newline="") as f:
         f.write("\n".join(lines))
-    r.run(d, ["check", "mite-c3.txt"], console="error_c3", data="mite-c3.txt", expect=3)
+    r.run(d, ["check", "ladybird-typo.txt"], console="error_c3", data="ladybird-typo.txt", expect=3)
     r.files = [f for f in r.files if f["folder"] != "errors"]
 
 
@@ -207,8 +219,8 @@ def screenshots(out, gui, web_dir):
         tmp = os.path.join(out, "shots-tmp")
         shutil.rmtree(tmp, ignore_errors=True)
         os.makedirs(tmp)
-        env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
-        res = subprocess.run([gui, "--screenshots", tmp], cwd=ROOT, env=env, capture_output=True, timeout=900)
+        res = subprocess.run([gui, "--screenshots", tmp], cwd=ROOT, env=quiet_env(), capture_output=True,
+                             timeout=900)
         if res.returncode != 0:
             sys.exit("generate: kolmar --screenshots gave status %d\n%s" % (res.returncode, res.stderr.decode()))
         for name in sorted(os.listdir(tmp)):
