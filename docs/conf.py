@@ -20,6 +20,8 @@ html_theme = "alabaster"
 html_theme_options = {
     "description": "Age-stage, two-sex consumption life tables",
     "fixed_sidebar": False,
+    "page_width": "1180px",
+    "sidebar_width": "240px",
     "show_powered_by": False,
     "font_family": "DejaVu Sans, Liberation Sans, Arial, sans-serif",
     "head_font_family": "DejaVu Sans, Liberation Sans, Arial, sans-serif",
@@ -32,7 +34,8 @@ html_last_updated_fmt = None
 html_use_index = False
 html_domain_indices = False
 # Every page works from a folder of files: no script or font from elsewhere.
-html_static_path = []
+html_static_path = ["_static"]
+html_css_files = ["kolmar.css"]
 smartquotes = False
 highlight_language = "none"
 
