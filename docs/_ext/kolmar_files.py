@@ -102,12 +102,16 @@ class KolmarFile(SphinxDirective):
 
 
 class KolmarText(SphinxDirective):
-    """``.. kolmar-text:: console/run_basic.txt`` shows a generated text whole."""
+    """``.. kolmar-text:: console/run_basic.txt`` shows a generated text whole
+    (``:optional:``: nothing where the build did not make it)."""
     required_arguments = 1
     final_argument_whitespace = True
+    option_spec = {"optional": directives.flag}
 
     def run(self):
         path = os.path.join(self.env.config.kolmar_generated, self.arguments[0])
+        if not os.path.exists(path) and "optional" in self.options:
+            return []
         if not os.path.exists(path):
             logger.warning("the generated text %s is missing", self.arguments[0], location=self.get_location())
             return []
