@@ -136,7 +136,8 @@ def check_messages(result, docs, root):
                 continue
             seen.add(piece)
             result.check(normalized(piece) in chapter,
-                         "the message text %r (%s) is not in docs/messages.rst" % (piece, rel))
+                         "the message text %r (%s) is not in docs/messages.rst (a text that is shown to "
+                         "nobody goes into NOT_MESSAGES of docs/tools/check_manual.py)" % (piece, rel))
 
 
 def check_options(result, generated, docs):
