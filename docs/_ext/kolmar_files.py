@@ -19,9 +19,9 @@ from kolmar_patterns import matches
 logger = logging.getLogger(__name__)
 
 
-def parse_lines(spec, count):
+def parse_lines(chosen_lines, count):
     chosen = []
-    for part in spec.split(","):
+    for part in chosen_lines.split(","):
         part = part.strip()
         if not part:
             continue
@@ -75,7 +75,7 @@ class KolmarFile(SphinxDirective):
         lines = text.replace("\r\n", "\n").split("\n")
         if lines and lines[-1] == "":
             lines.pop()
-        spec = self.options.get("lines", "1-12")
+        chosen_lines = self.options.get("lines", "1-12")
         if "find" in self.options:
             # Lines from the first line holding each text, :count: of them.
             count = self.options.get("count", 12)
@@ -87,8 +87,8 @@ class KolmarFile(SphinxDirective):
                     logger.warning("%s holds no line with %r", rec["name"], text, location=self.get_location())
                     continue
                 parts.append("%d-%d" % (at + 1, at + count))
-            spec = ", ".join(parts) or "1-12"
-        ranges = parse_lines(spec, len(lines))
+            chosen_lines = ", ".join(parts) or "1-12"
+        ranges = parse_lines(chosen_lines, len(lines))
         shown = []
         for a, b in ranges:
             if shown:
@@ -96,7 +96,7 @@ class KolmarFile(SphinxDirective):
             shown.extend(lines[a - 1:b])
         if ranges and ranges[-1][1] < len(lines):
             shown.append("...")
-        intro += nodes.Text(" (%d lines; shown: lines %s)" % (len(lines), spec))
+        intro += nodes.Text(" (%d lines; shown: lines %s)" % (len(lines), chosen_lines))
         block = nodes.literal_block("\n".join(shown), "\n".join(shown))
         return [intro, block]
 
