@@ -5,7 +5,8 @@ name that a run of the example wrote at build time (generated/files.json).
 Options: ``:folder:`` the run (full, basic, step3, own, sample, tools,
 compare) to take the file from; ``:lines:`` the lines to show, e.g.
 ``1-12, 40-44`` (default 1-12); ``:image:`` show the file as a picture;
-``:noexcerpt:`` name the file without showing it."""
+``:noexcerpt:`` name the file without showing it; ``:optional:`` a file
+that only some builds write (the charts need Qt 6)."""
 import json
 import os
 
@@ -44,6 +45,7 @@ class KolmarFile(SphinxDirective):
         "lines": directives.unchanged,
         "image": directives.flag,
         "noexcerpt": directives.flag,
+        "optional": directives.flag,
         "find": directives.unchanged,
         "count": directives.positive_int,
     }
@@ -55,6 +57,8 @@ class KolmarFile(SphinxDirective):
             records = json.load(f)
         folder = self.options.get("folder")
         found = [r for r in records if (not folder or r["folder"] == folder) and matches(pattern, r)]
+        if not found and "optional" in self.options:
+            return []
         if not found:
             logger.warning("no file of the example's runs matches %r%s", pattern,
                            " in the run %r" % folder if folder else "", location=self.get_location())
@@ -133,9 +137,11 @@ def caption(name):
 class KolmarScreenshots(SphinxDirective):
     """``.. kolmar-screenshots:: desktop`` shows the screenshots the build took
     (or says that this copy was built without them). Arguments after the
-    first choose shots by a part of their names."""
+    first choose shots by a part of their names; ``:count: N`` shows the first
+    N."""
     required_arguments = 1
     optional_arguments = 20
+    option_spec = {"count": directives.positive_int}
 
     def run(self):
         kind = self.arguments[0]
@@ -144,12 +150,19 @@ class KolmarScreenshots(SphinxDirective):
         with open(os.path.join(generated, "screenshots", kind + ".json"), encoding="utf-8") as f:
             names = json.load(f)
         if not names:
+            # Said once a page.
+            said = self.env.temp_data.setdefault("kolmar_no_screenshots", set())
+            if kind in said:
+                return []
+            said.add(kind)
             p = nodes.paragraph()
             p += nodes.emphasis(text="This copy of the manual was built without the %s screenshots; "
                                      "scripts/build-docs.sh adds them when the %s is built." % (
                                          "desktop program's" if kind == "desktop" else "browser version's",
                                          "desktop program" if kind == "desktop" else "browser version"))
             return [p]
+        if "count" in self.options:
+            names = names[:self.options["count"]]
         out = []
         for w in wanted or [""]:
             if w and not any(w in name for name in names):
