@@ -153,7 +153,8 @@ def run_steps(r, with_charts):
 
 def run_help(r):
     """The help texts of kolmar-cli and of each command it lists."""
-    res = subprocess.run([r.cli, "--help"], capture_output=True, timeout=60)
+    # The program is called by its name, as the help texts show it.
+    res = subprocess.run(["kolmar-cli", "--help"], executable=r.cli, capture_output=True, timeout=60)
     main_help = res.stdout.decode("latin-1")
     commands, listing = [], False
     for line in main_help.splitlines():
@@ -169,7 +170,7 @@ def run_help(r):
     rst = []
     for c in [None] + commands:
         if c is not None:
-            res = subprocess.run([r.cli, c, "--help"], capture_output=True, timeout=60)
+            res = subprocess.run(["kolmar-cli", c, "--help"], executable=r.cli, capture_output=True, timeout=60)
             texts[c] = res.stdout.decode("latin-1")
         title = "kolmar-cli %s--help" % ("" if c is None else c + " ")
         rst += [title, "^" * len(title), "", ".. kolmar-text:: help/%s.txt" % (c or "kolmar-cli"), ""]
