@@ -8,7 +8,10 @@
 #      the command line without Qt, assertions on, and their tests (this also
 #      proves that the core builds where Qt is absent),
 #   3. the libFuzzer targets (clang), one per reader of outside input, each
-#      for a bounded run.
+#      for a bounded run,
+#   4. the user manual, built with the programs of step 1 (warnings are
+#      errors) and checked: every file the example's runs write has its
+#      section, every message text and every command-line option its entry.
 # Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -54,3 +57,6 @@ for target in "${fuzz_targets[@]}"; do
     -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus/$target"
 done
 echo "Fuzzing found nothing."
+
+echo "== The user manual"
+KOLMAR_BUILD_DIR="$prefix" scripts/build-docs.sh

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the user manual into build-docs/html (Sphinx, warnings are errors).
+#
+# Installs what is missing (the build tools and Qt through install-deps.sh,
+# Sphinx), builds kolmar-cli (and the desktop program kolmar where Qt 6 is)
+# in $KOLMAR_BUILD_DIR (default build-docs/build; CI passes its own build
+# folder), runs every step on the bundled example for the file reference,
+# takes the screenshots (kolmar --screenshots; build-web/screenshots when the
+# browser version's test left them), checks that the manual covers every
+# written file, message and command-line option (docs/tools/check_manual.py)
+# and builds the HTML. The manual opens at build-docs/html/index.html.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+build="${KOLMAR_BUILD_DIR:-build-docs/build}"
+jobs="${KOLMAR_JOBS:-2}"
+
+scripts/install-deps.sh
+doc_packages=(python3 python3-sphinx python3-alabaster)
+missing=()
+for p in "${doc_packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}"
+fi
+
+echo "== The programs (in $build)"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKOLMAR_TESTS=OFF -DKOLMAR_BENCH=OFF
+fi
+targets=(kolmar-cli)
+with_qt=0
+if [ -d "$build/CMakeFiles/kolmar.dir" ]; then  # the desktop program is a target where Qt 6 was found
+  targets+=(kolmar)
+  with_qt=1
+fi
+cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+
+echo "== The example's runs, help texts and screenshots"
+src=build-docs/src
+rm -rf "$src" build-docs/html
+mkdir -p build-docs
+cp -r docs "$src"
+rm -rf "$src/tools"
+generate=(python3 docs/tools/generate.py --cli "$build/kolmar-cli" --out "$src/generated")
+if ((with_qt)); then
+  generate+=(--gui "$build/kolmar" --charts)
+fi
+if [ -d build-web/screenshots ]; then
+  generate+=(--web-shots build-web/screenshots)
+fi
+"${generate[@]}"
+
+echo "== The manual covers every written file, message and option"
+python3 docs/tools/test_check_manual.py
+python3 docs/tools/check_manual.py --generated "$src/generated"
+
+echo "== HTML"
+version="$(sed -n 's/^project(Kolmar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+KOLMAR_VERSION="$version" sphinx-build -W --keep-going -q -b html "$src" build-docs/html
+
+# Every page must work from its folder alone: no script, style or font from elsewhere.
+if grep -rlE '(src|href)="(https?:)?//' build-docs/html --include='*.html' >/dev/null; then
+  grep -rnoE '(src|href)="(https?:)?//[^"]*"' build-docs/html --include='*.html' | head
+  echo "build-docs.sh: a page refers to a file outside the manual" >&2
+  exit 1
+fi
+echo "The manual: build-docs/html/index.html"
