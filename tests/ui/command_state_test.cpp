@@ -1,7 +1,7 @@
 // The order in which the main window's commands become available.
 #include <QtTest>
 
-#include "ui/command_state.h"
+#include "ui/main/command_state.h"
 
 using kolmar::ui::Command;
 using kolmar::ui::CommandState;

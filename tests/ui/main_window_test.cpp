@@ -18,13 +18,13 @@
 #include "bootstrap/boot_file11.h"
 #include "predation/sasd_file.h"
 #include "store/cohort_store.h"
-#include "ui/command_state.h"
-#include "ui/greeting.h"
-#include "ui/main_window.h"
-#include "ui/prey_quiz.h"
-#include "ui/prey_quiz_window.h"
-#include "ui/scripted_dialogs.h"
-#include "ui/window_hub.h"
+#include "ui/main/command_state.h"
+#include "ui/main/greeting.h"
+#include "ui/main/main_window.h"
+#include "ui/main/prey_quiz.h"
+#include "ui/main/prey_quiz_window.h"
+#include "ui/screenshots/scripted_dialogs.h"
+#include "ui/app/window_hub.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;
