@@ -3,7 +3,6 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QThread>
 
 namespace kolmar::ui {
 
@@ -74,38 +73,6 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
 std::string QtDialogs::openFile(const std::string& title)
 {
     return QFileDialog::getOpenFileName(parent_, q(title)).toStdString();
-}
-
-template <class F>
-auto GuiThreadDialogs::onWindowThread(F&& f) -> decltype(f())
-{
-    if (!context_ || QThread::currentThread() == context_->thread())
-        return f();
-    decltype(f()) result{};
-    QMetaObject::invokeMethod(context_, [&] { result = f(); }, Qt::BlockingQueuedConnection);
-    return result;
-}
-
-Answer GuiThreadDialogs::messageBox(const std::string& prompt, Buttons buttons, const std::string& title)
-{
-    return onWindowThread([&] { return inner_.messageBox(prompt, buttons, title); });
-}
-
-Answer GuiThreadDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
-                                            const std::string& title)
-{
-    return onWindowThread([&] { return inner_.detailedMessageBox(prompt, detail, buttons, title); });
-}
-
-std::optional<std::string> GuiThreadDialogs::inputBox(const std::string& prompt, const std::string& title,
-                                                      const std::string& defaultText)
-{
-    return onWindowThread([&] { return inner_.inputBox(prompt, title, defaultText); });
-}
-
-std::string GuiThreadDialogs::openFile(const std::string& title)
-{
-    return onWindowThread([&] { return inner_.openFile(title); });
 }
 
 } // namespace kolmar::ui

@@ -16,12 +16,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "bootstrap/boot_engine.h"
 #include "input/dialogs.h"
 #include "store/errors.h"
+#include "ui/app/bootstrap_runner.h"
 #include "ui/app/qt_dialogs.h"
 #include "ui/app/window_hub.h"
 
@@ -77,6 +77,10 @@ CompareWindow::CompareWindow(WindowHub& hub) : SecondaryWindow(hub, "frmCompare"
 {
     ownDialogs_ = std::make_unique<QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
+    // The comparison asks nothing while it runs.
+    runner_ = new BootstrapRunner(*ownDialogs_, this);
+    connect(runner_, &BootstrapRunner::progress, this, &CompareWindow::showProgress);
+    connect(runner_, &BootstrapRunner::ended, this, &CompareWindow::runFinished);
 
     // The treatments.
     auto* files = new QGroupBox(tr("Treatments (one data file each)"), this);
@@ -196,11 +200,12 @@ CompareWindow::CompareWindow(WindowHub& hub) : SecondaryWindow(hub, "frmCompare"
 
 CompareWindow::~CompareWindow()
 {
-    cancelled_ = true;
-    if (thread_) {
-        thread_->wait();
-        delete thread_;
-    }
+    runner_->finish();
+}
+
+bool CompareWindow::running() const
+{
+    return runner_->running();
 }
 
 void CompareWindow::load()
@@ -291,7 +296,7 @@ void CompareWindow::updateControls()
     bFromFile11_->setEnabled(!busy && every11);
     replicates_->setEnabled(!busy && !(every11 && bFromFile11_->isChecked()));
     run_->setEnabled(!busy);
-    cancel_->setEnabled(busy && !cancelled_);
+    cancel_->setEnabled(busy && !runner_->cancelRequested());
 }
 
 // ---- The run -----------------------------------------------------------------
@@ -306,7 +311,6 @@ bool CompareWindow::run()
         return false;
     }
     clearResult();
-    cancelled_ = false;
     outcome_ = Outcome{};
     const int treatments = static_cast<int>(check.options->dataFiles.size());
     progress_->setRange(0, check.options->replicates.value_or(100000) * treatments);
@@ -314,13 +318,10 @@ bool CompareWindow::run()
     status_->setText(tr("Checking and analysing the data files..."));
 
     const CompareOptions options = *check.options;
-    thread_ = QThread::create([this, options] {
+    const bool started = runner_->start([this, options](Dialogs&, const BootstrapControl& control) {
         Outcome out;
-        const CompareProgress progress = [this](const BootstrapProgress& p) {
-            QMetaObject::invokeMethod(this, [this, p] { showProgress(p); }, Qt::QueuedConnection);
-        };
         try {
-            out.result = compareTreatments(options, progress, &cancelled_);
+            out.result = compareTreatments(options, control.progress, control.cancel);
             out.kind = out.result.completed ? Outcome::Kind::Completed : Outcome::Kind::Cancelled;
         } catch (const CompareError& e) {
             out.kind = Outcome::Kind::BadOptions;
@@ -343,17 +344,15 @@ bool CompareWindow::run()
         }
         outcome_ = std::move(out);
     });
-    connect(thread_, &QThread::finished, this, &CompareWindow::runFinished);
     updateControls();
-    thread_->start();
-    return true;
+    return started;
 }
 
 void CompareWindow::cancel()
 {
     if (!running())
         return;
-    cancelled_ = true;
+    runner_->cancel();
     status_->setText(tr("Cancelling..."));
     updateControls();
 }
@@ -364,7 +363,7 @@ void CompareWindow::showProgress(const BootstrapProgress& p)
         return;
     progress_->setRange(0, p.total);
     progress_->setValue(p.done);
-    if (!cancelled_)
+    if (!runner_->cancelRequested())
         status_->setText(tr("Bootstrap of the treatments: %1 of %2 samples, about %3 s left")
                              .arg(p.done)
                              .arg(p.total)
@@ -374,11 +373,7 @@ void CompareWindow::showProgress(const BootstrapProgress& p)
 
 void CompareWindow::runFinished()
 {
-    // The signal of a run that waitForRun already ended may come late.
-    if (!thread_ || !thread_->isFinished())
-        return;
-    thread_->deleteLater();
-    thread_ = nullptr;
+    // The runner hands over each end once.
     const Outcome out = std::move(outcome_);
     result_ = out.result;
     updateControls();
@@ -393,12 +388,14 @@ void CompareWindow::runFinished()
     case Outcome::Kind::BadOptions:
     case Outcome::Kind::Failed:
         status_->setText(tr("Not compared: no file was written."));
-        dialogs_->messageBox(out.text, Buttons::OK, kTitle);
+        if (!runner_->ending())
+            dialogs_->messageBox(out.text, Buttons::OK, kTitle);
         break;
     case Outcome::Kind::DataError:
         // The comparison stops; the desktop program goes on.
         status_->setText(tr("Not compared: no file was written."));
-        dialogs_->detailedMessageBox(out.text, out.detail, Buttons::OK, out.title);
+        if (!runner_->ending())
+            dialogs_->detailedMessageBox(out.text, out.detail, Buttons::OK, out.title);
         break;
     }
     emit runEnded();
@@ -406,13 +403,13 @@ void CompareWindow::runFinished()
 
 void CompareWindow::waitForRun()
 {
-    while (thread_) {
-        thread_->wait(50);
-        QApplication::processEvents();
-        if (thread_ && thread_->isFinished())
-            runFinished();
-    }
+    runner_->wait();
     QApplication::processEvents(); // the progress still queued
+}
+
+void CompareWindow::finish()
+{
+    runner_->finish();
 }
 
 void CompareWindow::clearResult()

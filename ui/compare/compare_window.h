@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -24,7 +23,6 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QThread;
 
 namespace kolmar {
 class Dialogs;
@@ -32,6 +30,8 @@ struct BootstrapProgress;
 }
 
 namespace kolmar::ui {
+
+class BootstrapRunner;
 
 class CompareWindow : public SecondaryWindow {
     Q_OBJECT
@@ -58,9 +58,12 @@ public:
     bool run();
     // "Cancel": the running comparison stops and writes nothing.
     void cancel();
-    bool running() const { return thread_ != nullptr; }
+    bool running() const;
     // Waits until a running comparison has ended (tests, the screenshots).
     void waitForRun();
+    // The program ends: a running comparison is cancelled and waited for,
+    // and no message is shown any more.
+    void finish();
 
     // The last comparison that ended: completed, or cancelled/failed
     // (completed false).
@@ -125,8 +128,7 @@ private:
     QPlainTextEdit* written_ = nullptr;
     QPushButton* back_ = nullptr;
 
-    QThread* thread_ = nullptr;
-    std::atomic<bool> cancelled_{false};
+    BootstrapRunner* runner_ = nullptr;
     Outcome outcome_;
     CompareResult result_;
     QString lastFolder_;

@@ -1,5 +1,7 @@
 #include "ui/main/command_state.h"
 
+#include "ui/main/chart_commands.h"
+
 namespace kolmar::ui {
 
 CommandState::CommandState()
@@ -35,6 +37,7 @@ void CommandState::basicRunCompleted(bool computed)
 void CommandState::finitePredationRateDone()
 {
     set(Command::Px, true);
+    pxOpen_ = true;
 }
 
 void CommandState::bootstrapFile11Chosen()
@@ -58,22 +61,25 @@ void CommandState::bootstrapAnswered()
 
 void CommandState::bootstrapReplicatesStarted()
 {
-    for (Command c : {Command::Lx, Command::Cx, Command::LxCx, Command::Gxj, Command::Dxj, Command::Cxj, Command::Sxj,
-                      Command::Px})
-        set(c, false);
+    for (const ChartCommand& c : kChartCommands)
+        set(c.command, false);
 }
 
-void CommandState::bootstrapFinished(bool completed)
+void CommandState::bootstrapFilesWritten()
 {
-    if (completed) {
-        set(Command::LargeGraph, false);
-        set(Command::Bootstrap, false);
+    set(Command::LargeGraph, false);
+    set(Command::Bootstrap, false);
+}
+
+void CommandState::bootstrapEnded(bool completed, bool finalMessage)
+{
+    if (!completed) {
+        for (const ChartCommand& c : kChartCommands)
+            set(c.command, c.command != Command::Px || pxOpen_);
     }
-}
-
-void CommandState::bootstrapCommandEnded()
-{
-    set(Command::BootResults, true);
+    if (finalMessage)
+        set(Command::BootResults, true);
+    busy_ = false;
 }
 
 void CommandState::bootResultsClosed()

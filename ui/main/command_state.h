@@ -42,10 +42,15 @@ public:
     // The replicates start: the chart commands are closed while the
     // frequency chart takes the curve chart's place.
     void bootstrapReplicatesStarted();
-    // The replicates are done (or were cancelled: `completed` false).
-    void bootstrapFinished(bool completed);
-    // The bootstrap command ended (its final message was shown).
-    void bootstrapCommandEnded();
+    // Every replicate is done and the bootstrap files are written: the
+    // bootstrap and the large graph close.
+    void bootstrapFilesWritten();
+    // The bootstrap command ended. `completed`: its files are written, and
+    // the chart commands stay closed (the frequency chart stands in the
+    // curve chart's place); otherwise (cancelled, a question cancelled, file
+    // no. 11 rejected or not chosen, an error) the chart commands open again.
+    // `finalMessage`: its closing message was shown, "Boot. results" opens.
+    void bootstrapEnded(bool completed, bool finalMessage);
     // "Go back to mainform" of the bootstrap result window.
     void bootResultsClosed();
     // A long command runs: every command waits until it ends.
@@ -78,6 +83,7 @@ private:
     std::array<bool, static_cast<int>(Command::Count)> enabled_{};
     std::array<bool, static_cast<int>(Command::Count)> visible_{};
     bool busy_ = false;
+    bool pxOpen_ = false; // step 3 or 3a opened "P(x)"
 };
 
 } // namespace kolmar::ui

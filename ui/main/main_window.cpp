@@ -4,40 +4,33 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <chrono>
 
-#include "bootstrap/boot_driver.h"
 #include "charts/chart_widget.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "predation/finite_predation_rate.h"
-#include "store/print_layout.h"
 #include "store/errors.h"
 #include "tools/precision_change.h"
 #include "tools/stage_grouping.h"
 #include "tools/time_unit_split.h"
-#include "tools/version_text.h"
+#include "ui/app/bootstrap_runner.h"
 #include "ui/app/click_label.h"
-#include "ui/main/main_window_pictures.h"
-#include "ui/main/prey_quiz_window.h"
-#include "ui/app/qt_dialogs.h"
-#include "ui/main/quotations.h"
 #include "ui/app/window_hub.h"
-#include "ui/app/window_printer.h"
+#include "ui/compare/compare_window.h"
+#include "ui/main/bootstrap_status_panel.h"
+#include "ui/main/chart_commands.h"
+#include "ui/main/graph_frame.h"
+#include "ui/main/prey_quiz_window.h"
+#include "ui/main/quotations.h"
+#include "ui/main/step_dialogs.h"
 
 namespace kolmar::ui {
 
@@ -47,34 +40,6 @@ QString q(const std::string& s)
 {
     return QString::fromStdString(s);
 }
-
-// Answers the first open-file dialog with a path dropped on the window; every
-// other question goes to the real dialogs.
-class DroppedFileDialogs : public Dialogs {
-public:
-    DroppedFileDialogs(Dialogs& inner, std::string path) : inner_(inner), path_(std::move(path)) {}
-    Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override
-    {
-        return inner_.messageBox(prompt, buttons, title);
-    }
-    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
-                                        const std::string& defaultText) override
-    {
-        return inner_.inputBox(prompt, title, defaultText);
-    }
-    std::string openFile(const std::string& title) override
-    {
-        if (!path_.empty())
-            return std::exchange(path_, std::string());
-        return inner_.openFile(title);
-    }
-
-private:
-    Dialogs& inner_;
-    std::string path_;
-};
-
-const char* const kCongratulation = "Congratulation!";
 
 } // namespace
 
@@ -90,13 +55,16 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     store_.TimeUnit = 1;
     uniform_ = [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); };
 
+    status_ = new BootstrapStatusPanel(this);
+    headline_ = new HeadlinePanel;
+    graph_ = new GraphFrame(*status_);
     auto* left = new QVBoxLayout;
     left->addWidget(buildTitleGroup());
     left->addWidget(buildStepFrame());
-    left->addWidget(buildResultFrame());
+    left->addWidget(headline_);
     left->addStretch();
     auto* right = new QVBoxLayout;
-    right->addWidget(buildGraphFrame(), 1);
+    right->addWidget(graph_, 1);
     right->addWidget(buildFiguresFrame());
     right->addWidget(buildAuthorFrame());
     auto* layout = new QHBoxLayout(this);
@@ -105,9 +73,8 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
 
     quiz_ = new PreyQuizWindow(hub_, this);
 
-    // Start: the charts, the introduction panel and the boot labels hidden,
-    // the greeting shown, a random quotation.
-    intro_->setText(QStringLiteral("\n") + q(introductionText()) + QStringLiteral("\n\n\n") + randomQuote());
+    // Start: the picture and the greeting shown, a random quotation.
+    introductionPanel()->setText(QStringLiteral("\n") + q(introductionText()) + QStringLiteral("\n\n\n") + randomQuote());
     quote_->setText(randomQuote());
     showIntroductionPanel(false);
 
@@ -116,356 +83,42 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(timer_, &QTimer::timeout, this, &MainWindow::timerTick);
     timer_->start();
 
+    connect(graph_, &GraphFrame::pictureClicked, this, &MainWindow::hidePicture);
+    connect(graph_, &GraphFrame::noteRequested, this, [this] { hub_.open(WindowId::Note, this); });
+    connect(graph_, &GraphFrame::curveChartClicked, this, &MainWindow::chartClicked);
+
+    runner_ = new BootstrapRunner(dialogs_, this);
+    connect(runner_, &BootstrapRunner::started, this, &MainWindow::bootstrapStarted);
+    connect(runner_, &BootstrapRunner::progress, this, &MainWindow::bootstrapProgress);
+    connect(runner_, &BootstrapRunner::filesWritten, this, &MainWindow::bootstrapFilesWritten);
+    connect(runner_, &BootstrapRunner::ended, this, &MainWindow::bootstrapFinished);
+    connect(status_, &BootstrapStatusPanel::cancelClicked, this, &MainWindow::cancelBootstrap);
+
     connect(&hub_, &WindowHub::introductionTextRequested, this, [this](const QString& text, int size) {
-        QFont f = intro_->font();
+        QLabel* intro = introductionPanel();
+        QFont f = intro->font();
         f.setPointSize(size);
-        intro_->setFont(f);
-        intro_->setText(text);
+        intro->setFont(f);
+        intro->setText(text);
         // The analysis is over: the closing words stand in front of the charts.
-        curveChart_->hide();
-        frequencyChart_->hide();
-        showIntroductionPanel(true);
+        if (graph_->page() != GraphPage::BootstrapMessage)
+            graph_->showPage(GraphPage::Introduction);
+        pictureShown_ = false;
     });
     connect(&hub_, &WindowHub::openDataFileDisableRequested, this, [this] {
         state_.bootResultsClosed();
         applyState();
     });
+    // Whatever ends the program passes here first.
+    connect(&hub_, &WindowHub::programEndRequested, this, &MainWindow::shutDown);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
     applyState();
     resize(1100, 760);
 }
 
 MainWindow::~MainWindow()
 {
-    waitForBootstrap();
-}
-
-// ---- Building the window -------------------------------------------------
-
-QPushButton* MainWindow::addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(objectName);
-    if (!tooltip.isEmpty())
-        b->setToolTip(tooltip);
-    buttons_.insert(c, b);
-    return b;
-}
-
-QWidget* MainWindow::buildTitleGroup()
-{
-    auto* box = new QWidget;
-    title_ = new ClickLabel(QStringLiteral("Age-Stage, Two-Sex\nConsumption Analysis"));
-    title_->setObjectName(QStringLiteral("lblTitle"));
-    title_->setToolTip(QStringLiteral("Basic introduction"));
-    QFont tf(QStringLiteral("Times New Roman"));
-    tf.setStyleHint(QFont::Serif);
-    tf.setPointSize(20);
-    tf.setBold(true);
-    title_->setFont(tf);
-    title_->setStyleSheet(QStringLiteral("color: #1a3c8c"));
-    title_->setAlignment(Qt::AlignCenter);
-    title_->setCursor(Qt::PointingHandCursor);
-    version_ = new QLabel(QString::fromLatin1(VersionText));
-    version_->setObjectName(QStringLiteral("lblVersion"));
-    version_->setAlignment(Qt::AlignCenter);
-    quote_ = new ClickLabel;
-    quote_->setObjectName(QStringLiteral("lblQuote"));
-    quote_->setToolTip(QStringLiteral("Click to see more!"));
-    quote_->setWordWrap(true);
-    quote_->setAlignment(Qt::AlignCenter);
-    quote_->setMinimumHeight(60);
-    QFont qf = quote_->font();
-    qf.setItalic(true);
-    quote_->setFont(qf);
-    quote_->setCursor(Qt::PointingHandCursor);
-
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title_);
-    layout->addWidget(version_);
-    layout->addWidget(quote_);
-
-    connect(title_, &ClickLabel::clicked, this, [this] {
-        if (pictureShown_)
-            hub_.open(WindowId::IntroDiagram, this);
-        else
-            showPicture();
-    });
-    connect(title_, &ClickLabel::doubleClicked, this, [this] { hub_.open(WindowId::Note, this); });
-    connect(quote_, &ClickLabel::clicked, this, [this] { quote_->setText(randomQuote()); });
-    return box;
-}
-
-QGroupBox* MainWindow::buildStepFrame()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Steps"));
-    frame->setObjectName(QStringLiteral("Frame4"));
-    auto* grid = new QGridLayout(frame);
-    auto label = [](const QString& text, const QString& tip = {}) {
-        auto* l = new QLabel(text);
-        if (!tip.isEmpty())
-            l->setToolTip(tip);
-        return l;
-    };
-    grid->addWidget(label(QStringLiteral("Step 1."), QStringLiteral("Chech datafile")), 0, 0);
-    grid->addWidget(addButton(Command::OpenDataFile, QStringLiteral("Open data file"), QStringLiteral("cmdOpenDataFile")), 0, 1);
-    grid->addWidget(addButton(Command::OneTtoXt, QStringLiteral("1 t to x t"), QStringLiteral("cmd1TtoXt")), 0, 2);
-    grid->addWidget(label(QStringLiteral("Step 2.")), 1, 0);
-    grid->addWidget(addButton(Command::BasicRun, QStringLiteral("Basic Run"), QStringLiteral("cmdBasicRun"),
-                              QStringLiteral("Run basic predation/consumption rate analysis")),
-                    1, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Step 3.")), 2, 0);
-    grid->addWidget(addButton(Command::Step3, QStringLiteral("Calculate finite predation rate (Open life table file 10)"),
-                              QStringLiteral("Command6")),
-                    2, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("      3a.")), 3, 0);
-    grid->addWidget(addButton(Command::Step3a,
-                              QStringLiteral("Cal. finite predat. rate, Qx, and Px (Open life table file 10A)"),
-                              QStringLiteral("Command17")),
-                    3, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Step 4.")), 4, 0);
-    grid->addWidget(addButton(Command::Bootstrap, QStringLiteral("Bootstrap"), QStringLiteral("cmdBootstrap")), 4, 1, 1, 2);
-    grid->addWidget(addButton(Command::PairedTest, QStringLiteral("Paired bootstrap test (in TAVERIN)"),
-                              QStringLiteral("Command12"),
-                              QStringLiteral("Please use the Paired Bootstrap Test in TAVERIN")),
-                    5, 1, 1, 2);
-    grid->addWidget(addButton(Command::Compare, QStringLiteral("Compare treatments..."), QStringLiteral("cmdCompare"),
-                              QStringLiteral("Compare the consumption parameters of two or more treatments with the "
-                                             "paired bootstrap test")),
-                    6, 1, 1, 2);
-
-    connect(buttons_[Command::OpenDataFile], &QAbstractButton::clicked, this, [this] { openDataFile(); });
-    connect(buttons_[Command::OneTtoXt], &QAbstractButton::clicked, this, &MainWindow::splitTimeUnit);
-    connect(buttons_[Command::BasicRun], &QAbstractButton::clicked, this, &MainWindow::basicRun);
-    connect(buttons_[Command::Step3], &QAbstractButton::clicked, this, [this] { finitePredationRate(false); });
-    connect(buttons_[Command::Step3a], &QAbstractButton::clicked, this, [this] { finitePredationRate(true); });
-    connect(buttons_[Command::Bootstrap], &QAbstractButton::clicked, this, &MainWindow::startBootstrap);
-    connect(buttons_[Command::PairedTest], &QAbstractButton::clicked, this, &MainWindow::pairedTest);
-    connect(buttons_[Command::Compare], &QAbstractButton::clicked, this, [this] {
-        if (state_.available(Command::Compare))
-            hub_.open(WindowId::Compare, this);
-    });
-    return frame;
-}
-
-QGroupBox* MainWindow::buildResultFrame()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Results"));
-    frame->setObjectName(QStringLiteral("FrameResults"));
-    auto* grid = new QGridLayout(frame);
-    const std::pair<const char*, const char*> rows[] = {
-        {"Cohort size (P): ", "txtCohortSize"},
-        {"Effect. predators (Pe):", "txtEffectivePredator"},
-        {"Female adults:", "txtFemaleAdults"},
-        {"Male adults:", "txtMaleAdults"},
-        {"Net predat. rate (Co):", "txtC0"},
-        {"Preda. rate (C) of Pe:", "txtMeanEffectivePredation"},
-        {"Transf. rate (Qp):", "txtQp"},
-        {"Conversion rate (Pc):", "txtPc"},
-    };
-    int r = 0;
-    for (const auto& [caption, name] : rows) {
-        auto* box = new QLineEdit;
-        box->setObjectName(QString::fromLatin1(name));
-        box->setAlignment(Qt::AlignCenter);
-        box->setReadOnly(true);
-        boxes_.insert(QString::fromLatin1(name), box);
-        grid->addWidget(new QLabel(QString::fromLatin1(caption)), r, 0);
-        grid->addWidget(box, r, 1);
-        ++r;
-    }
-    dataFile_ = new QLineEdit;
-    dataFile_->setObjectName(QStringLiteral("txtDatafile"));
-    dataFile_->setReadOnly(true);
-    boxes_.insert(QStringLiteral("txtDatafile"), dataFile_);
-    grid->addWidget(dataFile_, r++, 0, 1, 2);
-    typeError_ = new QLabel(QStringLiteral("Error!!!!"));
-    typeError_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    typeError_->hide();
-    grid->addWidget(typeError_, r, 0, 1, 2);
-    return frame;
-}
-
-QGroupBox* MainWindow::buildFiguresFrame()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Figures and files"));
-    auto* grid = new QGridLayout(frame);
-    struct Spec {
-        Command c;
-        const char* caption;
-        const char* name;
-        const char* tip;
-    };
-    const Spec specs[] = {
-        {Command::DataFormat, "DF", "Command24", "Data format"},
-        {Command::Note, "Note", "Command9", "Special note"},
-        {Command::BootResults, "Boot. results", "Command2", "Bootstrap or Jackknife results"},
-        {Command::Sxj, "s(x,j)", "Command16", "Survival rate to each age-stage group"},
-        {Command::Gxj, "g(x,j)", "Command13", "Age-stage specific growth probability"},
-        {Command::Dxj, "d(x,j)", "Command14", "Age-stage specific development probability"},
-        {Command::Cxj, "c(x,j)", "Command15", "Age-stage specific consumption rate"},
-        {Command::Lx, "l(x)", "Command3", "Age-specific survival rate"},
-        {Command::Cx, "c(x)", "Command5", "Age-specific consumption rate"},
-        {Command::LxCx, "l(x)c(x)", "Command7", "Age-specific net consumption"},
-        {Command::Px, "P(x)", "Command18", "Age-specific cumulative conversion rate"},
-        {Command::Means, "Means", "Command23", "Table of means for each stage"},
-        {Command::LargeGraph, "Large graph", "Command4", "Show large graph"},
-        {Command::Results, "Results", "Command27", "Show analytical results in tables"},
-        {Command::Group, "Group", "cmdGroup", "Group stages"},
-        {Command::ChangePrecision, "0.01", "cmdChangePrecision", "Change the consumption data"},
-        {Command::OutputFiles, "Output files", "Command28", "Show list of output files"},
-        {Command::References, "References", "Command25", "Show references"},
-        {Command::Print, "Print", "Command11", "Print this form"},
-        {Command::Quit, "Quit", "Command1", "Quit this program"},
-    };
-    int i = 0;
-    for (const Spec& s : specs) {
-        QPushButton* b = addButton(s.c, QString::fromLatin1(s.caption), QString::fromLatin1(s.name), QString::fromLatin1(s.tip));
-        grid->addWidget(b, i / 10, i % 10);
-        ++i;
-    }
-
-    auto openOnClick = [this](Command c, WindowId id, bool showFirst) {
-        connect(buttons_[c], &QAbstractButton::clicked, this, [this, id, showFirst] { hub_.open(id, this, showFirst); });
-    };
-    openOnClick(Command::DataFormat, WindowId::DataFormat, false);
-    openOnClick(Command::Note, WindowId::Note, false);
-    openOnClick(Command::BootResults, WindowId::BootResults, false);
-    openOnClick(Command::Means, WindowId::StageMeans, true);
-    openOnClick(Command::LargeGraph, WindowId::LargeGraph, true);
-    openOnClick(Command::Results, WindowId::Results, true);
-    openOnClick(Command::OutputFiles, WindowId::OutputFiles, false);
-    openOnClick(Command::References, WindowId::References, false);
-    const std::pair<Command, charts::CurveChart> charts[] = {
-        {Command::Sxj, charts::CurveChart::Sxj}, {Command::Gxj, charts::CurveChart::Gxj},
-        {Command::Dxj, charts::CurveChart::Dxj}, {Command::Cxj, charts::CurveChart::Cxj},
-        {Command::Lx, charts::CurveChart::Lx},   {Command::Cx, charts::CurveChart::Cx},
-        {Command::LxCx, charts::CurveChart::LxCx}, {Command::Px, charts::CurveChart::Px},
-    };
-    for (const auto& [c, which] : charts)
-        connect(buttons_[c], &QAbstractButton::clicked, this, [this, which = which] { drawChart(which); });
-    connect(buttons_[Command::Group], &QAbstractButton::clicked, this, &MainWindow::group);
-    connect(buttons_[Command::ChangePrecision], &QAbstractButton::clicked, this, &MainWindow::changePrecision);
-    connect(buttons_[Command::Print], &QAbstractButton::clicked, this, [this] { printWindowImage(this); });
-    connect(buttons_[Command::Quit], &QAbstractButton::clicked, this, &MainWindow::quit);
-    return frame;
-}
-
-QGroupBox* MainWindow::buildGraphFrame()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Graph"));
-    auto* grid = new QGridLayout(frame);
-
-    hello_ = new ClickLabel(QStringLiteral("How do you do?"));
-    hello_->setObjectName(QStringLiteral("lblHello"));
-    QFont hf(QStringLiteral("Times New Roman"));
-    hf.setStyleHint(QFont::Serif);
-    hf.setPointSize(22);
-    hf.setItalic(true);
-    hello_->setFont(hf);
-    hello_->setStyleSheet(QStringLiteral("color: #a0208c"));
-    hello_->setAlignment(Qt::AlignCenter);
-
-    picture_ = new ClickLabel;
-    picture_->setObjectName(QStringLiteral("picDecoration"));
-    picture_->setPixmap(decorativePicture(QSize(420, 300)));
-    picture_->setAlignment(Qt::AlignCenter);
-    picture_->setCursor(Qt::PointingHandCursor);
-
-    intro_ = new ClickLabel;
-    intro_->setObjectName(QStringLiteral("Label14"));
-    intro_->setWordWrap(true);
-    intro_->setAlignment(Qt::AlignCenter);
-    QFont f = intro_->font();
-    f.setPointSize(18);
-    intro_->setFont(f);
-
-    curveChart_ = new charts::ChartWidget;
-    curveChart_->setObjectName(QStringLiteral("CurveChart"));
-    curveChart_->hide();
-    frequencyChart_ = new charts::ChartWidget;
-    frequencyChart_->setObjectName(QStringLiteral("FrequencyChart"));
-    frequencyChart_->hide();
-
-    bootMsg_ = new QLabel(QStringLiteral("Bootstrap is running. Please wait!"));
-    bootMsg_->setObjectName(QStringLiteral("lblBootMSG"));
-    bootMsg_->setAlignment(Qt::AlignCenter);
-    QFont bf = bootMsg_->font();
-    bf.setPointSize(16);
-    bf.setBold(true);
-    bootMsg_->setFont(bf);
-    bootMsg_->hide();
-    bootProgress_ = new QProgressBar;
-    bootProgress_->setObjectName(QStringLiteral("bootProgress"));
-    bootProgress_->hide();
-    bootCancel_ = new QPushButton(QStringLiteral("Cancel"));
-    bootCancel_->setObjectName(QStringLiteral("cmdCancelBootstrap"));
-    bootCancel_->setToolTip(QStringLiteral("Stop the bootstrap; no bootstrap file is written"));
-    bootCancel_->hide();
-
-    grid->addWidget(hello_, 0, 0, 1, 2);
-    grid->addWidget(picture_, 1, 0, 1, 2);
-    grid->addWidget(intro_, 1, 0, 1, 2);
-    grid->addWidget(curveChart_, 1, 0, 1, 2);
-    grid->addWidget(frequencyChart_, 1, 0, 1, 2);
-    grid->addWidget(bootMsg_, 1, 0, 1, 2);
-    grid->addWidget(bootProgress_, 2, 0);
-    grid->addWidget(bootCancel_, 2, 1);
-    grid->setRowStretch(1, 1);
-    frame->setMinimumSize(560, 420);
-
-    connect(picture_, &ClickLabel::clicked, this, &MainWindow::hidePicture);
-    for (ClickLabel* l : {hello_, intro_}) {
-        connect(l, &ClickLabel::clicked, this, [this] { hub_.open(WindowId::Note, this); });
-    }
-    connect(curveChart_, &charts::ChartWidget::clicked, this, &MainWindow::chartClicked);
-    connect(bootCancel_, &QPushButton::clicked, this, &MainWindow::cancelBootstrap);
-    return frame;
-}
-
-QGroupBox* MainWindow::buildAuthorFrame()
-{
-    auto* frame = new QGroupBox(QStringLiteral("Author"));
-    auto* grid = new QGridLayout(frame);
-    time_ = new ClickLabel;
-    time_->setObjectName(QStringLiteral("lblTime"));
-    time_->setToolTip(QStringLiteral("Introduction"));
-    address_ = new ClickLabel(QStringLiteral("Kolmar: age-stage, two-sex consumption life-table analysis.\n"
-                                             "How to use it: README.md beside the program's sources; "
-                                             "the reports explain every table."));
-    address_->setObjectName(QStringLiteral("lblAffilation"));
-    address_->setToolTip(QStringLiteral("Introduction"));
-    address_->setWordWrap(true);
-    auto* note = new ClickLabel;
-    note->setObjectName(QStringLiteral("picNote"));
-    note->setPixmap(notePicture(QSize(40, 48)));
-    note->setToolTip(QStringLiteral("Note well!"));
-    auto* quiz = new QToolButton;
-    quiz->setObjectName(QStringLiteral("Command26"));
-    quiz->setToolTip(QStringLiteral("Quiz"));
-    quiz->setIcon(QIcon(quizPicture(QSize(40, 40))));
-    quiz->setIconSize(QSize(36, 36));
-    bootBegin_ = new QLabel;
-    bootBegin_->setObjectName(QStringLiteral("lblBootBegin"));
-    bootBegin_->hide();
-    bootEnd_ = new QLabel;
-    bootEnd_->setObjectName(QStringLiteral("lblBootEnd"));
-    bootEnd_->hide();
-
-    grid->addWidget(time_, 0, 0);
-    grid->addWidget(address_, 0, 1);
-    grid->addWidget(note, 0, 2);
-    grid->addWidget(quiz, 0, 3);
-    grid->addWidget(bootBegin_, 1, 0, 1, 2);
-    grid->addWidget(bootEnd_, 1, 2, 1, 2);
-    grid->setColumnStretch(1, 1);
-
-    connect(time_, &ClickLabel::clicked, this, [this] { hub_.open(WindowId::IntroPicture, this); });
-    connect(address_, &ClickLabel::clicked, this, [this] { hub_.open(WindowId::IntroPicture, this); });
-    connect(note, &ClickLabel::clicked, this, [this] { hub_.open(WindowId::Note, this); });
-    connect(note, &ClickLabel::doubleClicked, this, [this] { hub_.open(WindowId::Note, this); });
-    connect(quiz, &QToolButton::clicked, this, [this] { hub_.open(WindowId::Quiz, this, true); });
-    return frame;
+    shutDown();
 }
 
 // ---- State shown -----------------------------------------------------------
@@ -476,88 +129,81 @@ void MainWindow::applyState()
         it.value()->setEnabled(state_.available(it.key()));
         it.value()->setVisible(state_.visible(it.key()));
     }
-    boxes_[QStringLiteral("txtQp")]->setEnabled(state_.enabled(Command::QpBox));
-    boxes_[QStringLiteral("txtPc")]->setEnabled(state_.enabled(Command::PcBox));
+    headline_->box(Headline::Qp)->setEnabled(state_.enabled(Command::QpBox));
+    headline_->box(Headline::Pc)->setEnabled(state_.enabled(Command::PcBox));
 }
 
 QLineEdit* MainWindow::resultBox(const QString& name) const
 {
-    return boxes_.value(name);
+    return headline_->findChild<QLineEdit*>(name);
+}
+
+charts::ChartWidget* MainWindow::curveChart() const
+{
+    return graph_->curveChart();
+}
+
+charts::ChartWidget* MainWindow::frequencyChart() const
+{
+    return graph_->frequencyChart();
 }
 
 QLabel* MainWindow::greetingLabel() const
 {
-    return hello_;
+    return graph_->greeting();
 }
 
 QLabel* MainWindow::introductionPanel() const
 {
-    return intro_;
+    return graph_->introduction();
 }
 
-void MainWindow::showIntroductionPanel(bool show)
+QLabel* MainWindow::bootMessageLabel() const
 {
-    // The picture and the introduction panel share the graph frame's place;
-    // a chart or the bootstrap message stands in front of both.
-    const bool covered = curveChart_->isVisibleTo(this) || frequencyChart_->isVisibleTo(this) ||
-                         bootMsg_->isVisibleTo(this);
-    picture_->setVisible(!show && !covered);
-    intro_->setVisible(show && !covered);
-    pictureShown_ = !show;
-}
-
-void MainWindow::showPicture()
-{
-    // The title clicked while the picture is hidden: the picture again,
-    // without the greeting and the introduction panel.
-    showIntroductionPanel(false);
-    hello_->hide();
-}
-
-void MainWindow::hidePicture()
-{
-    showIntroductionPanel(true);
-    hello_->show();
-}
-
-QString MainWindow::randomQuote()
-{
-    const auto& list = quoteList();
-    const int index = randomQuoteIndex(uniform_());
-    return index >= 0 && index < static_cast<int>(list.size()) ? q(list[static_cast<std::size_t>(index)]) : QString();
-}
-
-void MainWindow::timerTick()
-{
-    if (introOnce_.due(sinceStart_.elapsed() / 1000.0))
-        showIntroductionPanel(true);
-    const QDateTime now = QDateTime::currentDateTime();
-    time_->setText(QLocale().toString(now, QLocale::ShortFormat));
-    hello_->setText(q(greeting_.tick(now.time().hour())));
+    return status_->message();
 }
 
 void MainWindow::showHeadline()
 {
-    const std::pair<const char*, std::size_t> order[] = {
-        {"txtC0", 0}, {"txtMeanEffectivePredation", 1}, {"txtCohortSize", 2},
-        {"txtEffectivePredator", 3}, {"txtFemaleAdults", 4}, {"txtMaleAdults", 5},
-    };
+    // In the order of headlineValues.
+    const Headline order[] = {Headline::C0, Headline::MeanEffectivePredation, Headline::CohortSize,
+                              Headline::EffectivePredators, Headline::FemaleAdults, Headline::MaleAdults};
     const auto values = headlineValues(store_);
-    for (const auto& [name, index] : order)
-        boxes_[QString::fromLatin1(name)]->setText(q(values[index].value));
-    typeError_->setVisible(store_.TypeCountMismatch);
+    for (std::size_t i = 0; i < std::size(order); ++i)
+        headline_->set(order[i], q(values[i].value));
+    headline_->showTypeError(store_.TypeCountMismatch);
 }
+
+// ---- Errors and the end of the program ------------------------------------
 
 void MainWindow::reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail)
 {
-    dialogs_.detailedMessageBox(text, detail, Buttons::OK, title);
-    store_.Flow.close();
+    if (!shutDown_)
+        dialogs_.detailedMessageBox(text, detail, Buttons::OK, title);
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    shutDown();
     hub_.endProgram();
 }
 
-void MainWindow::reportError(const std::string& title, const std::string& text)
+void MainWindow::shutDown()
 {
-    dialogs_.messageBox(text, Buttons::OK, title);
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    timer_->stop();
+    endRuns();
+}
+
+void MainWindow::endRuns()
+{
+    runner_->finish();
+    if (auto* compare = qobject_cast<CompareWindow*>(hub_.existing(WindowId::Compare)))
+        compare->finish();
+    store_.Flow.close();
 }
 
 bool MainWindow::guarded(const std::function<void()>& command)
@@ -569,9 +215,9 @@ bool MainWindow::guarded(const std::function<void()>& command)
         reportProgramEnds(e.title(), e.text(), e.where());
     } catch (const Cancelled&) {
     } catch (const OutputError& e) {
-        reportError("File not written", e.what());
+        dialogs_.messageBox(e.what(), Buttons::OK, "File not written");
     } catch (const InputFileError& e) {
-        reportError("File not read", e.what());
+        dialogs_.messageBox(e.what(), Buttons::OK, "File not read");
     }
     return false;
 }
@@ -588,19 +234,18 @@ void MainWindow::openDataFile(const QString& droppedPath)
         return;
     switch (result.outcome) {
     case OpenOutcome::ReportOpened:
-        dataFile_->setText(q(store_.DataFilePath));
+        headline_->set(Headline::DataFile, q(store_.DataFilePath));
         state_.dataFileOpened();
         applyState();
         break;
     case OpenOutcome::SampleWritten:
         // The data file of the specific sample is written: the program ends.
-        store_.Flow.close();
-        hub_.endProgram();
+        endProgram();
         break;
     case OpenOutcome::Cancelled:
     case OpenOutcome::SampleCancelled:
         if (!store_.DataFilePath.empty())
-            dataFile_->setText(q(store_.DataFilePath));
+            headline_->set(Headline::DataFile, q(store_.DataFilePath));
         break;
     }
 }
@@ -618,8 +263,6 @@ void MainWindow::basicRun()
         buttons_[Command::Sxj]->setFocus();
         // The first chart, at random: the stage net predation rates or c(x,j).
         const float r = static_cast<float>(uniform_());
-        picture_->hide();
-        intro_->hide();
         if (r <= 0.5f) {
             drawChart(charts::CurveChart::StageNet);
             store_.FirstChart = 2;
@@ -649,29 +292,12 @@ void MainWindow::finitePredationRate(bool variant10a)
 
 void MainWindow::drawChart(charts::CurveChart which)
 {
-    frequencyChart_->hide();
     const auto focus = charts::drawCurveChart(curveModel_, store_, which, charts::ChartPlace::Main);
-    curveChart_->render(curveModel_);
-    if (curveModel_.visible) {
-        picture_->hide();
-        intro_->hide();
-        curveChart_->show();
-    }
+    curveChart()->render(curveModel_);
+    if (curveModel_.visible)
+        graph_->showPage(GraphPage::CurveChart);
     if (focus) {
-        const Command next = [&] {
-            switch (*focus) {
-            case charts::CurveChart::Sxj: return Command::Sxj;
-            case charts::CurveChart::Gxj: return Command::Gxj;
-            case charts::CurveChart::Dxj: return Command::Dxj;
-            case charts::CurveChart::Cxj: return Command::Cxj;
-            case charts::CurveChart::Lx: return Command::Lx;
-            case charts::CurveChart::Cx: return Command::Cx;
-            case charts::CurveChart::LxCx: return Command::LxCx;
-            case charts::CurveChart::Px: return Command::Px;
-            case charts::CurveChart::StageNet: break;
-            }
-            return Command::Sxj;
-        }();
+        const Command next = commandOfChart(*focus).value_or(Command::Sxj);
         if (QAbstractButton* b = buttons_.value(next))
             b->setFocus();
     }
@@ -681,29 +307,25 @@ void MainWindow::chartClicked()
 {
     if (!store_.BasicRunDone || bootstrapRunning())
         return;
-    store_.FirstChart = charts::nextChartCounter(store_.FirstChart);
-    drawChart(charts::chartForCounter(store_.FirstChart, store_.Step3aRun));
+    drawChart(charts::advanceChartCycle(store_));
 }
 
 void MainWindow::group()
 {
-    if (!state_.available(Command::Group))
-        return;
-    guarded([&] { cmdGroup_Click(store_, dialogs_); });
+    if (state_.available(Command::Group))
+        guarded([&] { cmdGroup_Click(store_, dialogs_); });
 }
 
 void MainWindow::changePrecision()
 {
-    if (!state_.available(Command::ChangePrecision))
-        return;
-    guarded([&] { WriteDataFileofDiffDecimals(store_, dialogs_); });
+    if (state_.available(Command::ChangePrecision))
+        guarded([&] { WriteDataFileofDiffDecimals(store_, dialogs_); });
 }
 
 void MainWindow::splitTimeUnit()
 {
-    if (!state_.available(Command::OneTtoXt))
-        return;
-    guarded([&] { cmd1TtoXt_Click(store_, dialogs_); });
+    if (state_.available(Command::OneTtoXt))
+        guarded([&] { cmd1TtoXt_Click(store_, dialogs_); });
 }
 
 void MainWindow::pairedTest()
@@ -713,9 +335,9 @@ void MainWindow::pairedTest()
 
 void MainWindow::quit()
 {
-    cancelBootstrap();
-    waitForBootstrap();
-    store_.Flow.close();
+    // "Quit" ends every run and closes the files, then the dedication
+    // window's button ends the program.
+    endRuns();
     hub_.open(WindowId::Dedication, this);
 }
 
@@ -723,53 +345,32 @@ void MainWindow::quit()
 
 void MainWindow::startBootstrap()
 {
-    if (!state_.available(Command::Bootstrap) || bootThread_)
+    if (!state_.available(Command::Bootstrap) || runner_->running() || shutDown_)
         return;
-    bootCancelled_ = false;
-    bootCompleted_ = false;
-    bootYellow_ = true;
-    bootDialogs_ = std::make_unique<GuiThreadDialogs>(dialogs_, this);
+    bootEnd_ = BootstrapEnd{};
     state_.setBusy(true);
     applyState();
-
-    BootstrapControl control;
-    control.threads = bootThreads_;
-    if (hasBootSeed_)
-        control.seed = bootSeed_;
-    control.cancel = &bootCancelled_;
-    control.started = [this](const BootstrapStart& start) {
-        QMetaObject::invokeMethod(this, [this, start] { bootstrapStarted(start); }, Qt::BlockingQueuedConnection);
-    };
-    control.progress = [this](const BootstrapProgress& p) {
-        QMetaObject::invokeMethod(this, [this, p] { bootstrapProgress(p); }, Qt::QueuedConnection);
-    };
-    control.filesWritten = [this] {
-        QMetaObject::invokeMethod(this, [this] { bootstrapFilesWritten(); }, Qt::BlockingQueuedConnection);
-    };
-
-    bootThread_ = QThread::create([this, control] {
-        BootstrapRun run;
-        try {
-            run = cmdBootstrapClick(store_, *bootDialogs_, control);
-        } catch (const ProgramEnds& e) {
-            const std::string title = e.title(), text = e.text(), where = e.where();
-            QMetaObject::invokeMethod(this, [this, title, text, where] { reportProgramEnds(title, text, where); },
-                                      Qt::BlockingQueuedConnection);
-        } catch (const std::exception& e) {
-            const std::string what = e.what();
-            QMetaObject::invokeMethod(this, [this, what] { reportError("Bootstrap", what); },
-                                      Qt::BlockingQueuedConnection);
-        }
-        const bool completed = run.outcome == BootstrapOutcome::Completed;
-        const bool ended = completed || run.outcome == BootstrapOutcome::NoFile11;
-        QMetaObject::invokeMethod(this, [this, completed, ended] {
-            bootCompleted_ = completed;
-            if (ended)
-                state_.bootstrapCommandEnded();
-        }, Qt::QueuedConnection);
-    });
-    connect(bootThread_, &QThread::finished, this, &MainWindow::bootstrapFinished);
-    bootThread_->start();
+    std::optional<BootstrapOptions> options;
+    if (store_.BootDone)
+        bootEnd_.outcome = BootstrapOutcome::AlreadyDone;
+    else
+        options = askBootstrapOptions(store_, dialogs_);
+    if (!options) {
+        bootstrapFinished();
+        return;
+    }
+    runner_->start(
+        [this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
+            try {
+                bootEnd_.outcome = runBootstrap(store_, options, dialogs, control).outcome;
+            } catch (const ProgramEnds& e) {
+                bootEnd_.programEnds = true;
+                bootEnd_.title = e.title();
+                bootEnd_.text = e.text();
+                bootEnd_.where = e.where();
+            }
+        },
+        bootThreads_, bootSeed_);
 }
 
 void MainWindow::bootstrapStarted(const BootstrapStart& start)
@@ -780,106 +381,67 @@ void MainWindow::bootstrapStarted(const BootstrapStart& start)
     state_.bootstrapReplicatesStarted();
     if (start.sameSamples) {
         state_.bootstrapFile11Chosen();
-        boxes_[QStringLiteral("txtQp")]->setText(q(start.qpText));
-        boxes_[QStringLiteral("txtPc")]->setText(q(start.pcText));
+        headline_->set(Headline::Qp, q(start.qpText));
+        headline_->set(Headline::Pc, q(start.pcText));
     } else {
         state_.bootstrapOwnSamples();
     }
     applyState();
-    curveChart_->hide();
-    picture_->hide();
-    intro_->hide();
-    bootMsg_->setText(QStringLiteral("Bootstrap is running.  Please wait!"));
-    bootMsg_->setStyleSheet(QStringLiteral("color: red; background: white"));
-    bootMsg_->show();
-    bootBegin_->setText(QStringLiteral("Bootstrap begins at:\n") + q(generalDateTime()));
-    bootBegin_->setStyleSheet(QStringLiteral("background: yellow"));
-    bootBegin_->show();
-    bootEnd_->hide();
-    bootProgress_->setRange(0, start.B);
-    bootProgress_->setValue(0);
-    bootProgress_->show();
-    bootCancel_->show();
-    bootCancel_->setEnabled(true);
+    status_->showStarted(start.B);
+    graph_->showPage(GraphPage::BootstrapMessage);
 }
 
 void MainWindow::bootstrapProgress(const BootstrapProgress& p)
 {
-    bootProgress_->setValue(p.done);
-    const double estimate = p.elapsedSeconds + p.secondsLeft;
-    bootMsg_->setText(q(progressLabel(p.total, p.done, estimate)));
-    bootYellow_ = !bootYellow_;
-    bootBegin_->setText(q(generalDateTime()) + QStringLiteral("\nB =") + QString::number(p.done));
-    bootBegin_->setStyleSheet(bootYellow_ ? QStringLiteral("background: yellow") : QStringLiteral("background: lime"));
-    bootMsg_->setStyleSheet(bootYellow_ ? QStringLiteral("color: red; background: white")
-                                        : QStringLiteral("color: blue; background: white"));
+    status_->showProgress(p);
     emit bootstrapProgressShown();
 }
 
 void MainWindow::bootstrapFilesWritten()
 {
-    bootMsg_->hide();
-    bootProgress_->hide();
-    bootCancel_->hide();
-    curveChart_->hide();
+    status_->showFilesWritten();
     charts::drawFrequencyChart(frequencyModel_, store_);
     frequencyModel_.visible = true;
-    frequencyChart_->render(frequencyModel_);
-    frequencyChart_->show();
-    state_.bootstrapFinished(true);
-    bootEnd_->setText(QStringLiteral("Bootstrap ended at:\n") + q(generalDateTime()));
-    bootEnd_->show();
+    frequencyChart()->render(frequencyModel_);
+    graph_->showPage(GraphPage::FrequencyChart);
+    state_.bootstrapFilesWritten();
     applyState();
 }
 
 void MainWindow::bootstrapFinished()
 {
-    bootThread_->deleteLater();
-    bootThread_ = nullptr;
-    bootDialogs_.reset();
-    QApplication::processEvents(); // the queued end of the command
-    bootMsg_->hide();
-    bootProgress_->hide();
-    bootCancel_->hide();
-    if (!bootCompleted_) {
-        // Nothing was written: the window is as it was before the run,
-        // the chart commands open again.
-        if (store_.BasicRunDone) {
-            for (Command c : {Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx,
-                              Command::LxCx})
-                buttons_[c]->setEnabled(true);
-        }
-        if (curveModel_.visible && !frequencyChart_->isVisible())
-            curveChart_->show();
-    }
-    state_.setBusy(false);
+    const BootstrapEnd end = std::move(bootEnd_);
+    bootEnd_ = BootstrapEnd{};
+    const bool completed = end.outcome == BootstrapOutcome::Completed;
+    status_->showEnded();
+    // A run that wrote nothing leaves the window as it was before it.
+    if (!completed && graph_->page() == GraphPage::BootstrapMessage && curveModel_.visible)
+        graph_->showPage(GraphPage::CurveChart);
+    state_.bootstrapEnded(completed, completed || end.outcome == BootstrapOutcome::NoFile11);
     applyState();
-    if (!bootCompleted_ && store_.BasicRunDone) {
-        for (Command c : {Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx,
-                          Command::LxCx})
-            buttons_[c]->setEnabled(true);
-        if (store_.SasdRead)
-            buttons_[Command::Px]->setEnabled(true);
-    }
+    if (end.programEnds)
+        reportProgramEnds(end.title, end.text, end.where);
+    else if (!runner_->failure().empty() && !shutDown_)
+        dialogs_.messageBox(runner_->failure(), Buttons::OK, "Bootstrap");
     emit bootstrapEnded();
 }
 
 void MainWindow::cancelBootstrap()
 {
-    if (bootThread_) {
-        bootCancelled_ = true;
-        bootCancel_->setEnabled(false);
+    if (runner_->running()) {
+        runner_->cancel();
+        status_->showCancelling();
     }
+}
+
+bool MainWindow::bootstrapRunning() const
+{
+    return runner_->running();
 }
 
 void MainWindow::waitForBootstrap()
 {
-    while (bootThread_) {
-        bootThread_->wait(50);
-        QApplication::processEvents();
-        if (bootThread_ && bootThread_->isFinished())
-            bootstrapFinished();
-    }
+    runner_->wait();
 }
 
 // ---- Window events -----------------------------------------------------------
@@ -887,11 +449,8 @@ void MainWindow::waitForBootstrap()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing by the frame ends the program at once.
-    cancelBootstrap();
-    waitForBootstrap();
-    store_.Flow.close();
     event->accept();
-    hub_.endProgram();
+    endProgram();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

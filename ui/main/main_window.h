@@ -1,41 +1,34 @@
 // The main window Form1: the numbered steps (open data file, Basic Run, the
 // finite predation rate from the companion life table, the bootstrap), the
-// six headline values of the Basic Run with Qp and Pc, the curve chart with
-// its click cycle, the buttons of the figures, tables and information
-// windows, and the greeting, clock and quotations. Every command calls the
-// core function that kolmar-cli calls; the bootstrap runs on worker threads.
+// headline values, the graph frame with its click cycle, the buttons of the
+// figures, tables and information windows, and the greeting, clock and
+// quotations. Every command calls the core function that kolmar-cli calls;
+// the bootstrap runs on a worker thread (BootstrapRunner). CommandState
+// alone decides which commands are open; applyState shows it.
 #pragma once
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMap>
-#include <QPointer>
 #include <QWidget>
-#include <atomic>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <random>
 
+#include "bootstrap/boot_driver.h"
 #include "charts/chart_model.h"
 #include "charts/life_table_charts.h"
 #include "input/dialogs.h"
 #include "store/cohort_store.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
+#include "ui/main/headline_panel.h"
 
 class QAbstractButton;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QThread;
 class QTimer;
-class QGroupBox;
-
-namespace kolmar {
-struct BootstrapProgress;
-struct BootstrapStart;
-}
 
 namespace kolmar::charts {
 class ChartWidget;
@@ -43,7 +36,10 @@ class ChartWidget;
 
 namespace kolmar::ui {
 
+class BootstrapRunner;
+class BootstrapStatusPanel;
 class ClickLabel;
+class GraphFrame;
 class PreyQuizWindow;
 class WindowHub;
 
@@ -66,32 +62,38 @@ public:
     void quit();
     void drawChart(charts::CurveChart which);
     void chartClicked();
+    // The program ends (the frame, "End", the dedication, a data error):
+    // a running bootstrap or comparison is cancelled and waited for, no
+    // question is asked any more, the flow record is closed. Once only.
+    void shutDown();
 
     const CommandState& commandState() const { return state_; }
     QAbstractButton* button(Command c) const { return buttons_.value(c); }
+    // A result box by its name (txtC0, txtQp, txtDatafile, ...).
     QLineEdit* resultBox(const QString& name) const;
-    charts::ChartWidget* curveChart() const { return curveChart_; }
-    charts::ChartWidget* frequencyChart() const { return frequencyChart_; }
+    charts::ChartWidget* curveChart() const;
+    charts::ChartWidget* frequencyChart() const;
+    GraphFrame* graphFrame() const { return graph_; }
     const charts::ChartModel& curveModel() const { return curveModel_; }
     PreyQuizWindow* quizWindow() const { return quiz_; }
     QLabel* greetingLabel() const;
     QLabel* introductionPanel() const;
-    QLabel* bootMessageLabel() const { return bootMsg_; }
-    bool bootstrapRunning() const { return bootThread_ != nullptr; }
-    // Waits until a running bootstrap has ended (tests and the end of the program).
+    QLabel* bootMessageLabel() const;
+    bool bootstrapRunning() const;
+    // Waits until a running bootstrap has ended (tests, the screenshots).
     void waitForBootstrap();
 
-    // The timer's work, callable with a given hour and time (tests).
+    // The timer's work.
     void timerTick();
-    Greeting& greeting() { return greeting_; }
     // A source of uniform numbers in [0, 1) for the first chart and the
     // quotations (tests give their own).
     void setRandomSource(std::function<double()> uniform) { uniform_ = std::move(uniform); }
     // Worker threads of the bootstrap (0: one per core) and its seed (tests).
     void setBootstrapThreads(int threads) { bootThreads_ = threads; }
-    void setBootstrapSeed(std::uint64_t seed) { bootSeed_ = seed; hasBootSeed_ = true; }
+    void setBootstrapSeed(std::uint64_t seed) { bootSeed_ = seed; }
 
 signals:
+    // The bootstrap command ended, whatever its outcome (once per command).
     void bootstrapEnded();
     void bootstrapProgressShown();
 
@@ -101,13 +103,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The frames (main_window_layout.cpp).
     QWidget* buildTitleGroup();
     QGroupBox* buildStepFrame();
-    QGroupBox* buildResultFrame();
     QGroupBox* buildFiguresFrame();
-    QGroupBox* buildGraphFrame();
     QGroupBox* buildAuthorFrame();
     QPushButton* addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip = {});
+
     void applyState();
     void showHeadline();
     void showIntroductionPanel(bool show);
@@ -118,7 +120,9 @@ private:
     // program, an output or input error its message box. False on an error.
     bool guarded(const std::function<void()>& command);
     void reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail);
-    void reportError(const std::string& title, const std::string& text);
+    void endProgram();
+    // Cancels and waits for the bootstrap and the comparison; closes the flow record.
+    void endRuns();
     void bootstrapStarted(const BootstrapStart& start);
     void bootstrapProgress(const BootstrapProgress& progress);
     void bootstrapFilesWritten();
@@ -135,40 +139,29 @@ private:
     std::mt19937 random_;
 
     QMap<Command, QAbstractButton*> buttons_;
-    QMap<QString, QLineEdit*> boxes_;
+    HeadlinePanel* headline_ = nullptr;
+    GraphFrame* graph_ = nullptr;
+    BootstrapStatusPanel* status_ = nullptr;
     ClickLabel* title_ = nullptr;
-    QLabel* version_ = nullptr;
     ClickLabel* quote_ = nullptr;
-    ClickLabel* hello_ = nullptr;
-    ClickLabel* intro_ = nullptr;
-    ClickLabel* picture_ = nullptr;
-    bool pictureShown_ = true;
     ClickLabel* time_ = nullptr;
-    ClickLabel* address_ = nullptr;
-    QLabel* typeError_ = nullptr;
-    QLabel* bootMsg_ = nullptr;
-    QLabel* bootBegin_ = nullptr;
-    QLabel* bootEnd_ = nullptr;
-    QProgressBar* bootProgress_ = nullptr;
-    QPushButton* bootCancel_ = nullptr;
-    QLineEdit* dataFile_ = nullptr;
-    charts::ChartWidget* curveChart_ = nullptr;
-    charts::ChartWidget* frequencyChart_ = nullptr;
+    bool pictureShown_ = true;
     charts::ChartModel curveModel_;
     charts::ChartModel frequencyModel_;
     PreyQuizWindow* quiz_ = nullptr;
     QTimer* timer_ = nullptr;
 
-    // The running bootstrap.
-    QThread* bootThread_ = nullptr;
-    std::atomic<bool> bootCancelled_{false};
-    std::unique_ptr<Dialogs> bootDialogs_;
-    bool bootCompleted_ = false;
-    bool bootYellow_ = true;
+    // The bootstrap: its runner and what its worker ended with.
+    struct BootstrapEnd {
+        BootstrapOutcome outcome = BootstrapOutcome::NotRun;
+        bool programEnds = false; // an error that ends the program, with its box
+        std::string title, text, where;
+    };
+    BootstrapRunner* runner_ = nullptr;
+    BootstrapEnd bootEnd_;
     int bootThreads_ = 0;
-    std::uint64_t bootSeed_ = 0;
-    bool hasBootSeed_ = false;
-    QString bootResultQp_, bootResultPc_;
+    std::optional<std::uint64_t> bootSeed_;
+    bool shutDown_ = false;
 };
 
 } // namespace kolmar::ui

@@ -13,6 +13,7 @@
 #include "bootstrap/boot_file11.h"
 #include "predation/sasd_file.h"
 #include "ui/compare/compare_window.h"
+#include "ui/main/graph_frame.h"
 #include "ui/main/main_window.h"
 #include "ui/main/prey_quiz_window.h"
 #include "ui/screenshots/scripted_dialogs.h"
@@ -87,11 +88,9 @@ int runScreenshots(const QString& dir)
     window.resize(1200, 800);
 
     session.capture(&window, QStringLiteral("main_start"));
-    window.findChild<QWidget*>(QStringLiteral("picDecoration"))->hide();
-    window.introductionPanel()->show();
+    window.graphFrame()->showPage(GraphPage::Introduction);
     session.capture(&window, QStringLiteral("main_introduction_panel"));
-    window.introductionPanel()->hide();
-    window.findChild<QWidget*>(QStringLiteral("picDecoration"))->show();
+    window.graphFrame()->showPage(GraphPage::Picture);
 
     // Step 1.
     dialogs.answerMessage("Do you need flow record?", Answer::No);
