@@ -140,6 +140,9 @@ void BootstrapRunner::wait()
     const unsigned run = run_;
     while (thread_ && run == run_) {
         if (thread_->wait(20)) {
+            // What the worker sent before it ended comes before its end.
+            if (!ending_)
+                QCoreApplication::processEvents();
             handleEnd(run);
             break;
         }
