@@ -15,10 +15,10 @@
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "support/cohort_generator.h"
-#include "ui/main_window.h"
-#include "ui/prey_quiz_window.h"
-#include "ui/scripted_dialogs.h"
-#include "ui/window_hub.h"
+#include "ui/main/main_window.h"
+#include "ui/main/prey_quiz_window.h"
+#include "ui/screenshots/scripted_dialogs.h"
+#include "ui/app/window_hub.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "charts/chart_widget.h"
 #include "support/chart_cohort.h"
-#include "ui/large_graph_window.h"
-#include "ui/window_hub.h"
+#include "ui/results/large_graph_window.h"
+#include "ui/app/window_hub.h"
 
 using namespace kolmar;
 using namespace kolmar::charts;

@@ -1,7 +1,7 @@
 // The order in which the main window's commands become available.
 #include <QtTest>
 
-#include "ui/command_state.h"
+#include "ui/main/command_state.h"
 
 using kolmar::ui::Command;
 using kolmar::ui::CommandState;
@@ -46,13 +46,36 @@ private slots:
         s.bootstrapReplicatesStarted();
         QVERIFY(!s.enabled(Command::Sxj));
         QVERIFY(!s.enabled(Command::Px));
-        s.bootstrapFinished(true);
+        s.bootstrapFilesWritten();
         QVERIFY(!s.enabled(Command::Bootstrap));
         QVERIFY(!s.enabled(Command::LargeGraph));
-        s.bootstrapCommandEnded();
+        s.bootstrapEnded(true, true);
         QVERIFY(s.enabled(Command::BootResults));
+        QVERIFY(!s.enabled(Command::Sxj)); // the frequency chart holds the place
         // Another data file is analysed by starting the program again.
         QVERIFY(!s.enabled(Command::OpenDataFile));
+    }
+
+    void aStoppedBootstrapOpensTheChartsAgain()
+    {
+        for (bool step3 : {false, true}) {
+            CommandState s;
+            s.dataFileOpened();
+            s.basicRunCompleted(true);
+            if (step3)
+                s.finitePredationRateDone();
+            s.setBusy(true);
+            s.bootstrapAnswered();
+            s.bootstrapReplicatesStarted();
+            s.bootstrapEnded(false, false);
+            QVERIFY(!s.busy());
+            QVERIFY(s.available(Command::Sxj));
+            QVERIFY(s.available(Command::LxCx));
+            QCOMPARE(s.available(Command::Px), step3);
+            QVERIFY(s.available(Command::Bootstrap)); // it may run again
+            QVERIFY(!s.available(Command::BootResults));
+            QVERIFY(!s.available(Command::BasicRun));
+        }
     }
 
     void secondBasicRunClickOnlyOpensTheLaterSteps()

@@ -19,12 +19,12 @@
 #include <cmath>
 
 #include "store/cohort_store.h"
-#include "ui/command_state.h"
-#include "ui/compare_form.h"
-#include "ui/compare_window.h"
-#include "ui/main_window.h"
-#include "ui/scripted_dialogs.h"
-#include "ui/window_hub.h"
+#include "ui/main/command_state.h"
+#include "ui/compare/compare_form.h"
+#include "ui/compare/compare_window.h"
+#include "ui/main/main_window.h"
+#include "ui/screenshots/scripted_dialogs.h"
+#include "ui/app/window_hub.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;

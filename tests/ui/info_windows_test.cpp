@@ -9,12 +9,12 @@
 #include <QtTest>
 
 #include "store/cohort_store.h"
-#include "ui/dedication_window.h"
-#include "ui/pictures.h"
-#include "ui/print_help_window.h"
-#include "ui/quotations.h"
-#include "ui/window_hub.h"
-#include "ui/window_printer.h"
+#include "ui/info/dedication_window.h"
+#include "ui/info/pictures.h"
+#include "ui/info/print_help_window.h"
+#include "ui/main/quotations.h"
+#include "ui/app/window_hub.h"
+#include "ui/app/window_printer.h"
 
 using namespace kolmar::ui;
 

@@ -1,7 +1,9 @@
 // A session on the main window with the bundled example: the questions of
 // each step with their exact texts, the order in which commands open, the
 // headline values, the first chart and the click cycle, the quiz, the
-// greeting, and a bootstrap that is cancelled and one that completes.
+// greeting, and the bootstrap: each way it can end (the buttons then show
+// exactly what CommandState allows), the program ended while it runs, and
+// its end handled once however the worker's signals arrive.
 #include <QAbstractButton>
 #include <QPushButton>
 
@@ -18,13 +20,13 @@
 #include "bootstrap/boot_file11.h"
 #include "predation/sasd_file.h"
 #include "store/cohort_store.h"
-#include "ui/command_state.h"
-#include "ui/greeting.h"
-#include "ui/main_window.h"
-#include "ui/prey_quiz.h"
-#include "ui/prey_quiz_window.h"
-#include "ui/scripted_dialogs.h"
-#include "ui/window_hub.h"
+#include "ui/main/command_state.h"
+#include "ui/main/greeting.h"
+#include "ui/main/main_window.h"
+#include "ui/main/prey_quiz.h"
+#include "ui/main/prey_quiz_window.h"
+#include "ui/screenshots/scripted_dialogs.h"
+#include "ui/app/window_hub.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;
@@ -61,6 +63,29 @@ struct Session {
     }
 
     bool enabled(Command c) const { return window.button(c)->isEnabled(); }
+
+    // Every button shows what the command state allows.
+    bool buttonsFollowState() const
+    {
+        for (int i = 0; i < static_cast<int>(Command::QpBox); ++i) {
+            const auto c = static_cast<Command>(i);
+            if (window.button(c) && window.button(c)->isEnabled() != window.commandState().available(c)) {
+                qWarning("command %d: button %d, state %d", i, window.button(c)->isEnabled(),
+                         window.commandState().available(c));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Own samples, B = 100000 of n = 40: long enough to be ended midway.
+    void answerLongOwnSamples()
+    {
+        dialogs.answerMessage("Detailed results?", Answer::No);
+        dialogs.answerInput("Same bootstrap samples =?", "2");
+        dialogs.answerInput("Bootstrap", "100000");
+        dialogs.answerInput("Sample size =?", "40");
+    }
 
     void openExample(const ExampleFolder& f)
     {
@@ -387,6 +412,151 @@ private slots:
         QVERIFY(s.window.frequencyChart()->isVisibleTo(&s.window));
         QVERIFY(!s.window.curveChart()->isVisibleTo(&s.window));
         QCOMPARE(s.dialogs.asked().back().title, std::string("Good job!"));
+    }
+
+
+
+    void everyEndingOfTheBootstrapLeavesTheButtonsAsTheStateSays_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("completed");
+        for (const char* e : {"first question cancelled", "B cancelled", "cancelled mid-run", "bad file no. 11"})
+            QTest::newRow(e) << QString::fromLatin1(e) << false;
+        QTest::newRow("completed") << QStringLiteral("completed") << true;
+    }
+
+    void everyEndingOfTheBootstrapLeavesTheButtonsAsTheStateSays()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, completed);
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        if (completed || ending == QLatin1String("bad file no. 11")) {
+            s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+            s.window.finitePredationRate(true);
+        }
+        const QStringList before = f.listing();
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        QSignalSpy progress(&s.window, &MainWindow::bootstrapProgressShown);
+        if (ending == QLatin1String("first question cancelled")) {
+            s.dialogs.answerMessage("Detailed results?", Answer::Cancel);
+        } else if (ending == QLatin1String("B cancelled")) {
+            s.dialogs.answerMessage("Detailed results?", Answer::No);
+            s.dialogs.answerInput("Same bootstrap samples =?", "2");
+            s.dialogs.cancelInput("Bootstrap");
+        } else if (ending == QLatin1String("cancelled mid-run")) {
+            s.answerLongOwnSamples();
+        } else {
+            QString file11 = f.path(QStringLiteral("ladybird-lifetable-11_Boot_samples.txt"));
+            if (!completed) {
+                file11 = f.path(QStringLiteral("bad-11.txt"));
+                QFile bad(file11);
+                QVERIFY(bad.open(QIODevice::WriteOnly));
+                bad.write("not a bootstrap file\r\n");
+            }
+            s.dialogs.answerMessage("Detailed results?", Answer::No);
+            s.dialogs.answerInput("Same bootstrap samples =?", "1");
+            s.dialogs.answerFile(kOpenFile11Title, file11.toStdString());
+            s.dialogs.answerMessage("Normal density curve.", Answer::No);
+        }
+        const QStringList withBadFile = f.listing();
+        s.window.startBootstrap();
+        if (ending == QLatin1String("cancelled mid-run")) {
+            QVERIFY(progress.wait(60000));
+            QVERIFY(s.buttonsFollowState());
+            QVERIFY(!s.enabled(Command::Sxj));
+            s.window.cancelBootstrap();
+        }
+        if (ended.isEmpty())
+            QVERIFY(ended.wait(120000));
+        QTest::qWait(20);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!s.window.bootstrapRunning());
+        QVERIFY(!s.window.commandState().busy());
+        QVERIFY(s.buttonsFollowState());
+        QCOMPARE(s.enabled(Command::Sxj), !completed);
+        QCOMPARE(s.enabled(Command::BootResults), completed);
+        QCOMPARE(s.enabled(Command::Bootstrap), !completed);
+        QCOMPARE(s.window.frequencyChart()->isVisibleTo(&s.window), completed);
+        QCOMPARE(s.window.curveChart()->isVisibleTo(&s.window), !completed);
+        if (completed) {
+            QVERIFY(f.listing().contains(QStringLiteral("ladybird_0B_Boot_Output.txt")));
+        } else {
+            QCOMPARE(f.listing(), withBadFile);
+            QVERIFY(withBadFile.size() >= before.size());
+        }
+        if (ending == QLatin1String("bad file no. 11"))
+            QCOMPARE(s.dialogs.asked().back().title, std::string(kBootFileErrorTitle));
+    }
+
+    void endingTheProgramDuringABootstrapEndsIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("End at the worker's first question") << QStringLiteral("question");
+        QTest::newRow("End mid-run") << QStringLiteral("end");
+        QTest::newRow("the frame closed mid-run") << QStringLiteral("frame");
+    }
+
+    void endingTheProgramDuringABootstrapEndsIt()
+    {
+        QFETCH(QString, how);
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QStringList before = f.listing();
+        s.answerLongOwnSamples();
+        QSignalSpy progress(&s.window, &MainWindow::bootstrapProgressShown);
+        QSignalSpy end(&s.hub, &WindowHub::programEndRequested);
+        s.window.startBootstrap();
+        QVERIFY(s.window.bootstrapRunning());
+        if (how != QLatin1String("question"))
+            QVERIFY(progress.wait(60000));
+        const std::size_t asked = s.dialogs.asked().size();
+        if (how == QLatin1String("frame")) {
+            s.window.show();
+            s.window.close();
+        } else {
+            s.hub.endProgram(); // every "End" and the dedication's button
+        }
+        // The run is over when the program's end returns ...
+        QVERIFY(!s.window.bootstrapRunning());
+        QCOMPARE(end.count(), 1);
+        // ... and nothing is asked or written afterwards.
+        QTest::qWait(100);
+        QCOMPARE(s.dialogs.asked().size(), asked);
+        QCOMPARE(f.listing(), before);
+        QVERIFY(!s.window.bootstrapRunning());
+        // Nothing starts again.
+        s.answerLongOwnSamples();
+        s.window.startBootstrap();
+        QVERIFY(!s.window.bootstrapRunning());
+    }
+
+    void startCancelAndWaitEndEachRunOnce()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QStringList before = f.listing();
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        for (int run = 1; run <= 5; ++run) {
+            s.answerLongOwnSamples();
+            s.window.startBootstrap();
+            QVERIFY(s.window.bootstrapRunning());
+            s.window.cancelBootstrap();
+            s.window.waitForBootstrap();
+            QCOMPARE(ended.count(), run);
+            // The worker thread's own signal of this end comes later.
+            QTest::qWait(20);
+            QCOMPARE(ended.count(), run);
+            QVERIFY(s.buttonsFollowState());
+            QVERIFY(s.enabled(Command::Bootstrap));
+        }
+        QCOMPARE(f.listing(), before);
     }
 };
 

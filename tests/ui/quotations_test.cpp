@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "ui/quotations.h"
+#include "ui/main/quotations.h"
 
 using namespace kolmar::ui;
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "support/test_support.h"
-#include "ui/screenshots.h"
+#include "ui/screenshots/screenshots.h"
 #include "ui/support/analysed_cohort.h"
-#include "ui/window_hub.h"
+#include "ui/app/window_hub.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;

@@ -17,10 +17,10 @@
 
 #include "ui/support/analysed_cohort.h"
 #include "support/test_support.h"
-#include "ui/result_tables.h"
-#include "ui/result_window.h"
-#include "ui/window_hub.h"
-#include "ui/window_printer.h"
+#include "ui/results/result_tables.h"
+#include "ui/results/result_window.h"
+#include "ui/app/window_hub.h"
+#include "ui/app/window_printer.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;

@@ -12,13 +12,13 @@
 #include <filesystem>
 
 #include "support/test_support.h"
-#include "ui/boot_result_window.h"
-#include "ui/output_file_list.h"
-#include "ui/output_files_window.h"
-#include "ui/result_tables.h"
-#include "ui/stage_mean_window.h"
-#include "ui/window_hub.h"
-#include "ui/window_printer.h"
+#include "ui/results/boot_result_window.h"
+#include "ui/results/output_file_list.h"
+#include "ui/results/output_files_window.h"
+#include "ui/results/result_tables.h"
+#include "ui/results/stage_mean_window.h"
+#include "ui/app/window_hub.h"
+#include "ui/app/window_printer.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;

@@ -1,0 +1,78 @@
+#include "ui/app/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace kolmar::ui {
+
+namespace {
+
+QString q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, const std::string& title)
+{
+    return detailedMessageBox(prompt, {}, buttons, title);
+}
+
+Answer QtDialogs::detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                                     const std::string& title)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(q(title));
+    box.setText(q(prompt));
+    if (!detail.empty())
+        box.setDetailedText(q(detail));
+    switch (buttons) {
+    case Buttons::OK:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::OK;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: break;
+    }
+    // The frame's close button of a box without Cancel answers as its Escape
+    // button would: No for Yes/No, OK for OK.
+    if (buttons == Buttons::YesNo)
+        return Answer::No;
+    if (buttons == Buttons::OK)
+        return Answer::OK;
+    return Answer::Cancel;
+}
+
+std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(q(title));
+    dialog.setLabelText(q(prompt));
+    dialog.setTextValue(q(defaultText));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+std::string QtDialogs::openFile(const std::string& title)
+{
+    return QFileDialog::getOpenFileName(parent_, q(title)).toStdString();
+}
+
+} // namespace kolmar::ui

@@ -1,0 +1,29 @@
+// The core's dialogs shown as Qt dialogs: a message box with the buttons
+// asked for, an input box with its prompt, title and default text, and an
+// open-file dialog with its title and no filter.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "input/dialogs.h"
+
+namespace kolmar::ui {
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override;
+    Answer detailedMessageBox(const std::string& prompt, const std::string& detail, Buttons buttons,
+                              const std::string& title) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+    std::string openFile(const std::string& title) override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+} // namespace kolmar::ui

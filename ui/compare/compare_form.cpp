@@ -1,0 +1,132 @@
+#include "ui/compare/compare_form.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kolmar::ui {
+
+namespace {
+
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+template <class T>
+std::optional<T> parsed(const std::string& text)
+{
+    T v{};
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end)
+        return std::nullopt;
+    return v;
+}
+
+std::vector<CompareFormRow> trimmedRows(const CompareForm& form)
+{
+    std::vector<CompareFormRow> rows;
+    for (const CompareFormRow& r : form.rows)
+        rows.push_back({trimmed(r.dataFile), trimmed(r.file11), trimmed(r.sasd10a)});
+    return rows;
+}
+
+} // namespace
+
+CompareFormCheck compareOptionsFromForm(const CompareForm& form)
+{
+    const auto fail = [](std::string message) { return CompareFormCheck{std::nullopt, std::move(message)}; };
+    const std::vector<CompareFormRow> rows = trimmedRows(form);
+    CompareOptions o;
+    std::size_t with11 = 0, with10a = 0;
+    for (const CompareFormRow& r : rows) {
+        if (r.dataFile.empty())
+            return fail("Every treatment needs its data file.");
+        o.dataFiles.push_back(r.dataFile);
+        with11 += !r.file11.empty();
+        with10a += !r.sasd10a.empty();
+    }
+    if (rows.size() < 2)
+        return fail("Add at least two data files, one per treatment.");
+    if (with11 != 0 && with11 != rows.size())
+        return fail("Give a file no. 11 for every data file, or for none.");
+    if (with10a != 0 && with10a != rows.size())
+        return fail("Give a file 10A for every data file, or for none.");
+    if (with10a != 0 && with11 == 0)
+        return fail("Files 10A need the life table's samples: give the files no. 11 too.");
+    for (const CompareFormRow& r : rows) {
+        if (with11 != 0)
+            o.file11.push_back(r.file11);
+        if (with10a != 0)
+            o.sasd10a.push_back(r.sasd10a);
+    }
+
+    const std::string b = trimmed(form.replicates);
+    if (!b.empty()) {
+        const auto v = parsed<int>(b);
+        if (!v || *v < 2 || *v > 100000)
+            return fail("B, the number of bootstrap samples, must be a whole number from 2 to 100000.");
+        o.replicates = *v;
+    }
+    const std::string seed = trimmed(form.seed);
+    if (!seed.empty()) {
+        if (with11 != 0)
+            return fail("The seed is for own samples; with files no. 11 the life table's samples are used. "
+                        "Leave the seed empty.");
+        const auto v = parsed<std::uint64_t>(seed);
+        if (!v)
+            return fail("The seed must be a whole number from 0 to 18446744073709551615, or empty (from the clock).");
+        o.seed = *v;
+    }
+    const auto unit = parsed<double>(trimmed(form.timeUnit));
+    if (!unit || !std::isfinite(*unit) || *unit <= 0)
+        return fail("The time unit must be a number greater than 0 (days per time unit, such as 1 or 0.5).");
+    o.timeUnit = *unit;
+    o.outBase = trimmed(form.outBase);
+    o.threads = form.threads;
+    return {std::move(o), {}};
+}
+
+std::string defaultOutBase(const CompareForm& form)
+{
+    std::vector<std::string> files;
+    for (const CompareFormRow& r : trimmedRows(form))
+        if (!r.dataFile.empty())
+            files.push_back(r.dataFile);
+    return files.empty() ? std::string() : defaultCompareBase(files);
+}
+
+std::string tableNumber(double value)
+{
+    if (!std::isfinite(value))
+        return "-";
+    // Not printf: the window's locale must not turn the point into a comma.
+    char text[32];
+    const auto res = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, res.ptr);
+}
+
+TableRows letterRows(const CompareResult& result)
+{
+    TableRows rows;
+    for (const TreatmentLetters& l : result.letters)
+        rows.push_back({l.parameter, l.treatment, tableNumber(l.estimate), tableNumber(l.se), l.letters});
+    return rows;
+}
+
+TableRows pairRows(const CompareResult& result)
+{
+    TableRows rows;
+    for (const PairComparison& c : result.pairs)
+        rows.push_back({c.parameter, c.treatmentA, c.treatmentB, tableNumber(c.estimateA), tableNumber(c.estimateB),
+                        tableNumber(c.difference), tableNumber(c.meanD), tableNumber(c.seD), tableNumber(c.lower),
+                        tableNumber(c.upper), tableNumber(c.p), c.significant ? "yes" : "no"});
+    return rows;
+}
+
+} // namespace kolmar::ui

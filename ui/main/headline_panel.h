@@ -1,0 +1,34 @@
+// The result boxes of the main window ("Results"): the six headline values
+// of the Basic Run, Qp and Pc of the bootstrap with file no. 11, the data
+// file's path, and the red "Error!!!!" shown when the sex types of the
+// records do not match their count.
+#pragma once
+
+#include <QGroupBox>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace kolmar::ui {
+
+enum class Headline {
+    CohortSize, EffectivePredators, FemaleAdults, MaleAdults, C0, MeanEffectivePredation, Qp, Pc, DataFile,
+    Count
+};
+
+class HeadlinePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit HeadlinePanel(QWidget* parent = nullptr);
+
+    void set(Headline h, const QString& text);
+    QLineEdit* box(Headline h) const { return boxes_[static_cast<int>(h)]; }
+    void showTypeError(bool shown);
+
+private:
+    std::array<QLineEdit*, static_cast<int>(Headline::Count)> boxes_{};
+    QLabel* typeError_ = nullptr;
+};
+
+} // namespace kolmar::ui

@@ -1,0 +1,167 @@
+// The main window Form1: the numbered steps (open data file, Basic Run, the
+// finite predation rate from the companion life table, the bootstrap), the
+// headline values, the graph frame with its click cycle, the buttons of the
+// figures, tables and information windows, and the greeting, clock and
+// quotations. Every command calls the core function that kolmar-cli calls;
+// the bootstrap runs on a worker thread (BootstrapRunner). CommandState
+// alone decides which commands are open; applyState shows it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMap>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "bootstrap/boot_driver.h"
+#include "charts/chart_model.h"
+#include "charts/life_table_charts.h"
+#include "input/dialogs.h"
+#include "store/cohort_store.h"
+#include "ui/main/command_state.h"
+#include "ui/main/greeting.h"
+#include "ui/main/headline_panel.h"
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace kolmar::charts {
+class ChartWidget;
+}
+
+namespace kolmar::ui {
+
+class BootstrapRunner;
+class BootstrapStatusPanel;
+class ClickLabel;
+class GraphFrame;
+class PreyQuizWindow;
+class WindowHub;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The commands, as their buttons run them.
+    void openDataFile(const QString& droppedPath = {});
+    void basicRun();
+    void finitePredationRate(bool variant10a);
+    void startBootstrap();
+    void cancelBootstrap();
+    void group();
+    void changePrecision();
+    void splitTimeUnit();
+    void pairedTest();
+    void quit();
+    void drawChart(charts::CurveChart which);
+    void chartClicked();
+    // The program ends (the frame, "End", the dedication, a data error):
+    // a running bootstrap or comparison is cancelled and waited for, no
+    // question is asked any more, the flow record is closed. Once only.
+    void shutDown();
+
+    const CommandState& commandState() const { return state_; }
+    QAbstractButton* button(Command c) const { return buttons_.value(c); }
+    // A result box by its name (txtC0, txtQp, txtDatafile, ...).
+    QLineEdit* resultBox(const QString& name) const;
+    charts::ChartWidget* curveChart() const;
+    charts::ChartWidget* frequencyChart() const;
+    GraphFrame* graphFrame() const { return graph_; }
+    const charts::ChartModel& curveModel() const { return curveModel_; }
+    PreyQuizWindow* quizWindow() const { return quiz_; }
+    QLabel* greetingLabel() const;
+    QLabel* introductionPanel() const;
+    QLabel* bootMessageLabel() const;
+    bool bootstrapRunning() const;
+    // Waits until a running bootstrap has ended (tests, the screenshots).
+    void waitForBootstrap();
+
+    // The timer's work.
+    void timerTick();
+    // A source of uniform numbers in [0, 1) for the first chart and the
+    // quotations (tests give their own).
+    void setRandomSource(std::function<double()> uniform) { uniform_ = std::move(uniform); }
+    // Worker threads of the bootstrap (0: one per core) and its seed (tests).
+    void setBootstrapThreads(int threads) { bootThreads_ = threads; }
+    void setBootstrapSeed(std::uint64_t seed) { bootSeed_ = seed; }
+
+signals:
+    // The bootstrap command ended, whatever its outcome (once per command).
+    void bootstrapEnded();
+    void bootstrapProgressShown();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The frames (main_window_layout.cpp).
+    QWidget* buildTitleGroup();
+    QGroupBox* buildStepFrame();
+    QGroupBox* buildFiguresFrame();
+    QGroupBox* buildAuthorFrame();
+    QPushButton* addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip = {});
+
+    void applyState();
+    void showHeadline();
+    void showIntroductionPanel(bool show);
+    void showPicture();
+    void hidePicture();
+    QString randomQuote();
+    // Runs a core command; a data error shows its message and ends the
+    // program, an output or input error its message box. False on an error.
+    bool guarded(const std::function<void()>& command);
+    void reportProgramEnds(const std::string& title, const std::string& text, const std::string& detail);
+    void endProgram();
+    // Cancels and waits for the bootstrap and the comparison; closes the flow record.
+    void endRuns();
+    void bootstrapStarted(const BootstrapStart& start);
+    void bootstrapProgress(const BootstrapProgress& progress);
+    void bootstrapFilesWritten();
+    void bootstrapFinished();
+
+    CohortStore& store_;
+    Dialogs& dialogs_;
+    WindowHub& hub_;
+    CommandState state_;
+    Greeting greeting_;
+    IntroductionOnce introOnce_;
+    QElapsedTimer sinceStart_;
+    std::function<double()> uniform_;
+    std::mt19937 random_;
+
+    QMap<Command, QAbstractButton*> buttons_;
+    HeadlinePanel* headline_ = nullptr;
+    GraphFrame* graph_ = nullptr;
+    BootstrapStatusPanel* status_ = nullptr;
+    ClickLabel* title_ = nullptr;
+    ClickLabel* quote_ = nullptr;
+    ClickLabel* time_ = nullptr;
+    bool pictureShown_ = true;
+    charts::ChartModel curveModel_;
+    charts::ChartModel frequencyModel_;
+    PreyQuizWindow* quiz_ = nullptr;
+    QTimer* timer_ = nullptr;
+
+    // The bootstrap: its runner and what its worker ended with.
+    struct BootstrapEnd {
+        BootstrapOutcome outcome = BootstrapOutcome::NotRun;
+        bool programEnds = false; // an error that ends the program, with its box
+        std::string title, text, where;
+    };
+    BootstrapRunner* runner_ = nullptr;
+    BootstrapEnd bootEnd_;
+    int bootThreads_ = 0;
+    std::optional<std::uint64_t> bootSeed_;
+    bool shutDown_ = false;
+};
+
+} // namespace kolmar::ui

@@ -1,0 +1,74 @@
+#include "ui/results/output_file_list.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace kolmar::ui {
+
+namespace fs = std::filesystem;
+
+std::string ListedOutputFile::shownName(const std::string& outputBase) const
+{
+    return outputBase + suffix + (family ? "....txt" : "");
+}
+
+// Each entry names the file as the writers name it. Families are named by the
+// beginning that all their members share; the rest of a member's name holds
+// the stage number, the stage or sex type.
+const std::vector<ListedOutputFile>& listedOutputFiles()
+{
+    static const std::vector<ListedOutputFile> files = {
+        {"The age-stage predation rate c(x,j):", "_1_Fig_Cxj.txt", false},
+        {"The age-stage net predation rate b(x,j)", "_1_Fig_Bxj.txt", false},
+        {"l(x), k(x), q(x), cumu. C0, SD and SE of k(x):", "_2_Fig_Age_lx_Kx_qx.txt", false},
+        {"The total age-stage predation rate:", "_3_Fig_Total_age-stage predation.txt", false},
+        {"The bootstrap net predation rate:", "_4_Boot_C0.txt", false},
+        {"The frequency distribution of boot. C0:", "_4c_boot-C0 frequency.txt", false},
+        {"The bootstrap record (samples):", "_11_Boot_samples.txt", false},
+        {"The data of c(x,j) for TAVERIN program:", "_17_Cxj_For_Predation and Praxen.txt", false},
+        {"Boot. stage daily predation rate:", "_Boot-Q_Dj-", true},
+        {"Age-specific total predation:", "_Age-specific_Total_pred.txt", false},
+        {"Stage net consumption rate:", "_boot-W_Zj_", true},
+        {"Stage cons. rate (insects enter this stage)", "_boot-Uj_", true},
+        {"Stage cons. rate (insects survived this stage):", "_boot-X1_Pj-", true},
+        {"Sex-specific stage consumption rate:", "_boot-Y_Stage consumption_Sex_", true},
+    };
+    return files;
+}
+
+std::vector<std::string> existingFiles(const ListedOutputFile& entry, const std::string& outputBase)
+{
+    std::vector<std::string> found;
+    std::error_code ec;
+    if (!entry.family) {
+        const std::string path = outputBase + entry.suffix;
+        if (fs::is_regular_file(path, ec))
+            found.push_back(path);
+        return found;
+    }
+    const fs::path base(outputBase);
+    const fs::path folder = base.has_parent_path() ? base.parent_path() : fs::path(".");
+    const std::string start = base.filename().string() + entry.suffix;
+    constexpr std::string_view ending = ".txt";
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() >= start.size() + ending.size() && name.compare(0, start.size(), start) == 0 &&
+            name.compare(name.size() - ending.size(), ending.size(), ending) == 0 && it->is_regular_file(ec))
+            found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string openTarget(const ListedOutputFile& entry, const std::string& outputBase)
+{
+    const std::vector<std::string> files = existingFiles(entry, outputBase);
+    if (files.empty())
+        return {};
+    if (!entry.family)
+        return files.front();
+    return fs::path(files.front()).parent_path().string();
+}
+
+} // namespace kolmar::ui

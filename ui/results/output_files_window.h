@@ -1,0 +1,47 @@
+// The list of output files: the main report and the graphic data files,
+// each in a box after its label. A listed file that exists opens with the
+// program the system uses for it; a family of files opens its folder.
+#pragma once
+
+#include <QList>
+#include <functional>
+
+#include "ui/app/secondary_window.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace kolmar::ui {
+
+class OutputFilesWindow : public SecondaryWindow {
+    Q_OBJECT
+public:
+    explicit OutputFilesWindow(WindowHub& hub);
+
+    // Fills the boxes with the names formed from the data file's name.
+    void load() override;
+
+    // Row 0 is the main report, rows 1..14 the listed data files.
+    int rowCount() const { return static_cast<int>(boxes_.size()); }
+    QLineEdit* box(int row) const { return boxes_.value(row); }
+    QPushButton* openButton(int row) const { return openButtons_.value(row); }
+    // The file or folder that row opens; empty when nothing of it exists yet.
+    QString openTarget(int row);
+    // Opens it; false when there is nothing to open or the system could not.
+    bool openRow(int row);
+
+    // Replaces the system's opening of files (the tests record it instead).
+    void setFileOpener(std::function<bool(const QString&)> opener) { opener_ = std::move(opener); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refreshOpenButtons();
+
+    QList<QLineEdit*> boxes_;
+    QList<QPushButton*> openButtons_;
+    std::function<bool(const QString&)> opener_;
+};
+
+} // namespace kolmar::ui

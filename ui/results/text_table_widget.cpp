@@ -1,0 +1,58 @@
+#include "ui/results/text_table_widget.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "ui/app/store_text.h"
+
+namespace kolmar::ui {
+
+// Row 0 is shown as the grid's column header, so the headings stay in view
+// while the ages scroll; the row itself keeps its cells (copies and dumps
+// read them) but is hidden. Column 0 is drawn like a header column.
+void prepareHeadingGrid(QTableWidget* grid)
+{
+    grid->verticalHeader()->hide();
+    QFont headingFont = grid->horizontalHeader()->font();
+    headingFont.setBold(true);
+    grid->horizontalHeader()->setFont(headingFont);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+}
+
+void fillHeadingGrid(QTableWidget* grid, const TextTable& table)
+{
+    grid->clear();
+    grid->setRowCount(table.rows());
+    grid->setColumnCount(table.cols());
+
+    QFont headingFont = grid->font();
+    headingFont.setBold(true);
+    const QBrush headingBack = grid->palette().button();
+    QStringList headings;
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < table.cols(); ++c) {
+            const QString text = storeText(table.at(r, c));
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (r == 0 || c == 0) {
+                item->setFont(headingFont);
+                item->setBackground(headingBack);
+            }
+            grid->setItem(r, c, item);
+            if (r == 0)
+                headings << text;
+        }
+    }
+    grid->setHorizontalHeaderLabels(headings);
+    grid->setRowHidden(0, table.rows() > 0);
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < table.cols(); ++c)
+        grid->setColumnWidth(c, std::max(grid->columnWidth(c) + 12, 64));
+}
+
+} // namespace kolmar::ui

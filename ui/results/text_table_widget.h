@@ -1,0 +1,18 @@
+// A grid control showing a table of texts whose row 0 and column 0 are its
+// headings: the headings drawn like fixed header cells, every cell centred
+// and read-only.
+#pragma once
+
+#include "ui/results/result_tables.h"
+
+class QTableWidget;
+
+namespace kolmar::ui {
+
+// Hides the grid's own headers and makes it read-only.
+void prepareHeadingGrid(QTableWidget* grid);
+
+// Replaces the grid's cells by the table's.
+void fillHeadingGrid(QTableWidget* grid, const TextTable& table);
+
+} // namespace kolmar::ui

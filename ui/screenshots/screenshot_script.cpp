@@ -1,0 +1,197 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "bootstrap/boot_file11.h"
+#include "predation/sasd_file.h"
+#include "ui/compare/compare_window.h"
+#include "ui/main/graph_frame.h"
+#include "ui/main/main_window.h"
+#include "ui/main/prey_quiz_window.h"
+#include "ui/screenshots/scripted_dialogs.h"
+#include "ui/screenshots/screenshots.h"
+#include "ui/app/secondary_window.h"
+#include "ui/app/window_hub.h"
+
+namespace kolmar::ui {
+
+namespace {
+
+const char* const kExampleFiles[] = {"ladybird.txt", "ladybird-lifetable-10A.txt",
+                                     "ladybird-lifetable-11_Boot_samples.txt"};
+
+void writeDialogs(const QString& path, const ScriptedDialogs& dialogs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream out(&file);
+    for (const AskedDialog& d : dialogs.asked()) {
+        const char* kind = d.kind == AskedDialog::Kind::Message ? "message box"
+                           : d.kind == AskedDialog::Kind::Input ? "input box"
+                                                                : "open-file dialog";
+        out << kind << " '" << QString::fromStdString(d.title) << "'\n";
+        if (!d.prompt.empty())
+            out << "  text: " << QString::fromStdString(d.prompt).replace(QLatin1Char('\n'), QLatin1String("\\n")) << "\n";
+        if (d.kind == AskedDialog::Kind::Input)
+            out << "  offered: " << QString::fromStdString(d.defaultText) << "\n";
+        out << "  answer: " << QString::fromStdString(d.answer) << "\n";
+    }
+}
+
+// Runs the event loop until the signal arrives (true) or ms have passed.
+template <class Signal>
+bool waitFor(MainWindow* sender, Signal signal, int ms)
+{
+    QEventLoop loop;
+    bool arrived = false;
+    const auto c = QObject::connect(sender, signal, &loop, [&] {
+        arrived = true;
+        loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(c);
+    return arrived;
+}
+
+} // namespace
+
+int runScreenshots(const QString& dir)
+{
+    QDir().mkpath(dir);
+    QTemporaryDir work;
+    for (const char* name : kExampleFiles) {
+        const QString from = QStringLiteral("examples/") + QLatin1String(name);
+        if (!QFile::copy(from, work.filePath(QLatin1String(name)))) {
+            qWarning("kolmar --screenshots: %s not found; run it from the project's root folder", qPrintable(from));
+            return 2;
+        }
+    }
+    const auto path = [&work](const char* name) { return work.filePath(QLatin1String(name)).toStdString(); };
+
+    ScreenshotSession session(dir);
+    CohortStore store;
+    ScriptedDialogs dialogs;
+    WindowHub hub(store);
+    MainWindow window(store, dialogs, hub);
+    double uniform = 0.25;
+    window.setRandomSource([&uniform] { return uniform; });
+    window.resize(1200, 800);
+
+    session.capture(&window, QStringLiteral("main_start"));
+    window.graphFrame()->showPage(GraphPage::Introduction);
+    session.capture(&window, QStringLiteral("main_introduction_panel"));
+    window.graphFrame()->showPage(GraphPage::Picture);
+
+    // Step 1.
+    dialogs.answerMessage("Do you need flow record?", Answer::No);
+    dialogs.answerInput("Each time unit =?", "1");
+    dialogs.answerFile("", path("ladybird.txt"));
+    dialogs.answerMessage("Write predation data for specific bootstrap sample?", Answer::No);
+    window.openDataFile();
+    session.capture(&window, QStringLiteral("main_after_step1"));
+
+    // The Basic Run: headline values, the first chart, the quiz.
+    window.basicRun();
+    session.capture(&window, QStringLiteral("main_after_basic_run"));
+    PreyQuizWindow* quiz = window.quizWindow();
+    session.capture(quiz, QStringLiteral("quiz_question"));
+    quiz->setAnswerText(QStringLiteral("110000"));
+    quiz->submit();
+    session.capture(quiz, QStringLiteral("quiz_answered"));
+    quiz->hide();
+
+    // Every chart of the click cycle.
+    const char* cycleNames[] = {"", "sxj", "stage_net", "cxj", "cx", "gxj", "lx", "lxcx", "stage_net_again", "dxj"};
+    for (int k = 0; k < 9; ++k) {
+        window.chartClicked();
+        session.capture(&window, QStringLiteral("chart_%1_%2").arg(store.FirstChart).arg(QLatin1String(cycleNames[store.FirstChart])));
+    }
+
+    // The large graph and each of its figures.
+    SecondaryWindow* large = hub.open(WindowId::LargeGraph, &window, true);
+    large->resize(1000, 700);
+    session.capture(large, QStringLiteral("large_graph"));
+    for (const char* caption : {"g(i,j)", "d(i,j)", "c(i,j)", "c(x)", "l(x)", "l(x)c(x)", "s(i,j)"}) {
+        for (QAbstractButton* b : large->findChildren<QAbstractButton*>()) {
+            if (b->text() == QLatin1String(caption)) {
+                b->click();
+                session.capture(large, QStringLiteral("large_graph_%1").arg(QString::fromLatin1(caption).remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char(','))));
+                break;
+            }
+        }
+    }
+    hub.showMain(large);
+
+    // The result and summary windows.
+    captureResultWindows(session, hub);
+    hub.showMain(nullptr);
+
+    // Step 3a and the P(x) chart.
+    dialogs.answerFile(kOpenFile10ATitle, path("ladybird-lifetable-10A.txt"));
+    window.finitePredationRate(true);
+    session.capture(&window, QStringLiteral("main_after_step3a"));
+    window.drawChart(charts::CurveChart::Px);
+    session.capture(&window, QStringLiteral("chart_px"));
+
+    // A bootstrap of own samples, seen running and cancelled.
+    window.setBootstrapSeed(1);
+    dialogs.answerMessage("Detailed results?", Answer::No);
+    dialogs.answerInput("Same bootstrap samples =?", "2");
+    dialogs.answerInput("Bootstrap", "100000");
+    dialogs.answerInput("Sample size =?", "40");
+    // After step 3a the same samples are used all the same: file no. 11.
+    dialogs.answerFile(kOpenFile11Title, path("ladybird-lifetable-11_Boot_samples.txt"));
+    dialogs.answerMessage("Normal density curve.", Answer::No);
+    bool ended = false;
+    QObject::connect(&window, &MainWindow::bootstrapEnded, [&ended] { ended = true; });
+    window.setBootstrapThreads(1);
+    window.startBootstrap();
+    if (waitFor(&window, &MainWindow::bootstrapProgressShown, 60000) && !ended)
+        session.capture(&window, QStringLiteral("bootstrap_running"));
+    if (!ended)
+        waitFor(&window, &MainWindow::bootstrapEnded, 300000);
+    session.capture(&window, QStringLiteral("bootstrap_done_frequency_chart"));
+    hub.open(WindowId::BootResults, &window);
+    session.capture(hub.window(WindowId::BootResults), QStringLiteral("boot_results"));
+    // "Go back to mainform": the closing words in the main window's panel.
+    for (QAbstractButton* b : hub.window(WindowId::BootResults)->findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Go back to mainform"))
+            b->click();
+    session.capture(&window, QStringLiteral("main_after_boot_results"));
+
+    // The comparison of two treatments: the example cohort and a copy of it.
+    QFile::copy(work.filePath(QStringLiteral("ladybird.txt")), work.filePath(QStringLiteral("ladybird2.txt")));
+    auto* compare = static_cast<CompareWindow*>(hub.open(WindowId::Compare, &window));
+    compare->setDialogs(dialogs);
+    compare->addDataFile(QString::fromStdString(path("ladybird.txt")));
+    compare->addDataFile(QString::fromStdString(path("ladybird2.txt")));
+    compare->replicatesBox()->setValue(200);
+    compare->seedBox()->setText(QStringLiteral("1"));
+    session.capture(compare, QStringLiteral("compare_form"));
+    if (compare->run())
+        compare->waitForRun();
+    session.capture(compare, QStringLiteral("compare_done"));
+    hub.showMain(compare);
+
+    // The windows of fixed texts and pictures.
+    captureInformationWindows(session, hub);
+    hub.showMain(nullptr);
+    session.capture(&window, QStringLiteral("main_end"));
+
+    writeDialogs(dir + QStringLiteral("/dialogs.txt"), dialogs);
+    QTextStream(stdout) << "kolmar --screenshots: " << session.written().size() << " windows and states written to "
+                        << dir << "\n";
+    return 0;
+}
+
+} // namespace kolmar::ui

@@ -1,0 +1,172 @@
+#include "ui/screenshots/screenshots.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QValueAxis>
+#include <QXYSeries>
+
+namespace kolmar::ui {
+
+namespace {
+
+QString oneLine(QString s)
+{
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return s;
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+void dumpChart(QStringList& out, QChartView* view)
+{
+    QChart* chart = view->chart();
+    if (!chart)
+        return;
+    // A title of several lines is set as rich text; the plain text rides along.
+    const QVariant plain = chart->property("plainTitle");
+    out << QStringLiteral("chart title: %1").arg(oneLine(plain.isValid() ? plain.toString() : chart->title()));
+    for (QAbstractAxis* axis : chart->axes()) {
+        const QString dir = axis->orientation() == Qt::Horizontal ? QStringLiteral("x") : QStringLiteral("y");
+        QString line = QStringLiteral("chart %1 axis: title '%2'").arg(dir, oneLine(axis->titleText()));
+        if (auto* v = qobject_cast<QValueAxis*>(axis))
+            line += QStringLiteral(" range %1..%2 ticks %3").arg(number(v->min()), number(v->max())).arg(v->tickCount());
+        if (auto* c = qobject_cast<QBarCategoryAxis*>(axis))
+            line += QStringLiteral(" categories [%1]").arg(c->categories().join(QStringLiteral(" | ")));
+        out << line;
+    }
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* xy = qobject_cast<QXYSeries*>(series)) {
+            const auto pts = xy->points();
+            QString line = QStringLiteral("chart series '%1': %2 points").arg(series->name()).arg(pts.size());
+            if (!pts.isEmpty())
+                line += QStringLiteral(", first (%1, %2), last (%3, %4)")
+                            .arg(number(pts.first().x()), number(pts.first().y()), number(pts.last().x()),
+                                 number(pts.last().y()));
+            out << line;
+        } else if (auto* bars = qobject_cast<QBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                QStringList values;
+                for (int i = 0; i < set->count(); ++i)
+                    values << number(set->at(i));
+                out << QStringLiteral("chart bars '%1': %2 bars [%3]").arg(set->label()).arg(set->count()).arg(values.join(QStringLiteral(", ")));
+            }
+        }
+    }
+}
+
+void dumpTable(QStringList& out, QTableWidget* t)
+{
+    out << QStringLiteral("grid %1 x %2").arg(t->rowCount()).arg(t->columnCount());
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < t->columnCount(); ++c) {
+            QTableWidgetItem* item = t->item(r, c);
+            cells << (item ? item->text() : QString());
+        }
+        out << QStringLiteral("  row %1: %2").arg(r).arg(cells.join(QStringLiteral(" | ")));
+    }
+}
+
+bool shown(QWidget* w, QWidget* top)
+{
+    return w->isVisibleTo(top);
+}
+
+void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
+{
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !shown(w, top))
+            continue;
+        if (auto* view = qobject_cast<QChartView*>(w)) {
+            dumpChart(out, view);
+            continue;
+        }
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            QStringList captions;
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+            out << QStringLiteral("tabs: [%1], selected %2").arg(captions.join(QStringLiteral(" | "))).arg(tabs->currentIndex() + 1);
+            for (int i = 0; i < tabs->count(); ++i) {
+                out << QStringLiteral("tab page %1 '%2'").arg(i + 1).arg(tabs->tabText(i));
+                QWidget* page = tabs->widget(i);
+                if (auto* t = qobject_cast<QTableWidget*>(page))
+                    dumpTable(out, t);
+                else
+                    for (QTableWidget* t : page->findChildren<QTableWidget*>())
+                        dumpTable(out, t);
+            }
+            continue;
+        }
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            dumpTable(out, t);
+            continue;
+        }
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            out << QStringLiteral("frame: %1").arg(oneLine(g->title()));
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (!l->text().isEmpty())
+                out << QStringLiteral("label: %1").arg(oneLine(l->text()));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            out << QStringLiteral("button: %1 [%2]%3")
+                       .arg(oneLine(b->text()), b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                            b->toolTip().isEmpty() ? QString() : QStringLiteral(" tooltip '%1'").arg(b->toolTip()));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            out << QStringLiteral("text box: %1").arg(e->text());
+        } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+            out << QStringLiteral("text: %1").arg(oneLine(te->toPlainText()));
+        } else if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+            out << QStringLiteral("text: %1").arg(oneLine(pe->toPlainText()));
+        }
+        dumpChildren(out, top, w);
+    }
+}
+
+} // namespace
+
+QString dumpWidgetText(QWidget* window)
+{
+    QStringList out;
+    out << QStringLiteral("caption: %1").arg(window->windowTitle());
+    dumpChildren(out, window, window);
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void settle(QWidget* window)
+{
+    window->show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void ScreenshotSession::capture(QWidget* window, const QString& name)
+{
+    settle(window);
+    QDir().mkpath(dir_);
+    const QString base = QStringLiteral("%1/%2_%3").arg(dir_).arg(++count_, 2, 10, QLatin1Char('0')).arg(name);
+    window->grab().save(base + QStringLiteral(".png"));
+    QFile text(base + QStringLiteral(".txt"));
+    if (text.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        text.write(dumpWidgetText(window).toUtf8());
+    written_ << base;
+}
+
+} // namespace kolmar::ui
