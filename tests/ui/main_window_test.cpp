@@ -108,7 +108,7 @@ private slots:
     void captionsAndStartState()
     {
         Session s;
-        QCOMPARE(s.window.windowTitle(), QStringLiteral("Age-stage, two-sex consumption Analysis"));
+        QCOMPARE(s.window.windowTitle(), QStringLiteral("Age-stage, two-sex consumption Analysis - Kolmar " KOLMAR_VERSION));
         QCOMPARE(s.window.button(Command::PairedTest)->toolTip(),
                  QStringLiteral("Please use the Paired Bootstrap Test in TAVERIN"));
         QCOMPARE(s.window.button(Command::Step3a)->text(),

@@ -15,6 +15,11 @@ QString q(const std::string& s)
 
 } // namespace
 
+QString dataFileFilter()
+{
+    return QStringLiteral("Data files (*.txt);;All files (*)");
+}
+
 Answer QtDialogs::messageBox(const std::string& prompt, Buttons buttons, const std::string& title)
 {
     return detailedMessageBox(prompt, {}, buttons, title);
@@ -72,7 +77,7 @@ std::optional<std::string> QtDialogs::inputBox(const std::string& prompt, const 
 
 std::string QtDialogs::openFile(const std::string& title)
 {
-    return QFileDialog::getOpenFileName(parent_, q(title)).toStdString();
+    return QFileDialog::getOpenFileName(parent_, q(title), {}, dataFileFilter()).toStdString();
 }
 
 } // namespace kolmar::ui

@@ -1,6 +1,7 @@
 // The core's dialogs shown as Qt dialogs: a message box with the buttons
 // asked for, an input box with its prompt, title and default text, and an
-// open-file dialog with its title and no filter.
+// open-file dialog with its title, offering the data files (*.txt) first and
+// every file second.
 #pragma once
 
 #include <QPointer>
@@ -9,6 +10,9 @@
 #include "input/dialogs.h"
 
 namespace kolmar::ui {
+
+// The filter of every open-file dialog: "Data files (*.txt)", "All files (*)".
+QString dataFileFilter();
 
 class QtDialogs : public Dialogs {
 public:

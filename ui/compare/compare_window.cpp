@@ -251,7 +251,8 @@ CompareForm CompareWindow::form() const
 
 void CompareWindow::chooseDataFiles()
 {
-    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Data files of the treatments"), lastFolder_);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Data files of the treatments"), lastFolder_,
+                                                            dataFileFilter());
     for (const QString& path : paths)
         addDataFile(path);
 }
@@ -262,7 +263,7 @@ void CompareWindow::chooseCompanion(int column)
     if (row < 0)
         return;
     const QString title = column == File11Column ? tr("File no. 11 of the life table") : tr("File 10A of the life table");
-    const QString path = QFileDialog::getOpenFileName(this, title, lastFolder_);
+    const QString path = QFileDialog::getOpenFileName(this, title, lastFolder_, dataFileFilter());
     if (!path.isEmpty())
         treatments_->item(row, column)->setText(path);
 }

@@ -10,7 +10,8 @@ CommandState::CommandState()
     for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::Compare,
                       Command::DataFormat, Command::Note,
                       Command::Sxj, Command::Gxj, Command::Dxj, Command::Cxj, Command::Lx, Command::Cx, Command::LxCx,
-                      Command::ChangePrecision, Command::References, Command::Print, Command::Quit,
+                      Command::ChangePrecision, Command::References, Command::Manual, Command::About,
+                      Command::Print, Command::Quit,
                       Command::QpBox, Command::PcBox})
         set(c, true);
 }

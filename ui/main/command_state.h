@@ -1,5 +1,5 @@
 // Which commands of the main window are available, step by step: at start
-// "Open data file", "1 t to x t" and the windows of fixed text; after step 1
+// "Open data file", "1 t to x t", the windows of fixed text, the manual; after step 1
 // "Basic Run"; after the Basic Run steps 3 and 3a, the bootstrap, "Group",
 // the large graph and the result windows; after step 3 or 3a "P(x)"; after
 // the bootstrap its result window. Plain C++, so the order can be tested
@@ -14,7 +14,7 @@ enum class Command {
     OpenDataFile, OneTtoXt, BasicRun, Step3, Step3a, Bootstrap, PairedTest, Compare,
     DataFormat, Note, BootResults,
     Sxj, Gxj, Dxj, Cxj, Lx, Cx, LxCx, Px,
-    Means, LargeGraph, Results, Group, ChangePrecision, OutputFiles, References, Print, Quit,
+    Means, LargeGraph, Results, Group, ChangePrecision, OutputFiles, References, Manual, About, Print, Quit,
     QpBox, PcBox,
     Count
 };
@@ -68,6 +68,8 @@ public:
         case Command::DataFormat:
         case Command::Note:
         case Command::References:
+        case Command::Manual:
+        case Command::About:
         case Command::PairedTest:
         case Command::Print:
         case Command::Quit:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
 
@@ -21,8 +23,10 @@
 #include "tools/precision_change.h"
 #include "tools/stage_grouping.h"
 #include "tools/time_unit_split.h"
+#include "ui/app/about_dialog.h"
 #include "ui/app/bootstrap_runner.h"
 #include "ui/app/click_label.h"
+#include "ui/app/manual_location.h"
 #include "ui/app/window_hub.h"
 #include "ui/compare/compare_window.h"
 #include "ui/main/bootstrap_status_panel.h"
@@ -48,7 +52,7 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Age-stage, two-sex consumption Analysis"));
+    setWindowTitle(QStringLiteral("Age-stage, two-sex consumption Analysis - Kolmar " KOLMAR_VERSION));
     setAcceptDrops(true);
     hub_.setMainWindow(this);
     sinceStart_.start();
@@ -339,6 +343,22 @@ void MainWindow::quit()
     // window's button ends the program.
     endRuns();
     hub_.open(WindowId::Dedication, this);
+}
+
+void MainWindow::openManual()
+{
+    const auto index = manualIndex(QApplication::applicationDirPath().toStdString(), KOLMAR_SOURCE_DIR);
+    if (!index || !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(index->string()))))
+        dialogs_.messageBox("The user manual is not installed here. It is built by scripts/build-docs.sh "
+                            "(build-docs/html/index.html beside the sources).",
+                            Buttons::OK, "Manual");
+}
+
+void MainWindow::showAbout()
+{
+    auto* about = new AboutDialog(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 // ---- The bootstrap -----------------------------------------------------------

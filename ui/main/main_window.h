@@ -60,6 +60,8 @@ public:
     void splitTimeUnit();
     void pairedTest();
     void quit();
+    void openManual();
+    void showAbout();
     void drawChart(charts::CurveChart which);
     void chartClicked();
     // The program ends (the frame, "End", the dedication, a data error):

@@ -168,13 +168,15 @@ QGroupBox* MainWindow::buildFiguresFrame()
         {Command::ChangePrecision, "0.01", "cmdChangePrecision", "Change the consumption data"},
         {Command::OutputFiles, "Output files", "Command28", "Show list of output files"},
         {Command::References, "References", "Command25", "Show references"},
+        {Command::Manual, "Manual", "cmdManual", "Open the user manual"},
+        {Command::About, "About", "cmdAbout", "About Kolmar"},
         {Command::Print, "Print", "Command11", "Print this form"},
         {Command::Quit, "Quit", "Command1", "Quit this program"},
     };
     int i = 0;
     for (const Spec& s : specs) {
         QPushButton* b = addButton(s.c, QString::fromLatin1(s.caption), QString::fromLatin1(s.name), QString::fromLatin1(s.tip));
-        grid->addWidget(b, i / 10, i % 10);
+        grid->addWidget(b, i / 11, i % 11);
         ++i;
     }
 
@@ -194,6 +196,8 @@ QGroupBox* MainWindow::buildFiguresFrame()
     connect(buttons_[Command::Group], &QAbstractButton::clicked, this, &MainWindow::group);
     connect(buttons_[Command::ChangePrecision], &QAbstractButton::clicked, this, &MainWindow::changePrecision);
     connect(buttons_[Command::Print], &QAbstractButton::clicked, this, [this] { printWindowImage(this); });
+    connect(buttons_[Command::Manual], &QAbstractButton::clicked, this, &MainWindow::openManual);
+    connect(buttons_[Command::About], &QAbstractButton::clicked, this, &MainWindow::showAbout);
     connect(buttons_[Command::Quit], &QAbstractButton::clicked, this, &MainWindow::quit);
     return frame;
 }
@@ -206,7 +210,7 @@ QGroupBox* MainWindow::buildAuthorFrame()
     time_->setObjectName(QStringLiteral("lblTime"));
     time_->setToolTip(QStringLiteral("Introduction"));
     auto* address = new ClickLabel(QStringLiteral("Kolmar: age-stage, two-sex consumption life-table analysis.\n"
-                                                  "How to use it: README.md beside the program's sources; "
+                                                  "How to use it: the user manual (\"Manual\"); "
                                                   "the reports explain every table."));
     address->setObjectName(QStringLiteral("lblAffilation"));
     address->setToolTip(QStringLiteral("Introduction"));
