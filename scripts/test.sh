@@ -2,14 +2,17 @@
 # Installs what is missing, then builds and runs every test:
 #   1. a normal build (warnings are errors) with the desktop program and its
 #      tests (Qt tests on the offscreen platform),
-#   1a. a Release build with GCC as a user makes it (warnings stay warnings):
+#   1a. the Debian package made from build 1, validated, installed with
+#       apt-get, its programs run on the installed example, then removed
+#       (scripts/package-check.sh),
+#   1b. a Release build with GCC as a user makes it (warnings stay warnings):
 #       the command line program, and one Basic Run of the example with it,
 #   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
 #      the command line without Qt, assertions on, and their tests (this also
 #      proves that the core builds where Qt is absent),
 #   3. the libFuzzer targets (clang), one per reader of outside input, each
 #      for a bounded run.
-# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
+# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -release, -asan and -fuzz.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -23,6 +26,9 @@ echo "== Build and tests"
 cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON -DKOLMAR_WERROR=ON
 cmake --build "$prefix" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
+
+echo "== The Debian package: made, validated, installed, run and removed (15 min at most)"
+timeout 900 scripts/package-check.sh "$prefix"
 
 echo "== Release build with GCC, as a user builds it"
 cmake -S . -B "$prefix-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
