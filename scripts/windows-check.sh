@@ -79,6 +79,10 @@ run_both run run @ladybird.txt --sasd10a @ladybird-lifetable-10A.txt --stable-ta
 run_both boot run @ladybird.txt --bootstrap own --replicates 500 --seed 20251015 --threads 2
 run_both same run @ladybird.txt --sasd10a @ladybird-lifetable-10A.txt --bootstrap same \
   --file11 @ladybird-lifetable-11_Boot_samples.txt --normal-curves --detailed
+# Not compared: a bootstrap with a time unit other than 1, whose replicates
+# raise lambda to that power with the C library's std::pow; MinGW's and
+# glibc's round its last place differently for some arguments (one value of
+# "_6_Boot_Omega" in the example with time unit 0.5).
 run_both halfday run @ladybird.txt --time-unit 0.5 --flow --sasd10a @ladybird-lifetable-10A.txt --stable-tables
 # The comparison's report names its data files as given: here relative ones.
 run_both compare compare ladybird.txt "ladybird two.txt" --replicates 300 --seed 7
