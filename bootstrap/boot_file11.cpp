@@ -14,6 +14,7 @@
 #include "input/item_reader.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
+#include "store/native_files.h"
 
 namespace kolmar {
 
@@ -284,7 +285,7 @@ public:
     explicit FileSource(std::string path) : path_(std::move(path)), name_(fileNameOf(path_))
     {
         std::error_code ec;
-        size_ = static_cast<std::size_t>(std::filesystem::file_size(path_, ec));
+        size_ = static_cast<std::size_t>(std::filesystem::file_size(nativePath(path_), ec));
         if (ec || !open())
             fileError("File no. 11 (" + path_ + ") cannot be opened.");
     }
@@ -347,7 +348,7 @@ public:
 
 private:
     using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-    File open() const { return File(std::fopen(path_.c_str(), "rb"), &std::fclose); }
+    File open() const { return File(openFile(path_, "rb"), &std::fclose); }
     void read(std::FILE* file, std::size_t at, char* to, std::size_t bytes) const
     {
         if (!file || std::fseek(file, static_cast<long>(at), SEEK_SET) != 0 || std::fread(to, 1, bytes, file) != bytes)

@@ -21,6 +21,7 @@
 #include "reports/output_names.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
+#include "store/native_files.h"
 
 namespace kolmar {
 
@@ -61,7 +62,7 @@ public:
             if (fs::create_directory(path_, ec))
                 return;
             if (ec)
-                throw OutputError("cannot create a temporary folder in " + root.string());
+                throw OutputError("cannot create a temporary folder in " + utf8Path(root));
         }
     }
     ~ScratchFolder()
@@ -117,11 +118,11 @@ void checkOptions(const CompareOptions& o)
     if (T < 2)
         throw CompareError("a comparison needs at least two data files");
     for (std::size_t i = 0; i < T; ++i) {
-        if (!fs::is_regular_file(o.dataFiles[i]))
+        if (!fs::is_regular_file(nativePath(o.dataFiles[i])))
             throw CompareError("the data file " + o.dataFiles[i] + " does not exist");
         for (std::size_t k = 0; k < i; ++k) {
             std::error_code ec;
-            if (fs::equivalent(o.dataFiles[i], o.dataFiles[k], ec))
+            if (fs::equivalent(nativePath(o.dataFiles[i]), nativePath(o.dataFiles[k]), ec))
                 throw CompareError("the data file " + o.dataFiles[i] + " is given twice");
             if (treatmentName(o.dataFiles[i]) == treatmentName(o.dataFiles[k]))
                 throw CompareError("two data files would both be the treatment \"" + treatmentName(o.dataFiles[i]) +
@@ -148,7 +149,7 @@ void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs:
     CohortStore& s = t.s;
     s.TimeUnit = o.timeUnit;
     s.DataFilePath = t.path;
-    s.OutputBase = (scratch / (std::to_string(index + 1) + "_" + safeFileNamePart(t.name))).string();
+    s.OutputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
     CheckData2005(s);
     InputDataAforCheckingData(s);
     s.ReportPath = s.OutputBase + kMainReportSuffix;

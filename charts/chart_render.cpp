@@ -80,7 +80,7 @@ QValueAxis* valueAxis(const ChartAxisSettings& settings, double dataLo, double d
         axis->setRange(dataLo, dataHi);
         axis->applyNiceNumbers();
     }
-    axis->setLabelFormat(QStringLiteral("%.4g"));
+    axis->setLabelFormat(plainLabelFormat(axis->min(), axis->max()));
     return axis;
 }
 
@@ -191,6 +191,17 @@ void addLines(QChart* chart, const ChartModel& model)
 }
 
 } // namespace
+
+QString plainLabelFormat(double lo, double hi)
+{
+    // Four significant digits as before, but never fewer than the whole
+    // digits of the largest label: 20000 stays 20000, never 2e+04.
+    const double largest = std::max(std::fabs(lo), std::fabs(hi));
+    int digits = 4;
+    for (double ten = 1e4; ten <= largest && digits < 15; ten *= 10)
+        ++digits;
+    return QStringLiteral("%.%1g").arg(digits);
+}
 
 QFont chartFont(const ChartFont& font, const QFont& base)
 {

@@ -25,6 +25,10 @@ QFont chartFont(const ChartFont& font, const QFont& base = QFont());
 // breaks already in the text are kept.
 QString wrapTitle(const QString& title, const QFont& font, qreal width);
 
+// The printf form of a value axis's labels from lo to hi: plain numbers
+// with at least four significant digits, never an exponent for large values.
+QString plainLabelFormat(double lo, double hi);
+
 // A new chart showing the model; the title is wrapped for `width` pixels.
 QChart* buildChart(const ChartModel& model, qreal width);
 

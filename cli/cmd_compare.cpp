@@ -62,7 +62,7 @@ void addCompareCommand(CLI::App& app)
         "compare", "Paired bootstrap test between treatments: differences, p-values and letters of every parameter");
     cmd->add_option("DATAFILES", o->dataFiles, "the raw data files, one per treatment (two or more)")
         ->required()
-        ->check(CLI::ExistingFile);
+        ->check(existingFile());
     cmd->add_option("--replicates", o->replicates,
                     "bootstrap samples B per treatment (2..100000; default 100000, or the B of the files no. 11)")
         ->check(CLI::Range(2, 100000));
@@ -72,9 +72,9 @@ void addCompareCommand(CLI::App& app)
         ->check(CLI::Range(1, 1024));
     addTimeUnitOption(*cmd, o->timeUnit);
     cmd->add_option("--file11", o->file11, "the life table's files no. 11, one per data file, in the same order")
-        ->check(CLI::ExistingFile);
+        ->check(existingFile());
     cmd->add_option("--sasd10a", o->sasd10a, "the life table's files 10A, one per data file (with --file11)")
-        ->check(CLI::ExistingFile);
+        ->check(existingFile());
     cmd->add_option("--out", o->out, "the beginning of the output file names (default: the first data file's, \"_vs_\" "
                                      "and the other treatments)");
     cmd->callback([o] {

@@ -102,8 +102,8 @@ void addRunCommand(CLI::App& app)
     addTimeUnitOption(*cmd, options->timeUnit);
     cmd->add_flag("--flow", options->flow, "keep the record of program flow (_0_Flow.txt)");
     cmd->add_option("--sasd", options->sasd, "step 3: the companion program's stable age-stage distribution file")
-        ->check(CLI::ExistingFile);
-    cmd->add_option("--sasd10a", options->sasd10a, "step 3a: the companion program's file 10A")->check(CLI::ExistingFile);
+        ->check(existingFile());
+    cmd->add_option("--sasd10a", options->sasd10a, "step 3a: the companion program's file 10A")->check(existingFile());
     cmd->add_flag("--stable-tables", options->stableTables, "write the two stable age-stage tables after the steps");
     addBootstrapOptions(*cmd, options->bootstrap);
     cmd->add_option("--charts", options->charts,

@@ -46,4 +46,8 @@ std::optional<std::uint64_t> seedValue(const std::string& text);
 // The check of a --seed option, with its message.
 CLI::Validator seedCheck();
 
+// CLI::ExistingFile for UTF-8 names on every system (CLI11's own check reads
+// a name in the Windows code page): the same messages and type name.
+CLI::Validator existingFile();
+
 } // namespace kolmar::cli

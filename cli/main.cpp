@@ -7,9 +7,22 @@
 // Actions throw to fail; runGuarded turns every failure into its message and
 // exit status.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "store/errors.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 namespace {
 
@@ -57,10 +70,39 @@ int runGuarded(CLI::App& app, int argc, char** argv)
     }
 }
 
+#ifdef _WIN32
+// The arguments as UTF-8, the form of every path inside Kolmar, whatever the
+// code page of the console.
+std::vector<std::string> utf8Arguments()
+{
+    std::vector<std::string> args;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int i = 0; wide && i < count; ++i) {
+        const int n = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(n > 0 ? n - 1 : 0, '\0');
+        if (n > 1)
+            ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), n, nullptr, nullptr);
+        args.push_back(std::move(a));
+    }
+    ::LocalFree(wide);
+    return args;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+#ifdef _WIN32
+    std::vector<std::string> args = utf8Arguments();
+    std::vector<char*> pointers;
+    for (std::string& a : args)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(args.size());
+    argv = pointers.data();
+#endif
     CLI::App app{"Kolmar: age-stage, two-sex consumption life-table analysis"};
     app.require_subcommand(1);
     for (const CommandRegistration add : kCommands)

@@ -1,9 +1,12 @@
 // Options shared by several commands.
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "cli/commands.h"
 #include "input/dialogs.h"
+#include "store/native_files.h"
 
 namespace kolmar::cli {
 
@@ -49,6 +52,21 @@ CLI::Validator seedCheck()
             return seedValue(text) ? std::string() : "the seed must be a whole number from 0 to 18446744073709551615";
         },
         "SEED");
+}
+
+CLI::Validator existingFile()
+{
+    return CLI::Validator(
+        [](std::string& name) -> std::string {
+            std::error_code ec;
+            const auto status = std::filesystem::status(nativePath(name), ec);
+            if (ec || !std::filesystem::exists(status))
+                return "File does not exist: " + name;
+            if (std::filesystem::is_directory(status))
+                return "File is actually a directory: " + name;
+            return {};
+        },
+        "FILE");
 }
 
 } // namespace kolmar::cli

@@ -30,7 +30,7 @@ void addBootstrapOptions(CLI::App& cmd, BootstrapArguments& o)
                                        "step 4: own samples, or the life table's samples of file no. 11 (same)")
                             ->check(CLI::IsMember({"own", "same"}));
     cmd.add_option("--file11", o.file11, "file no. 11 of the life table (the same samples)")
-        ->check(CLI::ExistingFile)
+        ->check(existingFile())
         ->needs(mode);
     cmd.add_option("--replicates", o.replicates, "own samples: the number of bootstrap samples B (2..100000)")
         ->check(CLI::Range(kMinBootCount, kMaxBootCount))

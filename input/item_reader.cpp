@@ -11,6 +11,7 @@
 #include "input/dialogs.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
+#include "store/native_files.h"
 
 namespace kolmar {
 
@@ -202,7 +203,7 @@ std::optional<double> leadingNumber(const std::string& text) { return parseLeadi
 std::string readWholeFile(const std::string& path)
 {
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(openFile(path, "rb"), &std::fclose);
     if (!f)
         throw InputFileError("Cannot open the file " + path + ": " + std::strerror(errno));
     std::string text;

@@ -5,6 +5,7 @@
 
 #include "input/check_data.h"
 #include "input/spec_boot_sample.h"
+#include "store/native_files.h"
 
 namespace kolmar {
 
@@ -39,7 +40,7 @@ bool sameFile(const std::string& a, const std::string& b)
     if (a == b)
         return true;
     std::error_code ec;
-    const bool same = std::filesystem::equivalent(a, b, ec);
+    const bool same = std::filesystem::equivalent(nativePath(a), nativePath(b), ec);
     return !ec && same;
 }
 

@@ -2,7 +2,13 @@
 # Installs what is missing, then builds and runs every test:
 #   1. a normal build (warnings are errors) with the desktop program and its
 #      tests (Qt tests on the offscreen platform),
-#   1a. a Release build with GCC as a user makes it (warnings stay warnings):
+#   1a. the Debian package made from build 1, validated, installed with
+#       apt-get, its programs run on the installed example, then removed
+#       (scripts/package-check.sh),
+#   1b. kolmar-cli and the core's tests cross-built for Windows, the tests run
+#       under Wine and kolmar-cli.exe's files compared byte for byte with the
+#       Linux program's (scripts/windows-check.sh), and the Windows zip,
+#   1c. a Release build with GCC as a user makes it (warnings stay warnings):
 #       the command line program, and one Basic Run of the example with it,
 #   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
 #      the command line without Qt, assertions on, and their tests (this also
@@ -12,7 +18,7 @@
 #   4. the user manual, built with the programs of step 1 (warnings are
 #      errors) and checked: every file the example's runs write has its
 #      section, every message text and every command-line option its entry.
-# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
+# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -windows, -release, -asan and -fuzz.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -26,6 +32,12 @@ echo "== Build and tests"
 cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON -DKOLMAR_WERROR=ON
 cmake --build "$prefix" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
+
+echo "== The Debian package: made, validated, installed, run and removed (15 min at most)"
+timeout 900 scripts/package-check.sh "$prefix"
+
+echo "== kolmar-cli for Windows: cross-build, tests under Wine, files equal to Linux's (30 min at most)"
+KOLMAR_WINDOWS_BUILD="$prefix-windows" KOLMAR_JOBS="$jobs" timeout 1800 scripts/windows-check.sh "$prefix"
 
 echo "== Release build with GCC, as a user builds it"
 cmake -S . -B "$prefix-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \

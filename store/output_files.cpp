@@ -1,7 +1,5 @@
 #include "store/output_files.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "store/errors.h"
+#include "store/native_files.h"
 
 namespace kolmar {
 
@@ -43,7 +42,7 @@ Commands& commands()
 bool isFolder(const std::string& path)
 {
     std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
+    return std::filesystem::is_directory(nativePath(path), ec);
 }
 
 bool faultHits(const std::string& path, OutputFault::Kind kind, OutputFault& fault)
@@ -63,16 +62,16 @@ bool faultHits(const std::string& path, OutputFault::Kind kind, OutputFault& fau
 // rename stays within one file system.
 std::string temporaryName(const std::string& path, unsigned count)
 {
-    const std::size_t slash = path.find_last_of('/');
+    const std::size_t slash = lastSeparator(path);
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder + "." + name + "." + std::to_string(::getpid()) + "-" + std::to_string(count) + ".tmp";
+    return folder + "." + name + "." + std::to_string(processId()) + "-" + std::to_string(count) + ".tmp";
 }
 
 void putInPlace(const Waiting& w)
 {
-    if (std::rename(w.temporary.c_str(), w.path.c_str()) != 0) {
-        std::remove(w.temporary.c_str());
+    if (!replaceFile(w.temporary, w.path)) {
+        removeFile(w.temporary);
         throw OutputError(kCannotWrite + w.path);
     }
 }
@@ -80,7 +79,7 @@ void putInPlace(const Waiting& w)
 void removeAll(std::vector<Waiting>& waiting, std::size_t first)
 {
     for (std::size_t k = first; k < waiting.size(); ++k)
-        std::remove(waiting[k].temporary.c_str());
+        removeFile(waiting[k].temporary);
     waiting.resize(first);
 }
 
@@ -117,7 +116,7 @@ void OutputFile::open(const std::string& path)
     static std::atomic<unsigned> count{0};
     for (;;) {
         const std::string temporary = temporaryName(path, count++);
-        std::FILE* f = std::fopen(temporary.c_str(), "wbx");
+        std::FILE* f = createNewFile(temporary);
         if (f) {
             file_ = f;
             temporary_ = temporary;
@@ -174,7 +173,7 @@ void OutputFile::discard() noexcept
     if (file_)
         std::fclose(std::exchange(file_, nullptr));
     if (!temporary_.empty())
-        std::remove(std::exchange(temporary_, std::string()).c_str());
+        removeFile(std::exchange(temporary_, std::string()));
 }
 
 void writeOutputFile(const std::string& path, std::string_view bytes)

@@ -131,6 +131,53 @@ private slots:
         QVERIFY(lines.last().endsWith(QStringLiteral("life tables.")));
     }
 
+    // Axis labels are plain numbers however large: 20000, never 2e+04.
+    void plainAxisLabels_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("fixed 0..20000") << false << 20000.0
+                                        << QStringList{"0", "5000", "10000", "15000", "20000"};
+        QTest::newRow("fixed 0..250000") << false << 250000.0
+                                         << QStringList{"0", "62500", "125000", "187500", "250000"};
+        QTest::newRow("fixed 0..1") << false << 1.0 << QStringList{"0", "0.25", "0.5", "0.75", "1"};
+        QTest::newRow("scaled to 20000") << true << 20000.0 << QStringList{};
+    }
+
+    void plainAxisLabels()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(double, top);
+        QFETCH(QStringList, labels);
+        ChartModel model;
+        model.setChartType(ChartType::XYLine);
+        model.setColumnCount(2);
+        model.setRowCount(3);
+        for (int r = 1; r <= 3; ++r) {
+            model.setCell(r, 1, r);
+            model.setCell(r, 2, top * (r - 1) / 2);
+        }
+        model.yAxis.automatic = automatic;
+        model.yAxis.maximum = top;
+        model.yAxis.divisions = 4;
+        ChartWidget w;
+        w.resize(800, 500);
+        w.render(model);
+        QValueAxis* y = valueAxis(w.view()->chart(), Qt::Vertical);
+        QVERIFY(y);
+        QStringList shown;
+        for (int k = 0; k < y->tickCount(); ++k)
+            shown << QString::asprintf(qPrintable(y->labelFormat()),
+                                       y->min() + k * (y->max() - y->min()) / (y->tickCount() - 1));
+        if (!labels.isEmpty())
+            QCOMPARE(shown, labels);
+        else // the nice scale reaches 20000 or beyond
+            QVERIFY2(shown.contains(QStringLiteral("20000")), qPrintable(shown.join(' ')));
+        for (const QString& label : shown)
+            QVERIFY2(!label.contains(QLatin1Char('e')), qPrintable(label));
+    }
+
     // The 23 classes of the bootstrap C0 with their whole labels.
     void frequencyBars()
     {

@@ -36,6 +36,9 @@ struct EarlierRun {
 
 TEST(WholeFiles, RunOnADeviceThatFillsUp)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the file size limit of a POSIX shell";
+#endif
     EarlierRun f;
     const auto before = f.state();
     const auto r = test::runCliWithFileLimit({"run", f.data, "--flow"}, 4096);

@@ -3,12 +3,15 @@
 // files of one command together.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
 #include "store/errors.h"
+#include "store/native_files.h"
 #include "store/output_files.h"
 #include "store/output_streams.h"
 #include "support/test_support.h"
@@ -62,6 +65,26 @@ TEST(OutputFiles, AFileReplacesTheOlderOneOnlyWhenWhole)
     EXPECT_EQ(f.state(), expected);
 }
 
+// Paths are UTF-8 on every system: a folder and a file whose names have a
+// space and letters outside ASCII are created, replaced and read under the
+// very names given, also where the system's own calls take UTF-16.
+TEST(OutputFiles, NamesWithSpacesAndLettersOutsideAscii)
+{
+    TempDir dir;
+    const std::string folder = dir.file("Daten und L\xc3\xa4ufe \xce\xb1");
+    const std::string path = folder + "/r\xc3\xa9sultat_00.txt";
+    std::filesystem::create_directory(nativePath(folder));
+    writeOutputFile(path, "first\r\n");
+    writeOutputFile(path, "second\r\n");
+    EXPECT_EQ(readText(path), "second\r\n");
+    const auto state = folderState(folder);
+    ASSERT_EQ(state.size(), 1u) << "no temporary is left";
+    EXPECT_EQ(state.begin()->first, "r\xc3\xa9sultat_00.txt");
+    std::FILE* f = openFile(path, "rb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+}
+
 TEST(OutputFiles, FilesThatCannotBeCreated)
 {
     Folder f;
@@ -78,6 +101,7 @@ TEST(OutputFiles, FilesThatCannotBeCreated)
     std::filesystem::remove(f.file("c.txt"));
     EXPECT_EQ(f.state(), before);
 
+#ifndef _WIN32
     // A folder without write permission; root may write anywhere, so there
     // the injected failure above stands for it.
     if (geteuid() == 0)
@@ -86,6 +110,7 @@ TEST(OutputFiles, FilesThatCannotBeCreated)
     expectOutputError([&] { writeOutputFile(f.file("a.txt"), "x"); }, "Cannot create the output file " + f.file("a.txt"));
     ::chmod(f.dir.path().c_str(), 0755);
     EXPECT_EQ(f.state(), before);
+#endif
 }
 
 TEST(OutputFiles, ACommandPutsItsFilesInPlaceTogether)

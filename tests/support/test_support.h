@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/dialogs.h"
+#include "store/native_files.h"
 
 namespace kolmar::test {
 
@@ -36,7 +37,7 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string file(const std::string& name) const { return utf8Path(path_ / nativePath(name)); }
 
 private:
     std::filesystem::path path_;

@@ -1,6 +1,7 @@
 // kolmar: the desktop program. `kolmar --screenshots DIR` renders every
 // window and chart state of the bundled example to PNG files with text dumps.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QStringList>
 
 #include "store/cohort_store.h"
@@ -13,15 +14,24 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolmar"));
-    const QStringList args = QApplication::arguments();
-    const int shots = args.indexOf(QStringLiteral("--screenshots"));
-    if (shots >= 0) {
-        if (shots + 1 >= args.size()) {
-            qWarning("kolmar: --screenshots needs a folder");
-            return 2;
-        }
-        return kolmar::ui::runScreenshots(args.at(shots + 1));
-    }
+    QApplication::setApplicationVersion(QStringLiteral(KOLMAR_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kolmar: age-stage, two-sex consumption life-table analysis of insect and mite cohorts."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption shotsOption(
+        QStringLiteral("screenshots"),
+        QStringLiteral("Take the example (examples/ in the current folder) through every step and save each window "
+                       "and chart as a PNG file in FOLDER, then end."),
+        QStringLiteral("FOLDER"));
+    parser.addOption(shotsOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A data file to open in step 1."),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app);
+    if (parser.isSet(shotsOption))
+        return kolmar::ui::runScreenshots(parser.value(shotsOption));
 
     kolmar::CohortStore store;
     kolmar::ui::QtDialogs dialogs;
