@@ -88,16 +88,6 @@ std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low
 
 void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
 
-// The sample record, written whole from its blocks.
-void writeSampleRecord(const std::string& path, const std::vector<std::string>& blocks)
-{
-    OpenFile file;
-    file.open(path);
-    for (const std::string& block : blocks)
-        file.write(block);
-    file.close();
-}
-
 // The flow lines of the replicates, in replicate order.
 void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 {
@@ -241,7 +231,14 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     settings.threads = control.threads;
     settings.progress = control.progress;
     settings.cancel = control.cancel;
-    EngineResult done = runReplicates(ctx, source, run.replicates, settings);
+    // Own samples: the sample record is written while the replicates run; it
+    // is put in place with the other files (a cancelled run discards it).
+    OutputFile sampleRecord;
+    if (!same) {
+        sampleRecord.open(s.OutputBase + "_11_Boot_samples.txt");
+        settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
+    }
+    const EngineResult done = runReplicates(ctx, source, run.replicates, settings);
     run.seconds = done.seconds;
     if (!done.completed) {
         run.replicates = BootReplicates();
@@ -262,14 +259,13 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
         Boot01Same(s, run.replicates, analyzedOn);
     } else {
         Boot01(s, run.replicates, analyzedOn);
-        jobs.push_back([&s, &done] { writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord); });
+        sampleRecord.finish();
     }
     jobs.push_back([&s, &run, &ctx, same, psi] {
         run.intervals = confidenceIntervals(s, run.replicates, ctx, {.qp = same, .psi = psi});
         writeConfidenceIntervals(s.OutputBase + kConfidenceIntervalsSuffix, run.intervals);
     });
     writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
-    done.sampleRecord.clear();
 
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
