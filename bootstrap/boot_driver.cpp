@@ -254,17 +254,19 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     replicateFlow(s, same, psi, B);
 
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
+    // The files are written by jobs shared out among the threads, the
+    // longest first: the confidence intervals, the report, the data files.
     std::vector<FileJob> jobs;
-    if (same) {
-        Boot01Same(s, run.replicates, analyzedOn);
-    } else {
-        Boot01(s, run.replicates, analyzedOn);
-        sampleRecord.finish();
-    }
     jobs.push_back([&s, &run, &ctx, same, psi] {
         run.intervals = confidenceIntervals(s, run.replicates, ctx, {.qp = same, .psi = psi});
         writeConfidenceIntervals(s.OutputBase + kConfidenceIntervalsSuffix, run.intervals);
     });
+    if (same) {
+        Boot01Same(s, run.replicates, analyzedOn, &jobs);
+    } else {
+        Boot01(s, run.replicates, analyzedOn, &jobs);
+        sampleRecord.finish();
+    }
     writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
 
     ShowFreqC0(s);
