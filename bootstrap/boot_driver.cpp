@@ -240,6 +240,8 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     }
     const EngineResult done = runReplicates(ctx, source, run.replicates, settings);
     run.seconds = done.seconds;
+    // The samples of file no. 11 are used up: their memory goes before the files are made.
+    decltype(file11.FileSample)().swap(file11.FileSample);
     if (!done.completed) {
         run.replicates = BootReplicates();
         run.outcome = BootstrapOutcome::Cancelled;
