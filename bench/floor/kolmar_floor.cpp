@@ -12,11 +12,11 @@
 // formatting its value gives back exactly; everything else is kept as text.
 // A template holds, per file, its name and the pieces in order: whole
 // numbers as variable-length integers, other numbers as doubles, texts
-// mostly as references to a table of the frequent separators. write reads
-// the template whole, formats every number afresh (to_chars, the shortest
-// general form with 15 significant digits, as the reports do) into one
-// buffer per file and writes each file with one call, so the bytes, the
-// number of files, their sizes and their number forms are those of the run.
+// mostly as references to a table of the frequent separators. write maps
+// the template, formats every number afresh (to_chars, the shortest general
+// form with 15 significant digits, as the reports do) into a buffer of 1 MB
+// written out whenever it is nearly full, so the bytes, the number of
+// files, their sizes and their number forms are those of the run.
 // It prints the seconds spent reading the template and formatting and
 // writing, so the template's share can be told apart.
 //
@@ -38,6 +38,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -265,11 +270,91 @@ int prepare(const std::string& templatePath, const std::vector<std::string>& fil
     return 0;
 }
 
+// The template mapped into memory, read only as it is used.
+class Mapped {
+public:
+    explicit Mapped(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        struct stat st {};
+        if (fd < 0 || ::fstat(fd, &st) != 0)
+            throw std::runtime_error("cannot open " + path);
+        size_ = static_cast<std::size_t>(st.st_size);
+        void* p = size_ > 0 ? ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0) : nullptr;
+        ::close(fd);
+        if (p == MAP_FAILED)
+            throw std::runtime_error("cannot map " + path);
+        data_ = static_cast<const char*>(p);
+        ::madvise(const_cast<char*>(data_), size_, MADV_SEQUENTIAL);
+    }
+    ~Mapped()
+    {
+        if (data_)
+            ::munmap(const_cast<char*>(data_), size_);
+    }
+    Mapped(const Mapped&) = delete;
+    Mapped& operator=(const Mapped&) = delete;
+    std::string_view bytes() const { return {data_, size_}; }
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// A file written through a buffer of 1 MB, emptied whenever less than
+// `room` bytes are left.
+class Writer {
+public:
+    static constexpr std::size_t kBuffer = 1 << 20, kRoom = 1 << 12;
+    Writer() : buffer_(kBuffer) {}
+    void open(const std::string& path)
+    {
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd_ < 0)
+            throw std::runtime_error("cannot write " + path);
+        path_ = path;
+        out_ = buffer_.data();
+    }
+    char*& out() { return out_; }
+    void roomFor(std::size_t bytes)
+    {
+        if (out_ + std::max(bytes, kRoom) > buffer_.data() + buffer_.size())
+            flush();
+        if (bytes > buffer_.size())
+            throw std::runtime_error("a text of " + std::to_string(bytes) + " bytes in " + path_);
+    }
+    std::size_t close()
+    {
+        flush();
+        if (::close(fd_) != 0)
+            throw std::runtime_error("cannot write " + path_);
+        const std::size_t total = written_;
+        written_ = 0;
+        return total;
+    }
+
+private:
+    void flush()
+    {
+        const auto bytes = static_cast<std::size_t>(out_ - buffer_.data());
+        if (bytes > 0 && ::write(fd_, buffer_.data(), bytes) != static_cast<ssize_t>(bytes))
+            throw std::runtime_error("cannot write " + path_);
+        written_ += bytes;
+        out_ = buffer_.data();
+    }
+    std::vector<char> buffer_;
+    char* out_ = nullptr;
+    int fd_ = -1;
+    std::string path_;
+    std::size_t written_ = 0;
+};
+
 int write(const std::string& templatePath, const std::string& folder)
 {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
-    const std::string t = readWhole(templatePath);
+    const Mapped mapped(templatePath);
+    const std::string_view t = mapped.bytes();
     if (t.size() < sizeof kMagic || std::memcmp(t.data(), kMagic, sizeof kMagic) != 0)
         throw std::runtime_error(templatePath + " is not a template of kolmar-floor");
     const auto read = Clock::now();
@@ -281,7 +366,7 @@ int write(const std::string& templatePath, const std::string& folder)
         p += len;
     }
     const std::size_t files = getVarint(p);
-    std::vector<char> buffer;
+    Writer file;
     std::size_t total = 0;
     for (std::size_t f = 0; f < files; ++f) {
         const std::size_t nameLen = getVarint(p);
@@ -290,9 +375,10 @@ int write(const std::string& templatePath, const std::string& folder)
         const std::size_t size = getVarint(p);
         const std::size_t opsLen = getVarint(p);
         const std::uint8_t* end = p + opsLen;
-        buffer.resize(size + 64);
-        char* out = buffer.data();
+        file.open(folder + "/" + name);
         while (p < end) {
+            file.roomFor(0);
+            char*& out = file.out();
             const std::uint8_t op = *p++;
             switch (op >> 6) {
             case Whole:
@@ -319,17 +405,15 @@ int write(const std::string& templatePath, const std::string& folder)
                 out += s.size();
             } else {
                 const std::size_t len = getVarint(p);
-                if (out + len > buffer.data() + buffer.size())
-                    throw std::runtime_error("the template of " + name + " is damaged");
-                std::memcpy(out, p, len);
-                out += len;
+                file.roomFor(len);
+                std::memcpy(file.out(), p, len);
+                file.out() += len;
                 p += len;
             }
         }
-        const auto bytes = static_cast<std::size_t>(out - buffer.data());
+        const std::size_t bytes = file.close();
         if (bytes != size)
             throw std::runtime_error("the template of " + name + " is damaged");
-        writeWhole(folder + "/" + name, buffer.data(), bytes);
         total += bytes;
     }
     const auto done = Clock::now();
