@@ -177,7 +177,7 @@ struct StageFamily {
     int first, pastM;
     bool perType;
     const char* announceN;
-    Grid<double> BootReplicates::*values;
+    ReplicateColumns BootReplicates::*values;
     std::optional<WholeCohort> (*whole)(const CohortStore& s, int t, int p);
     std::string (*file)(const CohortStore& s, int t, int p);
     std::string (*title)(const CohortStore& s, int t, int p);
@@ -278,8 +278,8 @@ void stageMeanFiles(const JobSink& sink, const CohortStore& s, const BootReplica
                 const std::optional<WholeCohort> whole = family.whole(s, t, p);
                 if (!whole)
                     continue;
-                // Per sex type the values of type t lie in columns t·(m+1) + j.
-                const int col = family.perType ? t * (r.m + 1) + p : p;
+                // Per sex type the values of type t, stage j lie in column typeColumn(t, j).
+                const int col = family.perType ? r.typeColumn(t, p) : p;
                 const ColumnHead head{s.DateText + family.title(s, t, p), family.announceN, s.SampleSize, kStageB};
                 writeColumnFile(sink, s, family.file(s, t, p), head, *whole, r.B,
                                 [&r, values = family.values, col](int b) { return (r.*values)(b, col); });

@@ -92,16 +92,6 @@ std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low
 
 void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
 
-// The sample record, written whole from its blocks.
-void writeSampleRecord(const std::string& path, const std::vector<std::string>& blocks)
-{
-    OpenFile file;
-    file.open(path);
-    for (const std::string& block : blocks)
-        file.write(block);
-    file.close();
-}
-
 // The flow lines of the replicates, in replicate order.
 void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 {
@@ -245,8 +235,17 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     settings.threads = control.threads;
     settings.progress = control.progress;
     settings.cancel = control.cancel;
-    EngineResult done = runReplicates(ctx, source, run.replicates, settings);
+    // Own samples: the sample record is written while the replicates run; it
+    // is put in place with the other files (a cancelled run discards it).
+    OutputFile sampleRecord;
+    if (!same) {
+        sampleRecord.open(s.OutputBase + "_11_Boot_samples.txt");
+        settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
+    }
+    const EngineResult done = runReplicates(ctx, source, run.replicates, settings);
     run.seconds = done.seconds;
+    // The samples of file no. 11 are used up: their memory goes before the files are made.
+    decltype(file11.FileSample)().swap(file11.FileSample);
     if (!done.completed) {
         run.replicates = BootReplicates();
         run.outcome = BootstrapOutcome::Cancelled;
@@ -261,19 +260,20 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     replicateFlow(s, same, psi, B);
 
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
+    // The files are written by jobs shared out among the threads, the
+    // longest first: the confidence intervals, the report, the data files.
     std::vector<FileJob> jobs;
-    if (same) {
-        Boot01Same(s, run.replicates, analyzedOn);
-    } else {
-        Boot01(s, run.replicates, analyzedOn);
-        jobs.push_back([&s, &done] { writeSampleRecord(s.OutputBase + "_11_Boot_samples.txt", done.sampleRecord); });
-    }
     jobs.push_back([&s, &run, &ctx, same, psi] {
         run.intervals = confidenceIntervals(s, run.replicates, ctx, {.qp = same, .psi = psi});
         writeConfidenceIntervals(s.OutputBase + kConfidenceIntervalsSuffix, run.intervals);
     });
+    if (same) {
+        Boot01Same(s, run.replicates, analyzedOn, &jobs);
+    } else {
+        Boot01(s, run.replicates, analyzedOn, &jobs);
+        sampleRecord.finish();
+    }
     writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
-    done.sampleRecord.clear();
 
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);

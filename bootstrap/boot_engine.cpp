@@ -39,9 +39,11 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
     const int B = out.B;
     const int blocks = (B + kBlock - 1) / kBlock;
     const bool own = source.file == nullptr;
+    const bool withRecord = own && settings.sampleRecord;
     EngineResult result;
-    if (own)
-        result.sampleRecord.assign(static_cast<std::size_t>(blocks), std::string());
+    // The sample record of each block, handed on in order once its block is ready.
+    std::vector<std::string> records(withRecord ? static_cast<std::size_t>(blocks) : 0);
+    std::vector<std::atomic<bool>> ready(static_cast<std::size_t>(blocks));
 
     std::atomic<int> nextBlock{0};
     std::atomic<int> done{0};
@@ -54,80 +56,119 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                (settings.cancel != nullptr && settings.cancel->load(std::memory_order_relaxed));
     };
 
-    auto worker = [&] {
-        try {
-            ReplicateWork w(ctx);
-            for (;;) {
-                const int block = nextBlock.fetch_add(1);
-                if (block >= blocks || cancelled())
-                    break;
-                const int first = block * kBlock + 1;
-                const int last = std::min(B, first + kBlock - 1);
-                std::string* record = own ? &result.sampleRecord[static_cast<std::size_t>(block)] : nullptr;
+    // Replicates of one block; false when the run was cancelled meanwhile.
+    auto computeBlock = [&](ReplicateWork& w, int block) {
+        const int first = block * kBlock + 1;
+        const int last = std::min(B, first + kBlock - 1);
+        std::string* record = withRecord ? &records[static_cast<std::size_t>(block)] : nullptr;
+        if (record)
+            record->reserve(static_cast<std::size_t>(last - first + 1) * (26 + 5 * ctx.n + ctx.n / 10 + 2));
+        for (int d = first; d <= last; ++d) {
+            if (cancelled())
+                return false;
+            double lambda = 0;
+            if (own) {
+                Bootstrap(source.seed, d, source.poolSize, ctx.n, w.sample());
                 if (record)
-                    record->reserve(static_cast<std::size_t>(last - first + 1) * (26 + 5 * ctx.n + ctx.n / 10 + 2));
-                for (int d = first; d <= last; ++d) {
-                    if (cancelled())
-                        return;
-                    double lambda = 0;
-                    if (own) {
-                        Bootstrap(source.seed, d, source.poolSize, ctx.n, w.sample());
-                        appendSampleRecord(*record, d, w.sample(), ctx.n);
-                    } else {
-                        BootstrapSameAsLifeTable(*source.file, d, w.sample());
-                        lambda = source.file->BootLambda[static_cast<std::size_t>(d)];
-                        out.BootR0[static_cast<std::size_t>(d)] = source.file->BootR0[static_cast<std::size_t>(d)];
-                        out.BootLambda[static_cast<std::size_t>(d)] = lambda;
-                    }
-                    w.compute(d, lambda, out);
-                }
-                done.fetch_add(last - first + 1);
-                wake.notify_one();
+                    appendSampleRecord(*record, d, w.sample(), ctx.n);
+            } else {
+                BootstrapSameAsLifeTable(*source.file, d, w.sample());
+                lambda = source.file->BootLambda[static_cast<std::size_t>(d)];
+                out.BootR0[static_cast<std::size_t>(d)] = source.file->BootR0[static_cast<std::size_t>(d)];
+                out.BootLambda[static_cast<std::size_t>(d)] = lambda;
             }
-        } catch (...) {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (!failure)
-                failure = std::current_exception();
-            stop = true;
-            wake.notify_one();
+            w.compute(d, lambda, out);
         }
+        ready[static_cast<std::size_t>(block)].store(true, std::memory_order_release);
+        done.fetch_add(last - first + 1);
+        return true;
     };
 
+    // On the calling thread: the record of the blocks ready, in order, and the progress.
+    int handedOn = 0;
+    auto handOn = [&] {
+        if (!withRecord)
+            return;
+        while (handedOn < blocks && ready[static_cast<std::size_t>(handedOn)].load(std::memory_order_acquire)) {
+            std::string& record = records[static_cast<std::size_t>(handedOn++)];
+            settings.sampleRecord(record);
+            std::string().swap(record);
+        }
+    };
     const Clock::time_point start = Clock::now();
-    const int threads = std::max(1, std::min(workerThreads(settings.threads), blocks));
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(worker);
-
     int reportedThousands = 0;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            wake.wait_for(lock, std::chrono::milliseconds(50));
-        }
-        const int d = done.load();
+    auto report = [&](int d) {
+        if (!settings.progress || !(d / 1000 > reportedThousands || d == B))
+            return;
+        reportedThousands = d / 1000;
         const double elapsed = secondsSince(start);
-        if (settings.progress && (d / 1000 > reportedThousands || d == B)) {
-            reportedThousands = d / 1000;
-            BootstrapProgress p;
-            p.done = d;
-            p.total = B;
-            p.elapsedSeconds = elapsed;
-            p.secondsLeft = d > 0 ? elapsed * (B - d) / d : 0;
-            settings.progress(p);
+        BootstrapProgress p;
+        p.done = d;
+        p.total = B;
+        p.elapsedSeconds = elapsed;
+        p.secondsLeft = d > 0 ? elapsed * (B - d) / d : 0;
+        settings.progress(p);
+    };
+
+    const int threads = std::max(1, std::min(workerThreads(settings.threads), blocks));
+    if (threads == 1) {
+        // One thread: the calling thread computes, no thread is started.
+        ReplicateWork w(ctx);
+        for (int block = 0; block < blocks; ++block) {
+            if (!computeBlock(w, block))
+                break;
+            handOn();
+            report(done.load());
         }
-        if (d >= B || cancelled())
-            break;
+    } else {
+        auto worker = [&] {
+            try {
+                ReplicateWork w(ctx);
+                for (;;) {
+                    const int block = nextBlock.fetch_add(1);
+                    if (block >= blocks || cancelled() || !computeBlock(w, block))
+                        break;
+                    wake.notify_one();
+                }
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (!failure)
+                    failure = std::current_exception();
+                stop = true;
+            }
+            wake.notify_one();
+        };
+        std::vector<std::thread> workers;
+        workers.reserve(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(worker);
+        try {
+            for (;;) {
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    wake.wait_for(lock, std::chrono::milliseconds(50));
+                }
+                handOn();
+                const int d = done.load();
+                report(d);
+                if (d >= B || cancelled())
+                    break;
+            }
+        } catch (...) {
+            stop = true;
+            for (std::thread& t : workers)
+                t.join();
+            throw;
+        }
+        for (std::thread& t : workers)
+            t.join();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (!cancelled())
+            handOn();
     }
-    for (std::thread& t : workers)
-        t.join();
-    if (failure)
-        std::rethrow_exception(failure);
     result.seconds = secondsSince(start);
     result.completed = done.load() == B && !cancelled();
-    if (!result.completed)
-        result.sampleRecord.clear();
     return result;
 }
 

@@ -2,13 +2,17 @@
 // blocks; each worker draws (or takes from file no. 11) a replicate's sample
 // and recomputes it in its own ReplicateWork, writing only that replicate's
 // row, so the results and the sample record do not depend on the number of
-// threads. The calling thread reports progress and watches the cancel flag.
+// threads. The calling thread reports progress, watches the cancel flag and
+// hands the sample record on block by block in replicate order as the blocks
+// are done. With one thread the calling thread computes the replicates
+// itself and no thread is started.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bootstrap/boot_file11.h"
@@ -29,6 +33,9 @@ struct EngineSettings {
     // when the last one is done.
     std::function<void(const BootstrapProgress&)> progress;
     const std::atomic<bool>* cancel = nullptr;
+    // Own samples: receives the sample record piece by piece, in replicate
+    // order, on the calling thread (none: the record is not formatted).
+    std::function<void(std::string_view)> sampleRecord;
 };
 
 // Where the samples come from: own draws with a seed, or file no. 11.
@@ -40,8 +47,7 @@ struct SampleSource {
 
 struct EngineResult {
     bool completed = false;
-    std::vector<std::string> sampleRecord; // own samples: the record in blocks, in replicate order
-    double seconds = 0;                    // wall time of all replicates
+    double seconds = 0; // wall time of all replicates
 };
 
 // Number of worker threads for a setting (0: the cores of the machine).

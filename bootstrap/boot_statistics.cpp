@@ -260,16 +260,22 @@ std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, con
     return p.bytes();
 }
 
-void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn)
+void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn, ReportJobs* jobs)
 {
     s.flow("Boot01");
     const BootSummary sum = ownSamplesSummary(r);
     keepC0(s, sum);
     ++s.TableNo;
-    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", ownSamplesReport(s, r, sum, analyzedOn));
+    auto write = [&s, &r, sum, analyzedOn] {
+        writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", ownSamplesReport(s, r, sum, analyzedOn));
+    };
+    if (jobs)
+        jobs->push_back(std::move(write));
+    else
+        write();
 }
 
-void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn)
+void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn, ReportJobs* jobs)
 {
     s.flow("Boot01Same");
     fillBootQp(r);
@@ -281,7 +287,13 @@ void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn
     s.StageConsSE = sum.stageConsSE;
     s.TypeConsSE = sum.typeConsSE;
     ++s.TableNo;
-    writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", sameSamplesReport(s, r, sum, analyzedOn));
+    auto write = [&s, &r, sum, analyzedOn] {
+        writeOutputFile(s.OutputBase + "_0B_Boot_Output.txt", sameSamplesReport(s, r, sum, analyzedOn));
+    };
+    if (jobs)
+        jobs->push_back(std::move(write));
+    else
+        write();
 }
 
 void Boot1StageMean(CohortStore& s) { s.flow("Boot1StageMean"); }

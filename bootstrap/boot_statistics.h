@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "bootstrap/replicate.h"
 #include "store/cohort_store.h"
@@ -66,12 +67,17 @@ std::string ownSamplesReport(const CohortStore& s, const BootReplicates& r, cons
 std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, const BootSummary& sum,
                               const std::string& analyzedOn);
 
+// The writing of a report left for later (see Boot01).
+using ReportJobs = std::vector<std::function<void()>>;
+
 // Own samples: C0Stat, BootC0Mean, BootC0SE, the C0 classes, and the report.
-void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn);
+// Given jobs, the report is written by a job added to them, which reads s
+// and r as they are when it runs.
+void Boot01(CohortStore& s, const BootReplicates& r, const std::string& analyzedOn, ReportJobs* jobs = nullptr);
 
 // Same samples: BootQp, C0Stat, QpStat, PsiStat, OmegaStat, StageConsSE,
-// TypeConsSE, the C0 classes, and the report.
-void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn);
+// TypeConsSE, the C0 classes, and the report (written by a job as above).
+void Boot01Same(CohortStore& s, BootReplicates& r, const std::string& analyzedOn, ReportJobs* jobs = nullptr);
 
 // Writes its flow line only.
 void Boot1StageMean(CohortStore& s);

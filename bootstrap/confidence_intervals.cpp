@@ -42,15 +42,68 @@ double normalQuantile(double p)
     return 0.5 * (lo + hi);
 }
 
+namespace {
+
+// The rank from 0 below the p-quantile of count values, and whether the
+// quantile is the largest value.
+struct QuantileRank {
+    std::size_t below;
+    double share;
+    bool last;
+};
+
+QuantileRank quantileRank(std::size_t count, double p)
+{
+    const double h = p * static_cast<double>(count - 1); // rank from 0
+    const auto below = static_cast<std::size_t>(std::floor(h));
+    return {below, h - static_cast<double>(below), below + 1 >= count};
+}
+
+// The quantile from the values at its ranks.
+template <class At>
+double quantileAt(std::size_t count, double p, const At& at)
+{
+    const QuantileRank q = quantileRank(count, p);
+    if (q.last)
+        return at(count - 1);
+    const double a = at(q.below), b = at(q.below + 1);
+    return q.share == 0 ? a : a + q.share * (b - a);
+}
+
+} // namespace
+
 double percentileOf(const std::vector<double>& sorted, double p)
 {
-    const double h = p * static_cast<double>(sorted.size() - 1); // rank from 0
-    const auto below = static_cast<std::size_t>(std::floor(h));
-    if (below + 1 >= sorted.size())
-        return sorted.back();
-    const double share = h - static_cast<double>(below);
-    const double a = sorted[below], b = sorted[below + 1];
-    return share == 0 ? a : a + share * (b - a);
+    return quantileAt(sorted.size(), p, [&sorted](std::size_t k) { return sorted[k]; });
+}
+
+std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<double>& ps)
+{
+    const std::size_t count = values.size();
+    std::vector<std::size_t> ranks;
+    for (double p : ps) {
+        const QuantileRank q = quantileRank(count, p);
+        if (q.last) {
+            ranks.push_back(count - 1);
+        } else {
+            ranks.push_back(q.below);
+            ranks.push_back(q.below + 1);
+        }
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    // Each rank in turn: the values before it stay at or below it, so the
+    // ranks placed earlier keep their values.
+    std::size_t from = 0;
+    for (std::size_t r : ranks) {
+        std::nth_element(values.begin() + static_cast<std::ptrdiff_t>(from), values.begin() + static_cast<std::ptrdiff_t>(r),
+                         values.end());
+        from = r + 1;
+    }
+    std::vector<double> out;
+    for (double p : ps)
+        out.push_back(quantileAt(count, p, [&values](std::size_t k) { return values[k]; }));
+    return out;
 }
 
 double jackknifeAcceleration(const std::vector<double>& jackknife)
@@ -82,11 +135,11 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
     ParameterInterval out;
     out.name = name;
     out.estimate = std::isfinite(estimate) ? estimate : kNoValue;
-    std::vector<double> sorted;
-    sorted.reserve(values.size());
+    std::vector<double> finite;
+    finite.reserve(values.size());
     for (double v : values)
         if (std::isfinite(v))
-            sorted.push_back(v);
+            finite.push_back(v);
     const BootStat st = bootStatistic(static_cast<int>(values.size()), [&values](int b) {
         const double v = values[static_cast<std::size_t>(b - 1)];
         return std::isfinite(v) ? v : kNoValue;
@@ -95,15 +148,17 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
         out.mean = st.Mean;
     if (st.N > 1)
         out.se = st.SE;
-    if (sorted.size() < 2) {
+    if (finite.size() < 2) {
         out.percentile = out.bca = missing("fewer than two replicates with a value");
         return out;
     }
-    std::sort(sorted.begin(), sorted.end());
-    out.percentile.lower = percentileOf(sorted, kLow);
-    out.percentile.upper = percentileOf(sorted, kHigh);
+    const auto [smallest, largest] = std::minmax_element(finite.begin(), finite.end());
+    const bool allEqual = *smallest == *largest;
+    const std::vector<double> percentile = quantilesOf(finite, {kLow, kHigh});
+    out.percentile.lower = percentile[0];
+    out.percentile.upper = percentile[1];
 
-    if (sorted.front() == sorted.back()) {
+    if (allEqual) {
         out.bca = missing("every replicate has the same value: no bias correction");
         return out;
     }
@@ -111,9 +166,12 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
         out.bca = missing("the whole cohort has no value: no bias correction");
         return out;
     }
-    const auto below = std::lower_bound(sorted.begin(), sorted.end(), estimate) - sorted.begin();
-    const auto equal = std::upper_bound(sorted.begin(), sorted.end(), estimate) - sorted.begin() - below;
-    const double share = (static_cast<double>(below) + 0.5 * static_cast<double>(equal)) / static_cast<double>(sorted.size());
+    std::size_t below = 0, equal = 0;
+    for (double v : finite) {
+        below += v < estimate;
+        equal += v == estimate;
+    }
+    const double share = (static_cast<double>(below) + 0.5 * static_cast<double>(equal)) / static_cast<double>(finite.size());
     if (share <= 0 || share >= 1) {
         out.bca = missing("every replicate lies on one side of the whole cohort's value: the bias correction is infinite");
         return out;
@@ -124,17 +182,17 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
         out.bca = missing("the cohort without one of its individuals has no value: no acceleration");
         return out;
     }
-    double limits[2];
-    const double levels[2] = {kLow, kHigh};
-    for (int k = 0; k < 2; ++k) {
-        const double w = z0 + normalQuantile(levels[k]);
+    std::vector<double> adjusted;
+    for (const double level : {kLow, kHigh}) {
+        const double w = z0 + normalQuantile(level);
         const double denominator = 1 - a * w;
         if (!(denominator > 0)) {
             out.bca = missing("the acceleration is too large for an adjusted level");
             return out;
         }
-        limits[k] = percentileOf(sorted, normalCdf(z0 + w / denominator));
+        adjusted.push_back(normalCdf(z0 + w / denominator));
     }
+    const std::vector<double> limits = quantilesOf(finite, adjusted);
     out.bca.lower = limits[0];
     out.bca.upper = limits[1];
     return out;

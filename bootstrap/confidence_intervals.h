@@ -37,6 +37,10 @@ double normalQuantile(double p);
 // The p-quantile of sorted values by the percentile rule (sorted not empty).
 double percentileOf(const std::vector<double>& sorted, double p);
 
+// The same quantiles of values in any order (not empty), found by selecting
+// the ranks they need rather than sorting all; values is reordered.
+std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<double>& ps);
+
 struct Limits {
     double lower = kNoValue, upper = kNoValue;
     std::string why; // empty when both limits exist

@@ -12,15 +12,17 @@ void BootReplicates::resize(int b, int stages, int typeCount)
     B = b;
     m = stages;
     types = typeCount;
-    const std::size_t rows = static_cast<std::size_t>(B) + 1;
-    const std::size_t cols = static_cast<std::size_t>(m) + 4;
-    for (Grid<double>* g : {&BootDurMean, &BootCumDurMean, &BootConsMean, &BootEntConsMean, &BootStageDaily, &BootZj})
-        g->resize(rows, cols, kNoValue);
-    BootTypeConsMean.resize(rows, static_cast<std::size_t>(types + 1) * (m + 1), kNoValue);
+    const int rows = B + 1;
+    BootDurMean.resize(rows, 1, m, kNoValue);
+    BootCumDurMean.resize(rows, 2, m, kNoValue);
+    for (ReplicateColumns* g : {&BootConsMean, &BootEntConsMean, &BootStageDaily})
+        g->resize(rows, 1, m + 3, kNoValue);
+    BootZj.resize(rows, 1, m + 1, kNoValue);
+    BootTypeConsMean.resize(rows, 0, types * m - 1, kNoValue);
     for (std::vector<double>* v : {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN, &BootPsi,
                                    &BootOmega, &BootR0, &BootLambda, &BootQp})
-        v->assign(rows, kNoValue);
-    BootPreadultCount.assign(rows, 0);
+        v->assign(static_cast<std::size_t>(rows), kNoValue);
+    BootPreadultCount.assign(static_cast<std::size_t>(rows), 0);
 }
 
 ReplicateWork::ReplicateWork(const ReplicateContext& c)

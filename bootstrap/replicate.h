@@ -33,25 +33,46 @@ namespace kolmar {
 inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 inline bool exists(double v) { return !std::isnan(v); }
 
+// The values of replicates b = 0..B in the stage columns first..last; only
+// those columns are stored.
+class ReplicateColumns {
+public:
+    void resize(int rows, int first, int last, double fill)
+    {
+        first_ = first;
+        cells_.resize(static_cast<std::size_t>(rows), static_cast<std::size_t>(last >= first ? last - first + 1 : 0), fill);
+    }
+    double& operator()(int b, int j) { return cells_(static_cast<std::size_t>(b), static_cast<std::size_t>(j - first_)); }
+    double operator()(int b, int j) const
+    {
+        return cells_(static_cast<std::size_t>(b), static_cast<std::size_t>(j - first_));
+    }
+
+private:
+    int first_ = 0;
+    Grid<double> cells_;
+};
+
 // The values of every replicate b = 1..B (row 0 unused), kNoValue where the
 // value does not exist.
 struct BootReplicates {
     int B = 0, m = 0, types = 0;
-    Grid<double> BootDurMean;      // (b, j), j = 1..m
-    Grid<double> BootCumDurMean;   // (b, j), j = 2..m
-    Grid<double> BootConsMean;     // (b, p), p = 1..m+3
-    Grid<double> BootEntConsMean;  // (b, p), p = 1..m+3
-    Grid<double> BootTypeConsMean; // (b, t·(m+1) + j)
-    Grid<double> BootStageDaily;   // (b, p), p = 1..m+3
-    Grid<double> BootZj;           // (b, j), j = 1..m+1
+    ReplicateColumns BootDurMean;      // (b, j), j = 1..m
+    ReplicateColumns BootCumDurMean;   // (b, j), j = 2..m
+    ReplicateColumns BootConsMean;     // (b, p), p = 1..m+3
+    ReplicateColumns BootEntConsMean;  // (b, p), p = 1..m+3
+    ReplicateColumns BootTypeConsMean; // (b, typeColumn(t, j)), t = 1..types, j = 1..m
+    ReplicateColumns BootStageDaily;   // (b, p), p = 1..m+3
+    ReplicateColumns BootZj;           // (b, j), j = 1..m+1
     std::vector<double> BootZPreadult, BootZAdult, BootPreadultCons, BootC0;
     std::vector<int> BootPreadultCount;
     std::vector<double> BootSumN, BootPsi, BootOmega; // same samples after step 3 or 3a
     std::vector<double> BootR0, BootLambda, BootQp;   // same samples
 
     void resize(int B, int m, int types);
-    double& typeConsMean(int b, int t, int j) { return BootTypeConsMean(b, t * (m + 1) + j); }
-    double typeConsMean(int b, int t, int j) const { return BootTypeConsMean(b, t * (m + 1) + j); }
+    int typeColumn(int t, int j) const { return (t - 1) * m + j - 1; }
+    double& typeConsMean(int b, int t, int j) { return BootTypeConsMean(b, typeColumn(t, j)); }
+    double typeConsMean(int b, int t, int j) const { return BootTypeConsMean(b, typeColumn(t, j)); }
 };
 
 // What every replicate shares.

@@ -1,6 +1,8 @@
 #include "bootstrap/sampling.h"
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 
 namespace kolmar {
@@ -28,6 +30,26 @@ char* putStrForm(char* out, int v)
         *out++ = static_cast<char>('0' + v / 10 % 10);
     *out++ = static_cast<char>('0' + v % 10);
     return out;
+}
+
+// The Str forms of the serial numbers 0..9999, each padded to 8 bytes, its
+// length in the last byte, so that an index is copied rather than formatted.
+struct StrForms {
+    static constexpr int kCount = 10000;
+    std::array<std::array<char, 8>, kCount> forms{};
+    StrForms()
+    {
+        for (int v = 0; v < kCount; ++v) {
+            char* form = forms[static_cast<std::size_t>(v)].data();
+            form[7] = static_cast<char>(putStrForm(form, v) - form);
+        }
+    }
+};
+
+const StrForms& strForms()
+{
+    static const StrForms table;
+    return table;
 }
 
 } // namespace
@@ -59,11 +81,19 @@ void appendSampleRecord(std::string& out, int d, const int* sample, int n)
     out += "\"Bootstrap no.";
     out += std::to_string(d);
     out += "\"\r\n";
-    char line[20 * 6 + 2];
+    const StrForms& table = strForms();
+    char line[20 * 6 + 2 + 8];
     for (int k = 1; k <= n;) {
         char* end = line;
         for (int col = 1; col <= 20 && k <= n; ++col, ++k) {
-            end = putStrForm(end, sample[k]);
+            const int v = sample[k];
+            if (v >= 0 && v < StrForms::kCount) {
+                const std::array<char, 8>& form = table.forms[static_cast<std::size_t>(v)];
+                std::memcpy(end, form.data(), 8);
+                end += form[7];
+            } else {
+                end = putStrForm(end, v);
+            }
             if (col < 20 && k < n)
                 *end++ = ',';
         }

@@ -377,9 +377,9 @@ PairedDifference pairedDifference(const std::vector<double>& a, const std::vecto
         out.se = st.SE;
     out.p = pairedPValue(d);
     if (d.size() >= 2) {
-        std::sort(d.begin(), d.end());
-        out.lower = percentileOf(d, 0.025);
-        out.upper = percentileOf(d, 0.975);
+        const std::vector<double> limits = quantilesOf(d, {0.025, 0.975});
+        out.lower = limits[0];
+        out.upper = limits[1];
     }
     return out;
 }

@@ -3,7 +3,9 @@
 // that cannot exist, the jackknife of the cohort, and the file step 4 writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <filesystem>
 
 #include "boot_fixture.h"
@@ -33,6 +35,24 @@ TEST(PercentileRule, InterpolatesBetweenTheRanksAroundOnePlusPTimesNMinusOne)
     };
     for (const Case& c : cases)
         EXPECT_NEAR(percentileOf(c.sorted, c.p), c.expected, 1e-12) << "p = " << c.p;
+}
+
+TEST(PercentileRule, SelectedRanksGiveTheQuantilesOfTheSortedValues)
+{
+    // Values with ties, in no order, of sizes where the ranks meet the ends
+    // and each other; the levels include 0, 1 and a pair sharing a rank.
+    std::mt19937_64 random(3);
+    const std::vector<double> levels = {0.025, 0.975, 0, 1, 0.5, 0.5000001, 0.31};
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{40}, std::size_t{1001}}) {
+        std::vector<double> values(size);
+        for (double& v : values)
+            v = static_cast<double>(random() % 17) * 0.25 - 1;
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::vector<double> selected = quantilesOf(values, levels);
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            EXPECT_EQ(selected[k], percentileOf(sorted, levels[k])) << "size " << size << ", p = " << levels[k];
+    }
 }
 
 TEST(NormalDistribution, QuantileInvertsTheDistributionFunction)

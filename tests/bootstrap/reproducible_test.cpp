@@ -2,6 +2,8 @@
 // writes the same files, and a cancelled run writes no bootstrap file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "boot_fixture.h"
 #include "bootstrap/sampling.h"
 
@@ -104,6 +106,45 @@ TEST(Reproducible, TheSameSeedWritesTheSameFilesAndTheRecordHoldsItsSamples)
     const std::string& record = files.at("mite_11_Boot_samples.txt");
     EXPECT_EQ(record.substr(record.size() - last.size()), last);
     EXPECT_EQ(record.substr(0, 18), "\"Bootstrap no.1\"\r\n");
+}
+
+// The threads of this process now.
+int threadsRunning()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        ++count;
+    return count;
+}
+
+TEST(Reproducible, OneThreadComputesOnTheCallingThreadAlone)
+{
+    // A build without threads (the browser's) runs the bootstrap with one:
+    // then the replicates run on the calling thread and no thread is started.
+    for (const bool same : {false, true}) {
+        BootCohort c({.step3 = same});
+        const int before = threadsRunning();
+        int most = before, reports = 0;
+        BootstrapControl control;
+        control.threads = 1;
+        control.seed = 5;
+        control.now = [] { return std::string(kFixedNow); };
+        control.progress = [&](const BootstrapProgress&) {
+            ++reports;
+            most = std::max(most, threadsRunning());
+        };
+        BootstrapOptions o;
+        if (same)
+            o.file11 = c.write("life_11.txt", file11Text(randomFile11(c.t, 3000, 4)));
+        else
+            o.ownSamples = SampleCounts{3000, 25};
+        o.normalCurves = false;
+        ScriptedDialogs d;
+        d.answers = {Answer::OK};
+        ASSERT_EQ(runBootstrap(c.s, o, d, control).outcome, BootstrapOutcome::Completed);
+        EXPECT_EQ(reports, 3) << (same ? "same samples" : "own samples");
+        EXPECT_EQ(most, before) << (same ? "same samples" : "own samples");
+    }
 }
 
 TEST(Reproducible, ACancelledRunWritesNoBootstrapFileAndCanRunAgain)

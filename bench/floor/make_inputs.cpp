@@ -1,0 +1,68 @@
+// The inputs of the whole-process figures (bench/floor/whole_process.sh),
+// the same as those of bench/bootstrap_bench.cpp and bench/compare_bench.cpp:
+//   long290.txt          the 290-individual long-lived cohort (ages up to 575)
+//   life_10.txt          a companion stable age-stage distribution of it (step 3)
+//   life_11.txt          a companion file no. 11 of B = 100000 samples of n = 290
+//   prey1..3.txt         three long-lived treatments for the comparison
+// Usage: make_inputs FOLDER
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "bootstrap/sampling.h"
+#include "input/open_data_file.h"
+#include "lifetable/basic_run.h"
+#include "report_boxes.h"
+#include "support/cohort_generator.h"
+#include "support/companion_files.h"
+
+int main(int argc, char** argv)
+{
+    using namespace kolmar;
+    if (argc != 2) {
+        std::cerr << "usage: make_inputs FOLDER\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path dir = argv[1];
+        const std::filesystem::path scratch = dir / "scratch";
+        std::filesystem::create_directories(scratch);
+        for (int t = 1; t <= 3; ++t)
+            std::ofstream(dir / ("prey" + std::to_string(t) + ".txt"), std::ios::binary)
+                << test::generateCohortText(test::CohortSpec::longLived(static_cast<std::uint64_t>(t)));
+        const std::string cohort = test::generateCohortText(test::CohortSpec::longLived(1));
+        std::ofstream(dir / "long290.txt", std::ios::binary) << cohort;
+
+        // The companion files come from the cohort's Basic Run (in a scratch folder).
+        const std::string data = (scratch / "long290.txt").string();
+        std::ofstream(data, std::ios::binary) << cohort;
+        bench::ReportBoxes boxes;
+        CohortStore s;
+        if (openDataFile(s, bench::stepOne(data), boxes).outcome != OpenOutcome::ReportOpened)
+            throw std::runtime_error("step 1 did not open the main report");
+        BasicRun(s);
+        const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
+        std::ofstream(dir / "life_10.txt", std::ios::binary) << test::companionFile10(t);
+        constexpr int kB = 100000, kN = 290;
+        std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," + std::to_string(kB) +
+                           "\r\n\"n\"," + std::to_string(kN) + "\r\n";
+        int sample[kN + 1];
+        for (int b = 1; b <= kB; ++b) {
+            Bootstrap(777, b, kN, kN, sample);
+            text += "\"Bootstrap no." + std::to_string(b) + "\"";
+            for (int k = 1; k <= kN; ++k)
+                text += (k % 20 == 1 ? ",\r\n" : ",") + std::to_string(sample[k]);
+            text += "\r\n\"R0\"," + test::exactNumber(t.R0 * (0.9 + 0.2 * (b % 97) / 97.0)) + "\r\n\"Lambda\"," +
+                    test::exactNumber(t.lambda * (0.99 + 0.02 * (b % 89) / 89.0)) + "\r\n";
+        }
+        for (int k = 0; k < 8; ++k)
+            text += "\"stat\"," + test::exactNumber(k < 4 ? t.R0 : t.lambda) + "\r\n";
+        std::ofstream(dir / "life_11.txt", std::ios::binary) << text;
+        std::filesystem::remove_all(scratch);
+    } catch (const std::exception& e) {
+        std::cerr << "make_inputs: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

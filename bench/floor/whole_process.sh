@@ -1,0 +1,78 @@
+#!/bin/sh
+# Whole-process figures of the long bootstrap runs beside their floor:
+# medians over RUNS runs (default 5) of the wall time, the CPU time (user +
+# system) and the peak resident memory of
+#   own samples   kolmar-cli run long290.txt --bootstrap own (B = 100000, n = 290), 1 and 2 threads
+#   same + psi    kolmar-cli run long290.txt --sasd life_10.txt --bootstrap same --file11 life_11.txt, 1 and 2 threads
+#   comparison    kolmar-cli compare prey1..3.txt (B = 100000), 1 and 2 threads
+#   floor         kolmar-floor write: the files of the own-samples and the
+#                 same-samples run formatted and written again, one thread
+# and checks that the floor's files are byte for byte those of the run.
+# Usage: bench/floor/whole_process.sh BUILD_DIR [RUNS]   (a Release build with
+# kolmar-cli, make_inputs and kolmar-floor; needs /usr/bin/time)
+set -eu
+build=$(cd "${1:?usage: whole_process.sh BUILD_DIR [RUNS]}" && pwd)
+runs=${2:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cli=$build/kolmar-cli
+floor=$build/bench/kolmar-floor
+"$build/bench/make_inputs" "$work/in"
+in=$work/in
+
+# measure LABEL COMMAND...: runs the command RUNS times, each in a fresh
+# folder $run holding a copy of the cohort, and prints the medians.
+measure() {
+    label=$1
+    shift
+    : >"$work/times"
+    i=0
+    while [ "$i" -lt "$runs" ]; do
+        run=$work/run
+        rm -rf "$run"
+        mkdir "$run"
+        cp "$in/long290.txt" "$run/"
+        /usr/bin/time -f "%e %U %S %M" -o "$work/one" sh -c "$*" >/dev/null
+        cat "$work/one" >>"$work/times"
+        i=$((i + 1))
+    done
+    awk -v label="$label" '
+        { wall[NR] = $1; cpu[NR] = $2 + $3; rss[NR] = $4 }
+        function median(a, n,   i, j, t) {
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        END { printf "%-28s wall %6.2f s   cpu %6.2f s   peak %5.0f MB\n", label, median(wall, NR), median(cpu, NR), median(rss, NR) / 1024 }
+    ' "$work/times"
+}
+
+own="$cli run \$run/long290.txt --bootstrap own --seed 2024"
+same="$cli run \$run/long290.txt --sasd $in/life_10.txt --bootstrap same --file11 $in/life_11.txt"
+
+# The floors: the files of one run of each, as templates.
+for kind in own same; do
+    mkdir -p "$work/$kind"
+    cp "$in/long290.txt" "$work/$kind/"
+    if [ "$kind" = own ]; then
+        "$cli" run "$work/own/long290.txt" --bootstrap own --seed 2024 --threads 2 >/dev/null
+    else
+        "$cli" run "$work/same/long290.txt" --sasd "$in/life_10.txt" --bootstrap same --file11 "$in/life_11.txt" \
+            --threads 2 >/dev/null
+    fi
+    (cd "$work/$kind" && find . -type f ! -name long290.txt -print0 | sort -z | xargs -0 "$floor" prepare "$work/$kind.tpl" >/dev/null)
+    mkdir -p "$work/$kind-floor"
+    "$floor" write "$work/$kind.tpl" "$work/$kind-floor" >/dev/null
+    (cd "$work/$kind" && find . -type f ! -name long290.txt | while read -r f; do
+        cmp -s "$f" "$work/$kind-floor/$f" || { echo "the floor's $f differs from the run's" >&2; exit 1; }
+    done)
+done
+
+export run
+measure "floor, own samples" "$floor write $work/own.tpl \$run"
+measure "own samples, 1 thread" "$own --threads 1"
+measure "own samples, 2 threads" "$own --threads 2"
+measure "floor, same samples + psi" "$floor write $work/same.tpl \$run"
+measure "same + psi, 1 thread" "$same --threads 1"
+measure "same + psi, 2 threads" "$same --threads 2"
+measure "compare 3, 1 thread" "$cli compare $in/prey1.txt $in/prey2.txt $in/prey3.txt --seed 2024 --out \$run/cmp --threads 1"
+measure "compare 3, 2 threads" "$cli compare $in/prey1.txt $in/prey2.txt $in/prey3.txt --seed 2024 --out \$run/cmp --threads 2"
