@@ -1,20 +1,24 @@
-// kolmar: the desktop program. `kolmar --screenshots DIR` renders every
+// kolmar: the desktop program. `kolmar FILE` opens FILE in step 1 (its other
+// questions are asked as usual); `kolmar --screenshots DIR` renders every
 // window and chart state of the bundled example to PNG files with text dumps.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTimer>
 
 #include "store/cohort_store.h"
-#include "ui/main/main_window.h"
+#include "ui/app/app_icon.h"
 #include "ui/app/qt_dialogs.h"
-#include "ui/screenshots/screenshots.h"
 #include "ui/app/window_hub.h"
+#include "ui/main/main_window.h"
+#include "ui/screenshots/screenshots.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolmar"));
     QApplication::setApplicationVersion(QStringLiteral(KOLMAR_VERSION));
+    QApplication::setWindowIcon(kolmar::ui::kolmarIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -40,5 +44,9 @@ int main(int argc, char** argv)
     dialogs.setParent(&window);
     QObject::connect(&hub, &kolmar::ui::WindowHub::programEndRequested, &app, &QApplication::quit);
     window.show();
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString path = parser.positionalArguments().constFirst();
+        QTimer::singleShot(0, &window, [&window, path] { window.openDataFile(path); });
+    }
     return app.exec();
 }

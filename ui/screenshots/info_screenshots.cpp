@@ -1,6 +1,7 @@
-// Screenshots of the information windows: each opened as the user opens it,
-// captured, and hidden again.
+// Screenshots of the information windows and "About Kolmar": each opened as
+// the user opens it, captured, and hidden again.
 #include "ui/screenshots/screenshots.h"
+#include "ui/app/about_dialog.h"
 #include "ui/app/window_hub.h"
 
 namespace kolmar::ui {
@@ -22,6 +23,9 @@ void captureInformationWindows(ScreenshotSession& session, WindowHub& hub)
         session.capture(window, QString::fromLatin1(w.name));
         window->hide();
     }
+    AboutDialog about;
+    about.show();
+    session.capture(&about, QStringLiteral("about"));
 }
 
 } // namespace kolmar::ui
