@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -54,6 +55,9 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                (settings.cancel != nullptr && settings.cancel->load(std::memory_order_relaxed));
     };
 
+    // With one thread the calling thread computes the blocks itself and
+    // reports between them: no thread is started.
+    std::function<void()> reportBetweenBlocks;
     auto worker = [&] {
         try {
             ReplicateWork w(ctx);
@@ -83,6 +87,8 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                 }
                 done.fetch_add(last - first + 1);
                 wake.notify_one();
+                if (reportBetweenBlocks)
+                    reportBetweenBlocks();
             }
         } catch (...) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -95,17 +101,8 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
 
     const Clock::time_point start = Clock::now();
     const int threads = std::max(1, std::min(workerThreads(settings.threads), blocks));
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(worker);
-
     int reportedThousands = 0;
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            wake.wait_for(lock, std::chrono::milliseconds(50));
-        }
+    auto report = [&] {
         const int d = done.load();
         const double elapsed = secondsSince(start);
         if (settings.progress && (d / 1000 > reportedThousands || d == B)) {
@@ -117,11 +114,28 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
             p.secondsLeft = d > 0 ? elapsed * (B - d) / d : 0;
             settings.progress(p);
         }
-        if (d >= B || cancelled())
-            break;
+        return d;
+    };
+    if (threads == 1) {
+        reportBetweenBlocks = [&] { report(); };
+        worker();
+    } else {
+        std::vector<std::thread> workers;
+        workers.reserve(static_cast<std::size_t>(threads));
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back(worker);
+        for (;;) {
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                wake.wait_for(lock, std::chrono::milliseconds(50));
+            }
+            const int d = report();
+            if (d >= B || cancelled())
+                break;
+        }
+        for (std::thread& t : workers)
+            t.join();
     }
-    for (std::thread& t : workers)
-        t.join();
     if (failure)
         std::rethrow_exception(failure);
     result.seconds = secondsSince(start);
