@@ -8,8 +8,12 @@
 #      the command line without Qt, assertions on, and their tests (this also
 #      proves that the core builds where Qt is absent),
 #   3. the libFuzzer targets (clang), one per reader of outside input, each
-#      for a bounded run.
-# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz.
+#      for a bounded run,
+#   4. Kolmar in the browser: the core compiled to WebAssembly and the page
+#      (scripts/build-web.sh), the Node tests of the WebAssembly core against
+#      the Release kolmar-cli, and one run of the page in headless Chromium.
+# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -asan and -fuzz;
+# build-wasm and build-web for the browser.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -54,3 +58,12 @@ for target in "${fuzz_targets[@]}"; do
     -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus/$target"
 done
 echo "Fuzzing found nothing."
+
+echo "== Kolmar in the browser (WebAssembly core, Node tests, one page run in Chromium)"
+if ! command -v chromium >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq chromium
+fi
+KOLMAR_WERROR=ON KOLMAR_JOBS="$jobs" timeout 1500 scripts/build-web.sh
+KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/test/
+KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/browser/

@@ -164,11 +164,11 @@ test("a malformed data file shows kolmar-cli's title, text and place", async () 
   const shown = await page.$eval("#message", (e) => [e.querySelector("strong").textContent, e.querySelector(".where")?.textContent ?? ""]);
   const native = cliRun(["run", "broken.txt"], [broken]);
   assert.equal(native.status, 3);
-  const [title, , where] = native.stderr.split("\n");
+  const lines = native.stderr.replace(/\n$/, "").split("\n");
+  const title = lines[0], where = lines.at(-1), text = lines.slice(1, -1).join("\n");
   assert.equal(shown[0], title);
   assert.equal(shown[1], where);
-  const text = await page.$eval("#message", (e) => e.textContent);
-  assert.ok(text.includes(native.stderr.split("\n").slice(1, -2).join("\n")));
+  assert.equal(await page.$eval("#message", (e) => e.childNodes[1].textContent), text);
   await page.$eval("#view-data", (e) => e.scrollIntoView());
   await shot("07-data-error");
   assert.deepEqual(page.errors, []);
