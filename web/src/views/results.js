@@ -37,7 +37,10 @@ function addChart(title, fileStem, config, table) {
   const svg = document.createElement("button");
   svg.type = "button"; svg.textContent = "Save SVG"; svg.setAttribute("aria-label", `Save ${title} as SVG`);
   caption.append(png, svg);
-  figure.append(canvas, caption);
+  const plot = document.createElement("div");
+  plot.className = "plot";
+  plot.append(canvas);
+  figure.append(plot, caption);
   $("charts").append(figure);
   const colour = textColour();
   config.options = { responsive: true, maintainAspectRatio: false, animation: false,

@@ -3,7 +3,7 @@
 // again with the answers given so far, as the desktop would have run it, and
 // its files replace the list of output files.
 import { $, state, readFile, showMessage } from "../state.js";
-import { showCharts, showFrequency, showHeadline, addTable } from "./results.js";
+import { showCharts, showFrequency, showHeadline, addTable, clearResults } from "./results.js";
 import { showFiles } from "./files.js";
 
 let client;
@@ -43,6 +43,10 @@ async function go(options, onProgress) {
 async function setData(file) {
   state.data = await readFile(file);
   state.sasd = state.file11 = state.lastRun = null;
+  // The results of another file are not shown with this one.
+  for (const id of ["view-results", "view-steps", "view-bootstrap"]) $(id).hidden = true;
+  clearResults();
+  showFiles([], "");
   $("basic-run").disabled = false;
   $("status").textContent = `${state.data.name} (${state.data.bytes.length} bytes) is ready.`;
   $("message").hidden = true;
