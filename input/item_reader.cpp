@@ -1,7 +1,6 @@
 #include "input/item_reader.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <memory>
 
 #include "input/dialogs.h"
+#include "store/number_chars.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
 #include "store/native_files.h"
@@ -192,8 +192,7 @@ std::optional<double> parseLeadingNumber(std::string_view item)
     if (item[from] == '+')
         ++from;
     double v = 0;
-    const auto res = std::from_chars(item.data() + from, item.data() + end, v);
-    if (res.ec != std::errc() || !std::isfinite(v))
+    if (!readDecimalChars(std::string_view(item).substr(from, end - from), v) || !std::isfinite(v))
         return std::nullopt;
     return v == 0 ? 0.0 : v;
 }

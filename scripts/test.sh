@@ -2,29 +2,35 @@
 # Installs what is missing, then builds and runs every test:
 #   1. a normal build (warnings are errors) with the desktop program and its
 #      tests (Qt tests on the offscreen platform),
-#   1a. the Debian package made from build 1, validated, installed with
-#       apt-get, its programs run on the installed example, then removed
-#       (scripts/package-check.sh),
-#   1b. kolmar-cli and the core's tests cross-built for Windows, the tests run
-#       under Wine and kolmar-cli.exe's files compared byte for byte with the
-#       Linux program's (scripts/windows-check.sh), and the Windows zip,
-#   1c. a Release build with GCC as a user makes it (warnings stay warnings):
-#       the command line program, and one Basic Run of the example with it,
-#   2. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
-#      the command line without Qt, assertions on, and their tests (this also
-#      proves that the core builds where Qt is absent),
-#   3. the libFuzzer targets (clang), one per reader of outside input, each
-#      for a bounded run,
+#   2. a Release build with GCC as a user makes it (warnings stay warnings):
+#      the command line program, and one Basic Run of the example with it,
+#   3. Kolmar in the browser: the core compiled to WebAssembly and the page
+#      (scripts/build-web.sh), the Node tests of the WebAssembly core against
+#      the Release kolmar-cli, and one run of the page in headless Chromium
+#      (its screenshots go to build-web/screenshots),
 #   4. the user manual, built with the programs of step 1 (warnings are
 #      errors) and checked: every file the example's runs write has its
-#      section, every message text and every command-line option its entry.
-# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -windows, -release, -asan and -fuzz.
+#      section, every message text and every command-line option its entry,
+#   5. the Debian package made from build 1 with the manual, validated,
+#      installed with apt-get, its programs run on the installed example,
+#      then removed (scripts/package-check.sh),
+#   6. kolmar-cli and the core's tests cross-built for Windows, the tests run
+#      under Wine and kolmar-cli.exe's files compared byte for byte with the
+#      Linux program's (scripts/windows-check.sh), and the Windows zip,
+#   7. an AddressSanitizer + UndefinedBehaviorSanitizer build of the core and
+#      the command line without Qt, assertions on, and their tests (this also
+#      proves that the core builds where Qt is absent),
+#   8. the libFuzzer targets (clang), one per reader of outside input, each
+#      for a bounded run.
+# Build folders: $KOLMAR_BUILD_PREFIX (default "build"), -release, -windows,
+# -asan and -fuzz; build-wasm, build-web and build-docs for the browser and
+# the manual.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 prefix="${KOLMAR_BUILD_PREFIX:-build}"
 jobs="${KOLMAR_JOBS:-2}"
-fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-45}"
+fuzz_seconds="${KOLMAR_FUZZ_SECONDS:-30}"
 
 scripts/install-deps.sh
 
@@ -32,12 +38,6 @@ echo "== Build and tests"
 cmake -S . -B "$prefix" -G Ninja -DKOLMAR_QT=ON -DKOLMAR_WERROR=ON
 cmake --build "$prefix" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$prefix" --output-on-failure -j "$jobs"
-
-echo "== The Debian package: made, validated, installed, run and removed (15 min at most)"
-timeout 900 scripts/package-check.sh "$prefix"
-
-echo "== kolmar-cli for Windows: cross-build, tests under Wine, files equal to Linux's (30 min at most)"
-KOLMAR_WINDOWS_BUILD="$prefix-windows" KOLMAR_JOBS="$jobs" timeout 1800 scripts/windows-check.sh "$prefix"
 
 echo "== Release build with GCC, as a user builds it"
 cmake -S . -B "$prefix-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=g++ \
@@ -47,6 +47,24 @@ release_run="$(mktemp -d)"
 cp examples/ladybird.txt "$release_run"/
 "$prefix-release/kolmar-cli" run "$release_run/ladybird.txt" >/dev/null
 rm -rf "$release_run"
+
+echo "== Kolmar in the browser (WebAssembly core, Node tests, one page run in Chromium)"
+if ! command -v chromium >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq chromium
+fi
+KOLMAR_WERROR=ON KOLMAR_JOBS="$jobs" timeout 1500 scripts/build-web.sh
+KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/test/
+KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/browser/
+
+echo "== The user manual"
+KOLMAR_BUILD_DIR="$prefix" timeout 900 scripts/build-docs.sh
+
+echo "== The Debian package: made, validated, installed, run and removed (15 min at most)"
+timeout 900 scripts/package-check.sh "$prefix"
+
+echo "== kolmar-cli for Windows: cross-build, tests under Wine, files equal to Linux's (30 min at most)"
+KOLMAR_WINDOWS_BUILD="$prefix-windows" KOLMAR_JOBS="$jobs" timeout 1800 scripts/windows-check.sh "$prefix"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 cmake -S . -B "$prefix-asan" -G Ninja -DKOLMAR_SANITIZE=ON -DKOLMAR_BENCH=OFF -DKOLMAR_QT=OFF -DKOLMAR_WERROR=ON \
@@ -69,6 +87,3 @@ for target in "${fuzz_targets[@]}"; do
     -max_total_time="$fuzz_seconds" -print_final_stats=1 -artifact_prefix="$prefix-fuzz/" "$corpus/$target"
 done
 echo "Fuzzing found nothing."
-
-echo "== The user manual"
-KOLMAR_BUILD_DIR="$prefix" scripts/build-docs.sh

@@ -1,11 +1,11 @@
 #include "store/print_layout.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "store/errors.h"
+#include "store/number_chars.h"
 
 namespace kolmar {
 
@@ -17,9 +17,7 @@ std::string fifteenDigits(double v)
         return "0";
     if (std::isinf(v))
         return v > 0 ? "1E+308" : "-1E+308";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
+    std::string s = generalChars(v, 15);
     for (char& c : s)
         if (c == 'e')
             c = 'E';

@@ -1,0 +1,209 @@
+// The WebAssembly core against kolmar-cli: on the same inputs both write the
+// same files, byte for byte (the date and time of an "Analyzed on" line
+// aside), and a data error gives the same title, text and place.
+// KOLMAR_CLI: the native kolmar-cli (default build/kolmar-cli).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { spawnSync } from "node:child_process";
+import { loadCore, sourceDir } from "./load-core.mjs";
+import { runCommand } from "../src/core-session.js";
+
+const cli = path.resolve(process.env.KOLMAR_CLI ?? path.join(sourceDir, "build/kolmar-cli"));
+let core;
+
+// glibc picks, on processors with FMA, variants of exp and pow whose last
+// bit differs now and then from the portable C library's; WebAssembly has
+// no FMA. kolmar-cli runs here with glibc's portable variants.
+const cliEnv = { ...process.env, GLIBC_TUNABLES: "glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4" };
+
+before(async () => {
+  core = await loadCore();
+});
+
+const source = (p) => ({ name: path.basename(p), bytes: fs.readFileSync(path.join(sourceDir, p)) });
+const renamed = (p, name) => ({ name, bytes: fs.readFileSync(path.join(sourceDir, p)) });
+
+// kolmar-cli in a folder of its own with the inputs, run there with the
+// bare file names; returns what it printed and every file it wrote.
+function runCli(args, inputs) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kolmar-web-"));
+  try {
+    for (const f of inputs) fs.writeFileSync(path.join(dir, f.name), f.bytes);
+    const r = spawnSync(cli, args, { cwd: dir, encoding: "latin1", env: cliEnv });
+    const given = new Set(inputs.map((f) => f.name));
+    const files = fs.readdirSync(dir).filter((n) => !given.has(n)).sort()
+      .map((name) => ({ name, bytes: fs.readFileSync(path.join(dir, name)) }));
+    return { status: r.status, stdout: r.stdout, stderr: r.stderr, files };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+const clock = /(\r\n {4}Analyzed on : )[^\r\n]*/g;
+const withoutClock = (bytes) => Buffer.from(bytes).toString("latin1").replace(clock, "$1");
+
+// The normal distribution function of the bias-corrected intervals uses the
+// C library's erfc, which differs in the last bit now and then between glibc
+// and the WebAssembly C library. Their limits may differ in the 15th
+// significant digit; everything else in those files is the same byte for byte.
+const erfcNear = /_0F_Bootstrap confidence intervals\.txt$/;
+const nearlyEqual = [];
+const number = /-?(\d+\.?\d*|\.\d+)(E[-+]\d+)?/g;
+function sameButLastDigits(x, y) {
+  if (x.replace(number, "#") !== y.replace(number, "#")) return false;
+  const u = x.match(number) ?? [], v = y.match(number) ?? [];
+  return u.length === v.length && u.every((t, k) => t === v[k] ||
+    Math.abs(Number(t) - Number(v[k])) <= 1e-13 * Math.max(Math.abs(Number(t)), Math.abs(Number(v[k]))));
+}
+after(() => {
+  if (nearlyEqual.length) console.log(`# equal but for the 15th digit of an erfc-derived limit: ${nearlyEqual.join(", ")}`);
+});
+
+function assertSameFiles(wasmFiles, cliFiles) {
+  assert.ok(cliFiles.length > 0, "kolmar-cli wrote files");
+  assert.deepEqual(wasmFiles.map((f) => f.name), cliFiles.map((f) => f.name));
+  for (let k = 0; k < cliFiles.length; ++k) {
+    const a = wasmFiles[k], b = cliFiles[k];
+    if (Buffer.compare(Buffer.from(a.bytes), b.bytes) === 0) continue;
+    const x = withoutClock(a.bytes), y = withoutClock(b.bytes);
+    if (x === y) continue;
+    if (erfcNear.test(a.name) && sameButLastDigits(x, y)) {
+      nearlyEqual.push(a.name);
+      continue;
+    }
+    let at = 0;
+    while (x[at] === y[at]) ++at;
+    assert.fail(`${a.name} differs at byte ${at}: ${JSON.stringify(x.slice(Math.max(0, at - 40), at + 40))} ` +
+      `vs ${JSON.stringify(y.slice(Math.max(0, at - 40), at + 40))}`);
+  }
+}
+
+function run(inputs, options, cliArgs) {
+  const wasm = runCommand(core, "run", inputs, options);
+  assert.equal(wasm.result.ok, true, JSON.stringify(wasm.result));
+  const native = runCli(["run", ...cliArgs], inputs);
+  assert.equal(native.status, 0, native.stderr);
+  assertSameFiles(wasm.files, native.files);
+  return { wasm, native };
+}
+
+test("the Basic Run of the example writes kolmar-cli's files and shows its headline values", () => {
+  const { wasm, native } = run([source("examples/ladybird.txt")], { dataFile: "ladybird.txt", timeUnit: "1" },
+    ["ladybird.txt"]);
+  const printed = native.stdout.split("\n").slice(0, 6);
+  assert.deepEqual(wasm.result.headline.map((h) => `${h.label} ${h.value}`), printed);
+  assert.equal(wasm.result.charts.sxj.length, wasm.result.charts.stages.length);
+});
+
+for (const cohort of fs.readdirSync(path.join(sourceDir, "tests/golden")).sort()) {
+  const file = `tests/golden/${cohort}/cohort.txt`;
+  if (!fs.existsSync(path.join(sourceDir, file))) continue;
+  test(`golden cohort ${cohort}: Basic Run with the flow record`, () => {
+    run([renamed(file, `${cohort}.txt`)], { dataFile: `${cohort}.txt`, flow: true }, [`${cohort}.txt`, "--flow"]);
+  });
+}
+
+test("the example with a time unit of 0.5", () => {
+  run([source("examples/ladybird.txt")], { dataFile: "ladybird.txt", timeUnit: "0.5" },
+    ["ladybird.txt", "--time-unit", "0.5"]);
+});
+
+test("own samples with a seed: every file of the bootstrap", () => {
+  const seen = [];
+  const { wasm, native } = run([source("examples/ladybird.txt")],
+    { dataFile: "ladybird.txt", bootstrap: { mode: "own", replicates: 3000, sampleSize: 30, seed: "12345" } },
+    ["ladybird.txt", "--bootstrap", "own", "--replicates", "3000", "--sample-size", "30", "--seed", "12345"]);
+  const b = wasm.result.bootstrap;
+  assert.equal(b.seed, "12345");
+  assert.match(native.stdout, new RegExp(`Bootstrap mean of C0: ${b.meanC0.replace(".", "\\.")}\\n`));
+  assert.match(native.stdout, new RegExp(`Bootstrap SE of C0: ${b.seC0.replace(".", "\\.")}\\n`));
+  assert.ok(b.frequency.counts.length > 0);
+  assert.ok(wasm.files.some((f) => f.name.includes("_0B_Boot_Output")));
+  void seen;
+});
+
+test("same samples with file no. 11 after step 3a, detailed, normal curves", () => {
+  const inputs = [source("tests/golden/mite4/cohort.txt"), source("tests/golden/mite4_bootstrap/life_10A.txt"),
+    source("tests/golden/mite4_bootstrap/life_11.txt")];
+  const { wasm } = run(inputs,
+    { dataFile: "cohort.txt", flow: true, sasd10a: "life_10A.txt",
+      bootstrap: { mode: "same", file11: "life_11.txt", detailed: true, normalCurves: true } },
+    ["cohort.txt", "--flow", "--sasd10a", "life_10A.txt", "--bootstrap", "same", "--file11", "life_11.txt",
+      "--detailed", "--normal-curves"]);
+  assert.equal(wasm.result.steps.length, 1);
+  assert.ok(wasm.result.bootstrap.qpText.length > 0);
+  assert.ok(wasm.result.charts.px.length > 0);
+});
+
+test("step 3 with the example's file 10A read as file no. 10, then the stable tables", () => {
+  const inputs = [source("examples/ladybird.txt"), source("examples/ladybird-lifetable-10A.txt")];
+  run(inputs, { dataFile: "ladybird.txt", sasd10a: "ladybird-lifetable-10A.txt", stableTables: true },
+    ["ladybird.txt", "--sasd10a", "ladybird-lifetable-10A.txt", "--stable-tables"]);
+});
+
+test("the bootstrap reports progress and stops, keeping nothing, when the progress answers true", () => {
+  const calls = [];
+  const wasm = runCommand(core, "run", [source("examples/ladybird.txt")],
+    { dataFile: "ladybird.txt", bootstrap: { mode: "own", replicates: 5000, seed: "1" } },
+    (done, total) => { calls.push([done, total]); return done >= 2000; });
+  assert.equal(wasm.result.ok, false);
+  assert.equal(wasm.result.cancelled, true);
+  assert.ok(calls.length >= 2 && calls.every(([, t]) => t === 5000), JSON.stringify(calls));
+  assert.deepEqual(wasm.files.map((f) => f.name), []);
+});
+
+test("a comparison of two treatments writes kolmar-cli's three files", () => {
+  const inputs = [source("examples/ladybird.txt"), renamed("tests/golden/mite4/cohort.txt", "mite4.txt")];
+  const progress = [];
+  const wasm = runCommand(core, "compare", inputs,
+    { dataFiles: ["ladybird.txt", "mite4.txt"], replicates: 200, seed: "99" }, (d, t) => { progress.push([d, t]); });
+  assert.equal(wasm.result.ok, true, JSON.stringify(wasm.result));
+  const native = runCli(["compare", "ladybird.txt", "mite4.txt", "--replicates", "200", "--seed", "99"], inputs);
+  assert.equal(native.status, 0, native.stderr);
+  assertSameFiles(wasm.files, native.files);
+  assert.equal(wasm.files.length, 3);
+  assert.ok(wasm.result.letters.length > 0 && wasm.result.pairs.length > 0);
+  assert.deepEqual(progress.at(-1), [400, 400]);
+});
+
+test("the data-file tools write kolmar-cli's new data files", () => {
+  const data = source("examples/ladybird.txt");
+  const cases = [
+    ["group", { dataFile: "ladybird.txt", start: "1", end: "2", name: "Young" },
+      ["group", "ladybird.txt", "--start", "1", "--end", "2", "--name", "Young"]],
+    ["rescale", { dataFile: "ladybird.txt", multiplier: "0.01" }, ["rescale", "ladybird.txt", "--multiplier", "0.01"]],
+    ["split", { dataFile: "ladybird.txt", factor: "2" }, ["split", "ladybird.txt", "--factor", "2"]],
+  ];
+  for (const [command, options, args] of cases) {
+    const wasm = runCommand(core, command, [data], options);
+    assert.equal(wasm.result.ok, true, `${command}: ${JSON.stringify(wasm.result)}`);
+    const native = runCli(args, [data]);
+    assert.equal(native.status, 0, native.stderr);
+    assertSameFiles(wasm.files, native.files);
+    assert.ok(wasm.files.some((f) => f.name === wasm.result.written), command);
+  }
+});
+
+test("a malformed data file gives kolmar-cli's title, text and place, and writes nothing", () => {
+  const bad = { name: "broken.txt", bytes: Buffer.from(fs.readFileSync(path.join(sourceDir, "examples/ladybird.txt"), "latin1")
+    .replace(/\r\n40\r\n/, "\r\nforty\r\n"), "latin1") };
+  const cases = [
+    ["run", { dataFile: "broken.txt" }, ["run", "broken.txt"]],
+    ["check", { dataFile: "broken.txt" }, ["check", "broken.txt"]],
+    ["run", { dataFile: "garbage.txt" }, ["run", "garbage.txt"], { name: "garbage.txt", bytes: Buffer.from("x\r\n") }],
+  ];
+  for (const [command, options, args, input = bad] of cases) {
+    const wasm = runCommand(core, command, [input], options);
+    const native = runCli(args, [input]);
+    assert.equal(native.status, 3, native.stderr);
+    assert.equal(wasm.result.ok, false);
+    const m = wasm.result.message;
+    assert.ok(m, JSON.stringify(wasm.result));
+    assert.equal(native.stderr, `${m.title}\n${m.text}\n${m.where ? m.where + "\n" : ""}`);
+    assert.deepEqual(wasm.files, []);
+    assert.deepEqual(native.files, []);
+  }
+});
