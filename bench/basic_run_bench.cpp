@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 1 (both checks) and the Basic Run with every report and data file, on
 // a 290-individual cohort with long lives (ages up to 575) and on the bundled
 // example cohort.

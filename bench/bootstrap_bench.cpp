@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 4 on a 290-individual cohort with long lives (ages up to 575),
 // B = 100000 samples of n = 290, every report and data file:
 //   BootstrapOwn       own samples (with the 150 MB sample record)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paired bootstrap test between three treatments, each a 290-individual
 // cohort with long lives (ages up to 575), B = 100000 own samples per
 // treatment, against one treatment's own-samples bootstrap of step 4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of a command run with its answers given: every box that only
 // reports is acknowledged (OK where offered, otherwise No), and a question
 // the answers left out stops the benchmark.

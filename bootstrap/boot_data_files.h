@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap column files: one per parameter and per stage, each
 //   the title (the date line and a suffix), a text announcing n, n, a text
 //   announcing B, B, the whole cohort's record (label, count, value), and

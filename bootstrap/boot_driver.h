@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 4, the bootstrap: the questions (detailed results, same samples, and
 // B and n for own samples, or file no. 11 for the companion's samples), the
 // stable age-stage tables after step 3 or 3a, the pool, the B replicates on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the B replicates on worker threads. Replicates are handed out in
 // blocks; each worker draws (or takes from file no. 11) a replicate's sample
 // and recomputes it in its own ReplicateWork, writing only that replicate's

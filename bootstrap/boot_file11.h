@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bootstrap file no. 11 of the companion life-table program. That program
 // numbers its output files; no. 11, whose name ends in "_11_Boot_samples.txt",
 // holds its B bootstrap samples of the cohort (the serial numbers drawn for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frequency of the bootstrap C0 values by class (the bars of the
 // frequency chart and the frequency file) and the normal density curves
 //   f(x) = exp(-((x - μ)/σ)²/2) / (σ·√6.28318),  x = μ - 3.5σ .. μ + 3.5σ in 200 steps,

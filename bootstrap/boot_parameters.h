@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameters a bootstrap gives a spread to, each with its whole-cohort
 // estimate and where its replicate values lie: C0; z(j) of each stage, of
 // all adults and of the pre-adult stages; the stage means (duration,

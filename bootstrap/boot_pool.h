@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pool of a bootstrap: the cohort of the data file read once more, from
 // which every replicate draws its n individuals with replacement.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bootstrap statistics over the B replicates and the bootstrap report.
 //   Mean = S/N,  Variance = (Q - S²/N) / (N - 1),  SE = √Variance
 // over the replicate values v that exist (every replicate for C0, Qp, ψ and

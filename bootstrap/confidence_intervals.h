@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 95% confidence intervals of the bootstrapped parameters.
 //
 // Percentile rule: the p-quantile of the N replicate values that exist,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tasks 0..count-1 shared out among threads: each thread (the calling one
 // included) takes the next task not yet taken until none is left, so every
 // task runs once. A task that throws does not stop the others; the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One bootstrap replicate: n individuals drawn from the pool, taken as a
 // cohort of n, and the values recomputed on it:
 //   stage means of duration, development time and consumption (life01's groups),

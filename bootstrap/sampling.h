@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The samples of the replicates. Own samples: the k-th individual of
 // replicate d is a = nint(r·P + 0.5) (a tie to the even integer) for the next
 // uniform r in [0, 1), drawn again when a lies outside 1..P (P = PoolSize).

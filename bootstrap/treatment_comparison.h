@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paired bootstrap test between treatments (cohorts reared on different
 // prey, temperatures, host plants): each cohort is bootstrapped B times, and
 // for two treatments A and B and a parameter θ they both have, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart saved as an image file for papers and slides: PNG at a given pixel
 // size or at 300 dpi, SVG, or PDF. The chart is drawn offscreen from its
 // model; the file is written whole under a temporary name beside the final

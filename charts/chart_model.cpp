@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart component's table: cells kept until overwritten or the counts change.
 #include "charts/chart_model.h"
 

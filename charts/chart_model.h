@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart component's table and settings, as the drawing routines set them:
 // chart type, the data table (1-based rows and columns, column and row
 // labels), title, legend, the two axes and the colours of series 1. A drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart model turned into a Qt Charts chart: XY line series from column
 // pairs or one set of bars over the row labels, the title (its line break
 // kept, long lines word-wrapped), the legend at the right, value axes fixed

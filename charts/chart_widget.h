@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart model shown with Qt Charts: line series (two columns per series) or
 // bars, the title, legend, axes, fixed scales and colours of the model. A
 // left click on the chart is reported; the context menu saves the chart as

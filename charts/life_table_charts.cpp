@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life-table charts: each drawing sets the chart component's settings in
 // a fixed order (counts, type, legend, title, axes, data, colours, visibility)
 // and leaves every other setting as the drawing before left it.

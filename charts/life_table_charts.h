@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts of the life table drawn into a chart model from the cohort
 // store as it stands: s(x,j), g(x,j), d(x,j), c(x,j) (series j = 1..m+1 with
 // the closing point (MaxAge + 1, 0)), l(x), c(x), l(x)c(x), P(x), the stage

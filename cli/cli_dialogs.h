@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the core on the command line. The commands are given their
 // answers as options, so no question is ever put: a message box that only
 // reports (OK, or OK and Cancel) is recorded as a notice and taken as OK;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli check DATAFILE [--time-unit T]: both check passes of step 1 on a
 // raw data file, then the sex counts. Writes no file.
 #include <iostream>

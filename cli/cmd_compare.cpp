@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli compare DATAFILE1 DATAFILE2 [DATAFILE3 ...] [--replicates B]
 // [--seed S] [--threads N] [--time-unit T] [--file11 F1 F2 ...]
 // [--sasd10a A1 A2 ...] [--out BASE]: the paired bootstrap test between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli group DATAFILE --start S --end E --name NAME [--time-unit T]:
 // step 1 (both checks), the Basic Run (its reports and data files are
 // written next to the data file), then stages S..E merged into one stage

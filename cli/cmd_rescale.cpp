@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli rescale DATAFILE --multiplier X: a copy of the data file with
 // every consumption value multiplied by X (> 0), written as the command
 // "0.01" does after both checks of step 1. Prints the path written.

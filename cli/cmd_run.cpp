@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli run DATAFILE [--time-unit T] [--flow] [--sasd FILE10]
 // [--sasd10a FILE10A] [--stable-tables]: step 1 (both checks), the Basic Run
 // and, on request, steps 3 and 3a with the companion program's stable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli sample DATAFILE --record SPECFILE: the data file of one specific
 // bootstrap sample of the companion life-table program, written as step 1's
 // side service does (first check pass, then the sample record). Prints the

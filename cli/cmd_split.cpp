@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli split DATAFILE --factor F: a copy of a data file recorded every
 // F days (2, 4 or 5) in units of one day, written as the command "1 t to x t"
 // does after both checks of step 1. Prints the path written. A factor that

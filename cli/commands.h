@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of kolmar-cli. Each command lives in a file of its own
 // (cmd_<name>.cpp) with one function that adds its subcommand, options and
 // action to the application; main.cpp lists these functions. An action

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli: the steps of Kolmar from the command line.
 //
 // To add a command: write cli/cmd_<name>.cpp with a function

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options shared by several commands.
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap options of kolmar-cli run: --bootstrap own|same [--file11 F]
 // [--replicates B] [--sample-size n] [--seed S] [--threads N] [--detailed]
 // [--normal-curves]. They give the answers of step 4; after --sasd or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli run ... --charts png|svg: the main window's charts written as
 // image files next to the outputs, named OutputBase followed by
 //   _Chart_sxj, _Chart_gxj, _Chart_dxj, _Chart_cxj   s(x,j), g(x,j), d(x,j), c(x,j)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sphinx configuration of the Kolmar manual. scripts/build-docs.sh copies this
 # folder beside the generated parts (build-docs/src) and builds it there.
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a raw data file and as a specific-sample record: the item
 // reader, the first and second check passes and the data file reader must end
 // normally or with a data error that names its place, never with anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as bootstrap file no. 11: the reader ends normally or with
 // its own errors, never with anything else; every error names its place in
 // the file; a file it takes holds B samples of n serial numbers of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a stable age-stage distribution file (10 and 10A): the
 // reader ends normally or with its own errors, never with anything else; an
 // error that names a problem in the file names its place too; a file it

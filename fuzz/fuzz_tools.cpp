@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the inputs of the tools: a typed answer (the first line)
 // and a raw data file (the rest) that the tools read with both check passes
 // and the reader. A file they take is grouped, rescaled or split as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets from the test generators:
 // small seeded cohorts, their companion files 10 and 10A, a file no. 11 and
 // the tools' answers. Build the test tree and run

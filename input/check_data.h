@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two check passes of step 1 over a raw data file.
 //
 // First pass (CheckData2005) and second pass (InputDataAforCheckingData, the

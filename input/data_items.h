@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items of a raw data file as the reader and the checks take them, with
 // the "Error in data file" message for every malformation the record rules do
 // not name themselves: a missing item, a text where a number belongs, a

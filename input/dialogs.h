@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs through which the core asks the user: message box, input box
 // and open-file dialog. The desktop program answers them with windows, the
 // command line with its options, the tests with scripted answers.

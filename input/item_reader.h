@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a text file as a sequence of items: an item ends at a comma or at the
 // end of a line, blanks and tabs around it are ignored, a text item may be
 // enclosed in double quotes (and may then hold commas). Empty items at the end

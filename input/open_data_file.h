@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 1, "Open data file": the questions that set up the run (flow record,
 // time unit), the choice of the raw data file, OutputBase, the flow record,
 // the two check passes with the sex counts, and the main report; or, on

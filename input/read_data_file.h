@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raw data file reader: header (project, user, date, cohort size, sex
 // types and stage names, special grouping) and one record per individual
 // (serial number, sex code, stage durations, daily consumption lists closed

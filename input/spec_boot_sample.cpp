@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/spec_boot_sample.h"
 
 #include <climits>

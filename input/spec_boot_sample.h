@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One specific bootstrap sample of the companion life-table program as a raw
 // data file of its own: the sample record lists the serial numbers k of the
 // individuals drawn, and individual i of the new file is individual

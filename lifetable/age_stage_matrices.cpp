@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetable/age_stage_matrices.h"
 
 #include <algorithm>

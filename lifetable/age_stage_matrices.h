@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The age-stage matrices, rebuilt from the stage durations: an individual is
 // in stage j on exactly the ages its record places it there, |d(i,j)|
 // consecutive ages, and moves on (or dies) after the last of them.

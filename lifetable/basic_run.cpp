@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lifetable/basic_run.h"
 
 #include "input/read_data_file.h"

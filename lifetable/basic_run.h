@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Basic Run (step 2): reads the checked data file into the store and
 // builds the whole age-stage, two-sex consumption life table — stage
 // statistics, special grouping, longevity and effective predators, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mean daily consumption per stage and its weighting coefficient, per stage
 // column j = 1..m+1 (m = StageCount; m female adults, m+1 male adults):
 //

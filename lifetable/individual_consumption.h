@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Consumption summed over an individual's stages, and the stage-specific net
 // consumption rates built from the stage entrants (m = StageCount, n = CohortSize):
 //

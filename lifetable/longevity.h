@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole lives: longevity, stage duration extremes, daily consumption by age
 // and effective predators.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cohort's net consumption, from the age-stage matrices (m = StageCount,
 // columns j = 1..m+1, ages x = 0..MaxAge):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Special grouping and total consumption per sex type.
 //
 // The special grouping is the run of stages f..g named by the data file's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage statistics of development and consumption, and MaxAge.
 //
 // With d(i,j) the duration of stage j of individual i (time units; -d for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "predation/cumulative_rates.h"
 
 #include "store/print_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cumulative rates of consumption and reproduction at each age x:
 //   C(x) = Σ_{y≤x} l(y)c(y)  (cumulative net consumption),  R(x) from the life table,
 //   P(x) = R(x)/C(x)  (conversion),  Q(x) = C(x)/R(x)  (transformation),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stable and finite predation rate from the stable age-stage distribution
 // a(x,j) of the companion life table and the age-stage consumption rate c(x,j):
 //   ψ = Σ_x Σ_j a(x,j) c(x,j)   (x = 0..MaxAge, j = 1..m+1)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reproductive periods of each reproductive female i (file sex code "F",
 // fecundity not 0), from her ages at the first and last oviposition and her
 // longevity, and what she ate in each:

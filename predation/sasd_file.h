@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stable age-stage distribution file of the companion life table: λ, the
 // stable age-stage distribution a(x,j) for x = 0..MaxAge and j = 1..m+1, the
 // cohort size, one row per individual (sex, longevity, fecundity, first and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "predation/stable_age_stage_tables.h"
 
 #include "store/print_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stable age-stage tables: the stable age-stage distribution a(x,j) of a
 // population of total size 1, and its product a(x,j) c(x,j) with the age-stage
 // consumption rate, whose total is the stable predation rate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/age_stage_matrix_report.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The age-stage matrix section of the main report: the matrices N, C, B, the
 // z(j), s(j) and D(j) tables, matrix T with its totals, matrix S and the l(x)
 // table, printed from the values the store holds (n(x,j), c(x,j), b(x,j),

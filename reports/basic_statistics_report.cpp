@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/basic_statistics_report.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The basic statistics of life history and consumption: for every stage, the
 // development times from the first stage, the special grouping and the whole
 // life, the number of individuals N, the mean, S.D. and S.E., first over all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tables of mean daily consumption per stage and its weighting
 // coefficient that close the main report's statistics:
 //   Da(j) = mean consumption in stage j / mean duration of stage j (plain

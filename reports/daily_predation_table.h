@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily predation table: for each individual i its consumption at every
 // age x ("d" at the age after its last one, "-" beyond) and its lifetime total,
 // then per age the number alive, the sum, mean, S.D. and S.E. of the daily

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure and data files of the age-stage life table, for plotting and for
 // other programs: l(x), c(x), l(x)c(x) and its cumulative sum with the spread
 // of the daily consumption; the matrices c(x,j), b(x,j) and T(x,j) as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-individual consumption lists as comma records, one value per listed
 // individual, for statistics in other programs: the consumption of each stage
 // (of the individuals that survived it, that reached it, of females and of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage consumption tables. For each individual i its consumption in each
 // stage j: P(x,j) over the individuals that completed the stage, with the
 // pre-adult consumption of those that reached the adult stage and the lifetime

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stage duration table: for each individual i the time it spent in each
 // stage j (in days, "d" where it died), its pre-adult duration and its
 // longevity, then N, mean, extremes, S.D. and S.E. of every column. The first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tables of individuals (stage durations, stage consumption) share:
 // the split of a wide table into parts that fit the page, whether the cohort
 // holds an individual of a given sex code, and the closing lines under them.

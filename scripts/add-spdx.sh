@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file of Kolmar the one-line licence header, once:
-#   C++ sources and headers   // SPDX-License-Identifier: GPL-3.0-or-later
-#   CMake files and scripts   # SPDX-License-Identifier: GPL-3.0-or-later
+#   C++ and JavaScript        // SPDX-License-Identifier: GPL-3.0-or-later
+#   CMake, shell and Python   # SPDX-License-Identifier: GPL-3.0-or-later
 # (in a script after its "#!" line). A file that carries the header is left
 # as it is, so the script can run any number of times.
 #   scripts/add-spdx.sh           adds the missing headers
@@ -19,10 +19,11 @@ fi
 # The source files: tracked by git when this is a git work tree, else found.
 list_sources() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files -z -- '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '.ci/run'
+    git ls-files -z -- '*.cpp' '*.h' '*.cmake' '*CMakeLists.txt' '*.sh' '.ci/run' '*.js' '*.mjs' '*.py'
   else
     find . -path ./build\* -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.cmake' \
-      -o -name CMakeLists.txt -o -name '*.sh' -o -path ./.ci/run \) -print0
+      -o -name CMakeLists.txt -o -name '*.sh' -o -path ./.ci/run -o -name '*.js' -o -name '*.mjs' -o -name '*.py' \) \
+      -not -path '*/node_modules/*' -print0
   fi
 }
 
@@ -38,7 +39,7 @@ while IFS= read -r -d '' file; do
     continue
   fi
   case "$file" in
-    *.cpp | *.h) line="// $tag" ;;
+    *.cpp | *.h | *.js | *.mjs) line="// $tag" ;;
     *) line="# $tag" ;;
   esac
   tmp="$(mktemp)"

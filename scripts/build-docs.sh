@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the user manual into build-docs/html (Sphinx, warnings are errors).
 #
 # Installs what is missing (the build tools and Qt through install-deps.sh,
@@ -73,5 +74,10 @@ if grep -rlE '(src|href)="(https?:)?//' build-docs/html --include='*.html' >/dev
   grep -rnoE '(src|href)="(https?:)?//[^"]*"' build-docs/html --include='*.html' | head
   echo "build-docs.sh: a page refers to a file outside the manual" >&2
   exit 1
+fi
+# The browser page ships its own copy of the manual beside it.
+if [ -d build-web/site ]; then
+  rm -rf build-web/site/manual
+  cp -r build-docs/html build-web/site/manual
 fi
 echo "The manual: build-docs/html/index.html"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kolmar in the browser: installs what is missing (Debian's emscripten,
 # nodejs and npm; the npm packages of web/package-lock.json), compiles the
 # core to WebAssembly (build-wasm) and builds the page into one folder of

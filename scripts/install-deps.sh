@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Kolmar is built and tested with, when
 # they are missing: the compiler and build tools, GoogleTest, Google
 # Benchmark, CLI11, clang with its libFuzzer runtime for the fuzz target, and

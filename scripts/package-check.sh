@@ -52,6 +52,9 @@ for f in /usr/bin/kolmar /usr/bin/kolmar-cli /usr/share/applications/org.kolmar.
   grep -qxF "$f" "$scratch/files.txt" || { echo "the package lacks $f"; exit 1; }
 done
 zcat /usr/share/man/man1/kolmar-cli.1.gz | grep -q 'compare'
+if [ -f build-docs/html/index.html ]; then # the manual, when it was built before the package
+  grep -qxF /usr/share/doc/kolmar/html/index.html "$scratch/files.txt" || { echo "the package lacks the manual"; exit 1; }
+fi
 
 echo "-- the installed kolmar-cli on the installed example"
 mkdir -p "$scratch/run"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the built page (build-web/site, or the folder given) on this
 # computer only and prints its address. Build it first: scripts/build-web.sh
 set -euo pipefail

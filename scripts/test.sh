@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test:
 #   1. a normal build (warnings are errors) with the desktop program and its
 #      tests (Qt tests on the offscreen platform),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cohort store: one cohort's records as read from its raw data file, and
 // every result of the age-stage, two-sex consumption life table built from them.
 //

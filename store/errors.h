@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error types of the core. A data error ends the program: ProgramEnds
 // carries the title and text of the message box that each front end shows
 // (the desktop: a message box, then quit; the command line: stderr, status 3)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dense two-dimensional array indexed (row, column) from 0, used for the
 // age-stage matrices (x, j) and the per-individual tables (i, x).
 #pragma once

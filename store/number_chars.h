@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number text of the core: a double written in the general form with a
 // given number of significant digits, and a double read from its decimal
 // text. Both give exactly the bytes and values of std::to_chars and

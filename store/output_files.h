@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every output file of Kolmar is written whole or not at all. A file is
 // written beside its final name under a temporary name, flushed, and only
 // then renamed over the older file of that name; a failure removes the

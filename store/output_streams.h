@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two streams that stay open across routines: the flow record
 // ("In Sub <routine>" lines) and the report stream, the one text report open
 // at a time, to which the report writers append in turn. Copying a stream

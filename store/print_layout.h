@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print layout shared by every report and data file: numbers in general
 // decimal form, print-formatted numbers, the Str and plain forms, rounding to
 // d decimals (ties to even), Tab(n) with its next-line rule, and comma records.

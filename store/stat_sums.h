@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sums of one quantity v over a group of N individuals, and the summary
 // statistics built from them:
 //   Mean = Σv / N                         (N > 0)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core's folders form layers: a folder includes only its own headers and
 # those of the folders below it, so each folder's library links only what is
 # below it, and the core never includes the desktop program or the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The header of a raw data file as the tools write it: project, user and date
 // lines, cohort size, number of sex types and stages, one stage-name line per
 // sex type and the special-grouping line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Precision change: a copy of a raw data file with every consumption value
 // c(i,x) multiplied by Multiplier (0.01 turns milligrams into grams); stage
 // durations, sex codes and the closing -1 of each list stay. C0 and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage grouping: the pre-adult stages s..e (1 <= s < e < m) of the cohort in
 // memory merged into one stage, written as a new raw data file with
 // n = m + s - e stages. Per individual, with d(j) its stage durations:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An individual's consumption list of one stage as the tools rewrite it: the
 // values that fall within the stage's |d(i,j)| time units (those before the
 // closing -1), optionally padded with 0 to one value per time unit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-unit split: a copy of a raw data file recorded every F = 2, 4 or 5
 // days, in units of one day. Every stage duration d(i,j) becomes F·d(i,j);
 // every daily value v becomes F values v/F. Each individual's stage and total

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A raw data file read for a tool into a store of its own, so that the
 // session's cohort and results stay as they are: both check passes of step 1
 // (a faulty file ends the program with their message), then the reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's version text, shown on the main window and appended to the
 // project line of the data files that the tools write.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly binding of the core: each command of kolmar-cli as one
 // function over Emscripten's in-memory file system. The caller puts the input
 // files in a folder, makes it the current folder and passes the file names;

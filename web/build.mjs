@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the page into one folder of static files (default ../build-web/site):
 // index.html, kolmar.css, app.js (the page), worker.js and kolmar-core-web.js
-// (the WebAssembly core, from KOLMAR_WASM_DIR, default ../build-wasm/wasm).
+// (the WebAssembly core, from KOLMAR_WASM_DIR, default ../build-wasm/wasm),
+// and manual/ (the user manual, from KOLMAR_MANUAL_DIR, default
+// ../build-docs/html, when it is built).
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -11,9 +14,13 @@ const out = path.resolve(process.env.KOLMAR_SITE_DIR ?? path.join(here, "../buil
 const wasmDir = path.resolve(process.env.KOLMAR_WASM_DIR ?? path.join(here, "../build-wasm/wasm"));
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
-const common = { bundle: true, minify: true, legalComments: "none", target: "es2020", logLevel: "warning" };
+const common = { bundle: true, minify: true, legalComments: "eof", target: "es2020", logLevel: "warning" };
 await esbuild.build({ ...common, entryPoints: [path.join(here, "src/main.js")], outfile: path.join(out, "app.js"), format: "esm" });
 await esbuild.build({ ...common, entryPoints: [path.join(here, "src/worker.js")], outfile: path.join(out, "worker.js"), format: "iife" });
 for (const f of ["index.html", "kolmar.css"]) fs.copyFileSync(path.join(here, f), path.join(out, f));
 fs.copyFileSync(path.join(wasmDir, "kolmar-core-web.js"), path.join(out, "kolmar-core-web.js"));
+// The user manual, when it has been built (scripts/build-docs.sh), is shipped beside the page.
+const manual = path.resolve(process.env.KOLMAR_MANUAL_DIR ?? path.join(here, "../build-docs/html"));
+if (fs.existsSync(path.join(manual, "index.html")))
+  fs.cpSync(manual, path.join(out, "manual"), { recursive: true });
 console.log(`The page is in ${out}`);

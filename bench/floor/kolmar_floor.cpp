@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of a run: the time one thread needs merely to format and write
 // the bytes of a finished run's files, the yardstick of the bootstrap's
 // figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs of the whole-process figures (bench/floor/whole_process.sh),
 // the same as those of bench/bootstrap_bench.cpp and bench/compare_bench.cpp:
 //   long290.txt          the 290-individual long-lived cohort (ages up to 575)

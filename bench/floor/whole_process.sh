@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process figures of the long bootstrap runs beside their floor:
 # medians over RUNS runs (default 5) of the wall time, the CPU time (user +
 # system) and the peak resident memory of

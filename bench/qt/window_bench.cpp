@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's share of the work: the Basic Run started from the
 // main window until its headline values and first chart are painted, against
 // the Basic Run alone; and the bootstrap started from the window (worker

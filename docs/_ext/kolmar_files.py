@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The file reference's directive: ``.. kolmar-file:: <data>_00_Basic_Output.txt``
 names an output file by its pattern and shows a few lines of the file of that
 name that a run of the example wrote at build time (generated/files.json).

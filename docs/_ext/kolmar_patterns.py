@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """File-name patterns of the file reference: "<data>" stands for the data
 file's name without ".txt", any other "<word>" for a part that varies (a
 stage, a number, a factor)."""

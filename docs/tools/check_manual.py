@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the manual covers what the program does:
 
 files     every file that the example's runs wrote (generated/files.json)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the generated parts of the manual into OUT (build-docs/src/generated).
 
 Every step of Kolmar is run on the bundled example with kolmar-cli, each in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of the manual's checks: a file, a message text or an option that the
 manual does not cover is found, and what it covers passes."""
 import json

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generated cohort opened as in step 1 and analysed by the Basic Run (and,
 // on request, step 3 with the companion life table), in a temporary folder;
 // file no. 11 texts; and the bootstrap run with scripted answers.

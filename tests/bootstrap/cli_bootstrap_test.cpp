@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli run with --bootstrap: the values printed, and the command lines
 // that cannot run (status 2).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 95% percentile and BCa intervals of the bootstrapped parameters: the
 // limits against a direct computation on small replicate sets, the limits
 // that cannot exist, the jackknife of the cohort, and the file step 4 writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of the bootstrap column files, the names of the stage families
 // (stage names made safe), and the text field "-" for replicate values that
 // do not exist.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion files of the bundled example (the stable age-stage
 // distribution 10A and the bootstrap file no. 11) are what the project's own
 // generator makes of examples/ladybird.txt; with KOLMAR_REGENERATE_EXAMPLES set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File no. 11: a file that cannot be used is reported in a message box
 // titled "Error in bootstrap file" and step 4 writes nothing; a sample with
 // R0 = 0 ends the program with the life table's message.

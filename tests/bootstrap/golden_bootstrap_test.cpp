@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run through steps 3a and 4 on a small cohort whose output files
 // were checked by hand (tests/golden/mite4_bootstrap/CHECKED.txt): the golden
 // cohort mite4 with a companion file 10A and a file no. 11 of five samples,

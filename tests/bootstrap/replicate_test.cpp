@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A replicate's values from the sums over its individuals against the whole
 // recomputation: the sampled cohort written as a data file of its own, read
 // by the data file reader and run through life01, life03, the net

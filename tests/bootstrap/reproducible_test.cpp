@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file is the same whatever the number of threads, the same seed
 // writes the same files, and a cancelled run writes no bootstrap file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paired bootstrap test between treatments: the p-value and the letters
 // on hand-made differences, whole comparisons of generated cohorts, and the
 // command lines that cannot run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Samples that are each the whole cohort in order give, replicate by
 // replicate, the Basic Run's values and the ψ and ω of step 3; with no
 // spread at all, no SE is above 0 and no normal density curve is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The C0 classes, the bootstrap statistic, a normal density curve, the
 // sample record's lines, the draws, and the texts shown while and after the
 // bootstrap runs.

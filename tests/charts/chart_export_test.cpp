@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charts saved as files: PNG at a pixel size and at 300 dpi, SVG and PDF,
 // each a whole file of its kind; a save that cannot be written leaves nothing,
 // and a save over an older file replaces it whole.

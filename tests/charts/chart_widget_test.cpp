@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart widget: what Qt Charts shows for a line chart and the bar chart
 // of a real cohort (series, axes, scales, grid, colours, title, legend), the
 // click on the chart and the model's visibility.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli run --charts: the main window's charts written as images next to
 // the outputs and their paths printed; P(x) after step 3a, the frequency chart
 // after the bootstrap; a wrong format stops before any work.

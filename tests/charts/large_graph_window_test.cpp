@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large graph window: its caption, frame and buttons, the s(i,j) chart on
 // opening, each button's chart with the large fonts and titles, the focus
 // moves, and the ways back to the main window and on to the dedication.

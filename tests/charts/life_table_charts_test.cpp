@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life-table charts drawn into the chart model from a cohort after a real
 // Basic Run: series and their names, rows and closing points, scales kept or
 // set, colours, titles of the two places, focus moves, the click cycle and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli run: the Basic Run on the bundled example, and steps 3 and 3a
 // with companion files made from the same cohort.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run that cannot write one of its files ends with its output error and
 // leaves the folder exactly as it was: the older files of an earlier run
 // unchanged, no new file, no temporary left behind.

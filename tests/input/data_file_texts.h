@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small raw data files for the input and command-line tests: a header with
 // m = 4 stages (egg, larva, pupa, adult) for the sex types F, M and N.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place that every data error names (file, line, item number and the
 // item as written), and the files real users make: rows padded with commas,
 // a byte-order mark, any line end, tabs, no line end after the last line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole Basic Runs on small cohorts whose every output file was checked by
 // hand: the main report, the flow record and every figure and data file must
 // match the stored copies byte for byte. Set KOLMAR_UPDATE_GOLDEN=1 to write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small cohorts for the life-table tests: a data file text from records, the
 // store read from it, and the computations of a Basic Run in their order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Identities of the age-stage, two-sex life table, checked on generated cohorts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cohort of three placed on the age-stage grid by hand (stage columns
 // 1 egg, 2 larva, 3 pupa, 4 female adult, 5 male adult):
 //   female  durations 1,2,1,2: egg at 0, larva 1-2, pupa 3, adult 4-5; eats 2, 3 as a larva, 4, 5 as an adult

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expected report lines built from (column, text) items, columns from 1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A generated cohort opened as in step 1 and analysed by the Basic Run, with
 // the companion life table of a seeded egg schedule, in a temporary folder.
 #pragma once

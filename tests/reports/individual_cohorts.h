@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small cohorts for the tables of individuals, read from their data files,
 // with the statistics those tables print filled in by hand from the records
 // (the statistics of the life table give the same tables: individual_tables_test).

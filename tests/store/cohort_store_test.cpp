@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of a cohort store carries every value of the cohort and its results
 // but none of the original's open files: whatever a copy writes goes nowhere,
 // and the original's flow record and report stay whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable number text (used where the standard library has no
 // floating-point to_chars/from_chars) against the standard library's, on a
 // large table of values: the same bytes written, the same values read.

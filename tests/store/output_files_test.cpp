@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Output files are written whole or not at all: under a temporary name
 // beside the final one, renamed over the older file only once whole, and the
 // files of one command together.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random cohorts written as raw data file texts: a header (project,
 // user, date, cohort size, "3,m", the F, M and N stage-name lines, the special
 // grouping) and one valid record per individual. The same spec and seed give

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Companion life-table files for tests. From a cohort read into a store and a
 // seeded, synthetic egg schedule of each female it computes what a two-sex
 // life table gives:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cohort of 10 with the stage statistics that the two tables of mean daily
 // consumption are built from: Egg, Larva, Pupa and the adults (m = 4).
 // 9 finish the egg (3 days, eating nothing), 8 the larva (8 days, eating 40),

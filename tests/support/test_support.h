@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the tests: scripted dialog answers, a fresh temporary
 // folder per test, small file helpers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips on generated cohorts: every file a tool writes is opened as in
 // step 1 (both checks) and analysed by the Basic Run, and the life-table
 // quantities the tool must keep are compared with those of the original.

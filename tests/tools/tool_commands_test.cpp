@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar-cli group, rescale and split.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About Kolmar" tells the version and the licence and names no person or
 // address; "Manual" finds the installed manual before the one built beside
 // the sources.

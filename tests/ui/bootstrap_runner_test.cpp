@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap runner on its own, with work that only talks to it: what the
 // worker sends before it ends arrives before the end, the end is handled
 // once, questions are asked on the window thread, and once the program ends

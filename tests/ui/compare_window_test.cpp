@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of treatments from the desktop program: the form's texts
 // turned into options (and the messages of texts that cannot run), a small
 // comparison of two copies of the example cohort through the window, a run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information windows: their captions, the moves between them and the
 // main window, the fixed texts, the example cohort of the introduction and
 // printing a window's image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session on the main window with the bundled example: the questions of
 // each step with their exact texts, the order in which commands open, the
 // headline values, the first chart and the click cycle, the quiz, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sayings of the desktop program and the rules that pick one at random.
 #include <QtTest>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the result views after a Basic Run on the example: one
 // picture and text dump per page of the results window and per summary
 // window, the bootstrap result only once there is one.

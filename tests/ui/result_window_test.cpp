@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: its ten grids on the example after a real Basic Run,
 // checked against the Basic Run's own data files; the "-" marks outside a
 // stage's ages; rounding halves to even; the way back to the main window and

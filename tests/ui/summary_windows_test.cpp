@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three summary windows: the stage means (four stages, more than nine,
 // a stage nobody completed), the list of output files against the files an
 // analysis with a bootstrap really writes, opening them, and the bootstrap

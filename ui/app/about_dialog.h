@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About Kolmar": the program's version, what it does and its licence.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bootstrap (step 4, or the comparison of treatments) on a worker thread,
 // seen from the window thread. The runner owns the worker thread and the
 // cancel flag; the worker's questions are asked on the window thread through

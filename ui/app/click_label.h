@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label that reports clicks and double clicks (the title, the greeting,
 // the introduction panel, the clock, the pictures of the main window).
 #pragma once

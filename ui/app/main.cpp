@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kolmar: the desktop program. `kolmar FILE` opens FILE in step 1 (its other
 // questions are asked as usual); `kolmar --screenshots DIR` renders every
 // window and chart state of the bundled example to PNG files with text dumps.

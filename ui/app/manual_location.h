@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user manual is read: the installed copy beside the program
 // (<prefix>/share/doc/kolmar/html), else the copy that scripts/build-docs.sh
 // built in the source folder. Plain C++, so the choice is tested without a

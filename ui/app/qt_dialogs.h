@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's dialogs shown as Qt dialogs: a message box with the buttons
 // asked for, an input box with its prompt, title and default text, and an
 // open-file dialog with its title, offering the data files (*.txt) first and

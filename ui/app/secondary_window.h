@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window opened from the main window or from another window: it hides the
 // window it came from, and shows the main window again when the user goes
 // back or closes it by its frame. `load` fills the window, as its form load

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the cohort store shown in the windows. Paths come from the file
 // dialogs in UTF-8; texts read from a data file are taken as UTF-8 when they
 // are valid UTF-8 and as single-byte (Latin-1) text otherwise, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of the desktop program and the moves between them. Every
 // window other than the main window is created on first use and kept; the
 // hub shows it, hides the window it came from, and brings the main window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Print" commands: the image of a window printed through the print dialog
 // (a printer, or a PDF file chosen there), or straight into a PDF file.
 #pragma once

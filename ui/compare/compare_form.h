@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form of the comparison of treatments, without its window: the texts
 // the user typed (one row per treatment: its data file, and optionally its
 // life table's file no. 11 and file 10A; B, the seed, the time unit and the

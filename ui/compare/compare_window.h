@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of treatments: two or more cohorts (each with its data file,
 // and optionally its life table's file no. 11 and file 10A) are bootstrapped
 // and compared parameter by parameter with the paired bootstrap test. The

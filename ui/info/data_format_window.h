@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a raw data file is written: an example drawn line by line and two texts
 // explaining its header and its records.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dedication shown when the program is quit: a picture and a saying about
 // teachers on the button that ends the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life histories of 20 individuals of an example cohort drawn as rows of
 // stage bars, with the explanation of the diagram.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why age, stage and sex matter in a life table: a text and four pictures.
 #pragma once
 

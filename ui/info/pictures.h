@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the information windows, drawn for Kolmar with QPainter:
 // the life histories of an example cohort, the stages of an insect pest, and
 // the large explanatory sheets (notes, introduction, concepts, quiz,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How to print the output files and plot the graphic data files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The concepts of the method and where the program explains them.
 #pragma once
 

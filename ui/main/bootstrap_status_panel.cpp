@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/bootstrap_status_panel.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows of a running bootstrap: the large message with
 // the replicates done and the estimated time (a page of the graph frame,
 // shown by the frame),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart commands of the main window and the curve chart each draws; the
 // one table for the buttons, the focus after a chart and the commands that
 // the bootstrap closes while it runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/command_state.h"
 
 #include "ui/main/chart_commands.h"

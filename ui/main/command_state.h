@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which commands of the main window are available, step by step: at start
 // "Open data file", "1 t to x t", the windows of fixed text, the manual; after step 1
 // "Basic Run"; after the Basic Run steps 3 and 3a, the bootstrap, "Group",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Graph" frame of the main window: the greeting above one place that
 // shows one page at a time (the decorative picture, the introduction panel,
 // the curve chart, the bootstrap's frequency chart or its running message),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The greeting of the main window, changed by its 500 ms timer: after 2000
 // ticks it stays "Herzlichen Gruessen!"; before, a cycle counter 0..59 picks a
 // block of ten ticks (five seconds), and the hour of the day picks the column:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result boxes of the main window ("Results"): the six headline values
 // of the Basic Run, Qp and Pc of the bootstrap with file no. 11, the data
 // file's path, and the red "Error!!!!" shown when the sex types of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window Form1: the numbered steps (open data file, Basic Run, the
 // finite predation rate from the companion life table, the bootstrap), the
 // headline values, the graph frame with its click cycle, the buttons of the

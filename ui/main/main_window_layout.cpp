@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames of the main window and the connections of their buttons (the
 // title group, the steps, the figures and files, the author frame), and its
 // decoration: the picture and the introduction panel, the quotations, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small pictures of the main window, drawn for Kolmar: the decorative
 // picture of the graph frame (a lady beetle hunting aphids on a leaf), the
 // "Note well!" notepad and the quiz button's question mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question after each Basic Run: the total number of prey killed by the
 // cohort, P·C0. The correct answer is P·C0 rounded to 3 decimals (halves to
 // even); an answer equal to it is "Excellent!", one within 5% of the exact

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question shown after each Basic Run, "Total number of preys killed":
 // the user estimates P·C0; "Submit" reveals the correct answer and a verdict,
 // "Continue" hides the window, "End" ends the program. Only its top row shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sayings shown by the desktop program: the main window's quotation list
 // with the introduction text after it, the quiz window's saying on theory and
 // observation, and the dedication's four sayings about teachers. Every saying

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the steps as the main window asks them: step 1 with a data
 // file dropped on the window, and the first questions of step 4 asked on the
 // window thread before its run.

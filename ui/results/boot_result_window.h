@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap result: mean and standard error of the bootstrap net
 // consumption rate C0, with the date and time it was looked at.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large graph: the life-table curves of the main window, drawn larger, with
 // buttons that choose the curve, print the window, go back to the main window
 // or quit through the dedication.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of output files shown after an analysis: the graphic data files of
 // the Basic Run and the bootstrap, each named by the part of its name after
 // the data file's base name. Some entries are families of files that share

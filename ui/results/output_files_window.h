@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of output files: the main report and the graphic data files,
 // each in a box after its label. A listed file that exists opens with the
 // program the system uses for it; a family of files opens its folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the result tables, built from the cohort store without any
 // window: the ten pages of the results window (s(x,j), g(x,j), d(x,j), c(x,j)
 // by age and stage, the stage consumption and duration statistics, l(x), c(x),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: ten tables of the Basic Run on the pages of a tab
 // control (s(x,j), g(x,j), d(x,j), c(x,j), the stage consumption and duration
 // means, l(x), c(x), l(x)c(x) and the mean total consumption). Every table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/results/stage_mean_window.h"
 
 #include <QHBoxLayout>

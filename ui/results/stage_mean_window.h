@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of stage means and their standard errors: the mean development
 // time of each stage, over the individuals that completed it.
 #pragma once

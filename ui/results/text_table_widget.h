@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid control showing a table of texts whose row 0 and column 0 are its
 // headings: the headings drawn like fixed header cells, every cell centred
 // and read-only.

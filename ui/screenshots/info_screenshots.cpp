@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the information windows and "About Kolmar": each opened as
 // the user opens it, captured, and hidden again.
 #include "ui/screenshots/screenshots.h"

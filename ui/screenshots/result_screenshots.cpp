@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the result views: every page of the results window, the
 // list of output files, the stage means and, after a bootstrap, its result.
 #include <QTabWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `kolmar --screenshots DIR`: every window and chart state saved as a PNG
 // with a text dump beside it (the caption and every visible text: labels,
 // buttons with their enabled state, text boxes, tab captions, grid cells row

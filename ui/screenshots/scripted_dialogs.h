@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs answered from a script and recorded: the screenshots' session and
 // the tests drive the windows with it. Answers are taken per title in order;
 // a question without an answer takes OK (or Cancel where there is no OK), its

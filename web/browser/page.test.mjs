@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built page in headless Chromium: the example's Basic Run with its six
 // headline values and every chart drawn, a small bootstrap, a cancelled one,
 // a comparison of two treatments, the zip of the output files against

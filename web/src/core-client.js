@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the worker: one command at a time, a promise for its
 // result, progress to a callback, and cancel by ending the worker.
 export class CoreClient {

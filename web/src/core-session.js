@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One command of the WebAssembly core on its in-memory file system: the
 // input files are put in a folder of their own, which becomes the current
 // folder; the command runs; every other file in the folder afterwards is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: each view wires its own controls; the worker does the work.
 import { CoreClient } from "./core-client.js";
 import { initRun } from "./views/run.js";

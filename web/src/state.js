@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page holds: the data file, the files chosen for the steps and
 // the files the last command wrote.
 export const state = {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker that owns the WebAssembly core. Messages in:
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly core against kolmar-cli: on the same inputs both write the
 // same files, byte for byte (the date and time of an "Analyzed on" line
 // aside), and a data error gives the same title, text and place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the WebAssembly core in Node: KOLMAR_WASM_DIR (default
 // build-wasm/wasm) holds kolmar-core.js and kolmar-core.wasm.
 import fs from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cohort for the chart tests: a generated raw data file with the stages
 // Egg, Larva, Pupa and the adults, opened in step 1 and run through the Basic
 // Run; step 3a on request, with a companion file of the same cohort.

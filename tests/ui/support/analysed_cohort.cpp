@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/support/analysed_cohort.h"
 
 #include "input/open_data_file.h"

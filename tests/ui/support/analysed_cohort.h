@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cohort taken through step 1 and the Basic Run, as the desktop program
 // does it, for the tests of the windows that show the results.
 #pragma once

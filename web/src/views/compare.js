@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Compare treatments": data files, each with an optional file no. 11 and
 // file 10A; B and seed; then the letters table and the pairs table.
 import { $, readFile, showMessage } from "../state.js";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Output files": every file of the last command by name, and all as a zip.
 import { zipSync } from "fflate";
 import { $, download, state } from "../state.js";

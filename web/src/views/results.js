@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headline values, the charts of the main window and the result tables.
 import { Chart, BarController, BarElement, LineController, LineElement, PointElement, LinearScale,
   CategoryScale, Legend, Title, Tooltip } from "chart.js";

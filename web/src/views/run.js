@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file, the Basic Run, steps 3 / 3a and the bootstrap. The core
 // keeps nothing between commands, so each of them runs the whole sequence
 // again with the answers given so far, as the desktop would have run it, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three data-file tools on the data file chosen in step 1.
 import { $, state, showMessage } from "../state.js";
 import { showFiles } from "./files.js";
