@@ -48,7 +48,7 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 echo "== The example's runs, help texts and screenshots"
 src=build-docs/src
-rm -rf "$src" build-docs/html
+rm -rf "$src" build-docs/html build-docs/doctrees
 mkdir -p build-docs
 cp -r docs "$src"
 rm -rf "$src/tools"
@@ -67,7 +67,7 @@ python3 docs/tools/check_manual.py --generated "$src/generated"
 
 echo "== HTML"
 version="$(sed -n 's/^project(Kolmar VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-KOLMAR_VERSION="$version" sphinx-build -W --keep-going -q -b html "$src" build-docs/html
+KOLMAR_VERSION="$version" sphinx-build -W --keep-going -q -d build-docs/doctrees -b html "$src" build-docs/html
 
 # Every page must work from its folder alone: no script, style or font from elsewhere.
 if grep -rlE '(src|href)="(https?:)?//' build-docs/html --include='*.html' >/dev/null; then
