@@ -26,6 +26,7 @@
 #include "lifetable/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "store/print_layout.h"
+#include "bench_file11.h"
 #include "report_boxes.h"
 #include "support/cohort_generator.h"
 #include "support/companion_files.h"
@@ -71,22 +72,8 @@ const Prepared& prepared(bool same)
         std::ofstream(file10, std::ios::binary) << test::companionFile10(t);
         if (!runFinitePredationRate(s, {SasdVariant::File10, file10}, boxes))
             throw std::runtime_error("step 3 failed");
-        // File no. 11: B random samples with R0 and λ near the life table's.
-        std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," +
-                           std::to_string(kB) + "\r\n\"n\"," + std::to_string(kN) + "\r\n";
-        int sample[kN + 1];
-        for (int b = 1; b <= kB; ++b) {
-            Bootstrap(777, b, kN, kN, sample);
-            text += "\"Bootstrap no." + std::to_string(b) + "\"";
-            for (int k = 1; k <= kN; ++k)
-                text += (k % 20 == 1 ? ",\r\n" : ",") + std::to_string(sample[k]);
-            text += "\r\n\"R0\"," + test::exactNumber(t.R0 * (0.9 + 0.2 * (b % 97) / 97.0)) + "\r\n\"Lambda\"," +
-                    test::exactNumber(t.lambda * (0.99 + 0.02 * (b % 89) / 89.0)) + "\r\n";
-        }
-        for (int k = 0; k < 8; ++k)
-            text += "\"stat\"," + test::exactNumber(k < 4 ? t.R0 : t.lambda) + "\r\n";
         slot->file11 = (dir / "life_11.txt").string();
-        std::ofstream(slot->file11, std::ios::binary) << text;
+        std::ofstream(slot->file11, std::ios::binary) << bench::file11Text(t, kB, kN);
     }
     return *slot;
 }

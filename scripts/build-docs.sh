@@ -16,23 +16,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build="${KOLMAR_BUILD_DIR:-build-docs/build}"
 jobs="${KOLMAR_JOBS:-2}"
 
-scripts/install-deps.sh
-doc_packages=(python3 python3-sphinx python3-alabaster)
-missing=()
-for p in "${doc_packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y "${missing[@]}"
-fi
+scripts/install-deps.sh python3 python3-sphinx python3-alabaster
 
 echo "== The programs (in $build)"
 if [ ! -f "$build/CMakeCache.txt" ]; then

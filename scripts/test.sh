@@ -50,10 +50,7 @@ cp examples/ladybird.txt "$release_run"/
 rm -rf "$release_run"
 
 echo "== Kolmar in the browser (WebAssembly core, Node tests, one page run in Chromium)"
-if ! command -v chromium >/dev/null; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq chromium
-fi
+scripts/install-deps.sh chromium
 KOLMAR_WERROR=ON KOLMAR_JOBS="$jobs" timeout 1500 scripts/build-web.sh
 KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/test/
 KOLMAR_CLI="$PWD/$prefix-release/kolmar-cli" timeout 600 node --test web/browser/

@@ -11,9 +11,9 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "bootstrap/sampling.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
+#include "bench_file11.h"
 #include "report_boxes.h"
 #include "support/cohort_generator.h"
 #include "support/companion_files.h"
@@ -45,21 +45,7 @@ int main(int argc, char** argv)
         BasicRun(s);
         const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
         std::ofstream(dir / "life_10.txt", std::ios::binary) << test::companionFile10(t);
-        constexpr int kB = 100000, kN = 290;
-        std::string text = "\"Life table\",\"bench\"\r\n\"AllBoot-Yes and TaverinM-No\"\r\n\"B\"," + std::to_string(kB) +
-                           "\r\n\"n\"," + std::to_string(kN) + "\r\n";
-        int sample[kN + 1];
-        for (int b = 1; b <= kB; ++b) {
-            Bootstrap(777, b, kN, kN, sample);
-            text += "\"Bootstrap no." + std::to_string(b) + "\"";
-            for (int k = 1; k <= kN; ++k)
-                text += (k % 20 == 1 ? ",\r\n" : ",") + std::to_string(sample[k]);
-            text += "\r\n\"R0\"," + test::exactNumber(t.R0 * (0.9 + 0.2 * (b % 97) / 97.0)) + "\r\n\"Lambda\"," +
-                    test::exactNumber(t.lambda * (0.99 + 0.02 * (b % 89) / 89.0)) + "\r\n";
-        }
-        for (int k = 0; k < 8; ++k)
-            text += "\"stat\"," + test::exactNumber(k < 4 ? t.R0 : t.lambda) + "\r\n";
-        std::ofstream(dir / "life_11.txt", std::ios::binary) << text;
+        std::ofstream(dir / "life_11.txt", std::ios::binary) << bench::file11Text(t, 100000, 290);
         std::filesystem::remove_all(scratch);
     } catch (const std::exception& e) {
         std::cerr << "make_inputs: " << e.what() << "\n";
