@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: its ten grids on the example after a real Basic Run,
-// checked against the Basic Run's own data files; the "-" marks outside a
-// stage's ages; rounding halves to even; the way back to the main window and
-// the refill after a close by the frame; copying and saving a page; printing
-// the window into a PDF file.
+// checked against the Basic Run's own data files; the way back to the main
+// window and the refill after a close by the frame; copying and saving a
+// page; printing the window into a PDF file. The texts of the tables
+// themselves are tested with the core (tests/reports/result_tables_test.cpp).
 #include <QtTest>
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 #include "ui/support/analysed_cohort.h"
 #include "support/test_support.h"
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 #include "ui/results/result_window.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_printer.h"
@@ -166,113 +166,6 @@ private slots:
         QCOMPARE(cell(w->grid(10), 1, 1), QString::fromStdString(generalText(s.TotalConsStat.Mean)));
         QCOMPARE(cell(w->grid(10), 0, 1), QStringLiteral("Total consumption"));
         QCOMPARE(w->grid(4)->item(1, 1)->textAlignment(), int(Qt::AlignCenter));
-    }
-
-    // A stage column nobody reached shows "-" in every row; the development
-    // of a male out of the last pre-adult stage shows in the "P->M" column
-    // even at ages before any female was adult.
-    void stageAgesAndMarks()
-    {
-        test::TempDir dir;
-        const std::string data = dir.file("small.txt");
-        test::writeText(data, uitest::cohortFileText(4, 3,
-                                                     " 1,M,1,1,1,3,\n-1\n2,-1\n-1\n3,3,3,-1\n"
-                                                     " 2,F,2,2,2,3,\n-1\n2,2,-1\n-1\n4,4,4,-1\n"
-                                                     " 3,N,1,-2,\n-1\n1,1,-1\n"));
-        CohortStore s;
-        QVERIFY(uitest::analyse(s, data));
-        QCOMPARE(s.StageCount, 4);
-
-        // Females only: the male adult column stays empty of individuals.
-        test::writeText(dir.file("females.txt"),
-                        uitest::cohortFileText(4, 2, " 1,F,2,2,2,3,\n-1\n2,2,-1\n-1\n4,4,4,-1\n"
-                                                     " 2,N,1,-2,\n-1\n1,1,-1\n"));
-        CohortStore f;
-        QVERIFY(uitest::analyse(f, dir.file("females.txt")));
-
-        for (int page = 1; page <= 4; ++page) {
-            const TextTable t = resultPageTable(f, page);
-            QCOMPARE(t.rows(), f.MaxAge + 2);
-            for (int x = 0; x <= f.MaxAge; ++x)
-                QCOMPARE(QString::fromStdString(t.at(x + 1, 5)), QStringLiteral("-"));
-            // The egg column: ages 0 and 1 only.
-            QVERIFY(t.at(1, 1) != "-");
-            QVERIFY(t.at(2, 1) != "-");
-            QCOMPARE(QString::fromStdString(t.at(3, 1)), QStringLiteral("-"));
-        }
-
-        // Mixed cohort: the male leaves the pupa at age 2, the female at age 5.
-        const TextTable d = resultPageTable(s, 3);
-        QCOMPARE(QString::fromStdString(d.at(0, 3)), QStringLiteral("P->F"));
-        QCOMPARE(QString::fromStdString(d.at(0, 4)), QStringLiteral("P->M"));
-        QCOMPARE(QString::fromStdString(d.at(2 + 1, 4)), QStringLiteral("1"));
-        QCOMPARE(QString::fromStdString(d.at(5 + 1, 3)), QStringLiteral("1"));
-        QCOMPARE(QString::fromStdString(d.at(5 + 1, 4)), QStringLiteral("0"));
-        QCOMPARE(QString::fromStdString(d.at(1 + 1, 4)), QStringLiteral("-")); // before any pupa
-        // The survival page keeps the female adults' own ages in column 4.
-        const TextTable sxj = resultPageTable(s, 1);
-        QCOMPARE(QString::fromStdString(sxj.at(2 + 1, 4)), QStringLiteral("-"));
-        QCOMPARE(QString::fromStdString(sxj.at(6 + 1, 4)), QStringLiteral("0.3333"));
-    }
-
-    void roundingHalvesToEven_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("decimals");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("0.125") << 0.125 << 2 << "0.12";
-        QTest::newRow("0.375") << 0.375 << 2 << "0.38";
-        QTest::newRow("-0.125") << -0.125 << 2 << "-0.12";
-        QTest::newRow("2.5 no trailing zeros") << 2.5 << 4 << "2.5";
-        QTest::newRow("whole") << 3.0 << 4 << "3";
-        QTest::newRow("below half a unit") << 0.00004 << 4 << "0";
-        QTest::newRow("large") << 123456.789 << 2 << "123456.79";
-        QTest::newRow("undefined") << std::nan("") << 2 << "-";
-        QTest::newRow("infinite") << HUGE_VAL << 4 << "-";
-    }
-
-    void roundingHalvesToEven()
-    {
-        QFETCH(double, value);
-        QFETCH(int, decimals);
-        QFETCH(QString, shown);
-        QCOMPARE(QString::fromStdString(roundedText(value, decimals)), shown);
-    }
-
-    // The statistics pages round the means and SDs of the store the same way
-    // and show no value for a stage without individuals.
-    void statisticPages()
-    {
-        CohortStore s = handStore();
-        s.ConsStat[1] = {4, 0, 0, 0.125, 0, 0.375, 0, 0, 0, 4, 0, 2};
-        s.ConsStat[2] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        s.DurStat[4] = {1, 0, 0, 12.345678, 0, 0, 0, 0, 0, 1, 0, 1};
-        s.TotalConsStat.Mean = 123.456789012;
-        s.TotalConsStat.SD = 0.5;
-        s.TotalConsStat.SE = 0.25;
-
-        const TextTable cons = resultPageTable(s, 5);
-        QCOMPARE(QString::fromStdString(cons.at(0, 0)), QStringLiteral("Age"));
-        QCOMPARE(QString::fromStdString(cons.at(1, 1)), QStringLiteral("4"));
-        QCOMPARE(QString::fromStdString(cons.at(2, 1)), QStringLiteral("0.12"));
-        QCOMPARE(QString::fromStdString(cons.at(3, 1)), QStringLiteral("0.38"));
-        QCOMPARE(QString::fromStdString(cons.at(4, 1)), QStringLiteral("0.19")); // 0.375 / 2 = 0.1875
-        QCOMPARE(QString::fromStdString(cons.at(1, 2)), QStringLiteral("0"));
-        QCOMPARE(QString::fromStdString(cons.at(2, 2)), QStringLiteral("-"));
-        QCOMPARE(QString::fromStdString(cons.at(4, 2)), QStringLiteral("-"));
-        QCOMPARE(QString::fromStdString(cons.at(0, 5)), QStringLiteral("Male"));
-
-        const TextTable dur = resultPageTable(s, 6);
-        QCOMPARE(dur.cols(), 5);
-        QCOMPARE(QString::fromStdString(dur.at(0, 4)), QStringLiteral("Adult"));
-        QCOMPARE(QString::fromStdString(dur.at(2, 4)), QStringLiteral("12.35"));
-
-        const TextTable mean = resultPageTable(s, 10);
-        QCOMPARE(mean.rows(), 4);
-        QCOMPARE(QString::fromStdString(mean.at(0, 0)), QString());
-        QCOMPARE(QString::fromStdString(mean.at(1, 1)), QStringLiteral("123.456789012"));
-        QCOMPARE(QString::fromStdString(mean.at(3, 0)), QStringLiteral("SE"));
-        QCOMPARE(QString::fromStdString(mean.at(3, 1)), QStringLiteral("0.25"));
     }
 
     void backKeepsTheGridsCloseRefillsThem()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three summary windows: the stage means (four stages, more than nine,
-// a stage nobody completed), the list of output files against the files an
+// The three summary windows: the stage means (four stages, a stage nobody
+// completed), the list of output files against the files an
 // analysis with a bootstrap really writes, opening them, and the bootstrap
 // result with its way back to the main window.
 #include <QtTest>
@@ -16,7 +16,7 @@
 #include "ui/results/boot_result_window.h"
 #include "ui/results/output_file_list.h"
 #include "ui/results/output_files_window.h"
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 #include "ui/results/stage_mean_window.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_printer.h"
@@ -97,20 +97,6 @@ private slots:
         button(w, QStringLiteral("OK"))->click();
         QVERIFY(!w->isVisible());
         QVERIFY(main.isVisible());
-    }
-
-    // Every stage of a cohort with more than nine stages has its row.
-    void stageMeansOfTwelveStages()
-    {
-        const CohortStore s = stagesStore(12);
-        const TextTable t = stageMeanTable(s);
-        QCOMPARE(t.rows(), 13);
-        for (int j = 1; j < 12; ++j) {
-            QCOMPARE(QString::fromStdString(t.at(j, 0)), QStringLiteral("St%1").arg(j));
-            QCOMPARE(QString::fromStdString(t.at(j, 2)), QStringLiteral("0.38"));
-        }
-        QCOMPARE(QString::fromStdString(t.at(12, 0)), QStringLiteral("Adult"));
-        QCOMPARE(QString::fromStdString(t.at(12, 1)), QStringLiteral("12.12"));
     }
 
     // The listed names are the names the Basic Run and an own-samples

@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -176,9 +175,8 @@ void ResultWindow::showGridMenu(int page, const QPoint& at)
 void ResultWindow::askAndSavePageCsv(int page)
 {
     QString suggested = QString::fromStdString(hub().store().OutputBase);
-    QString caption = QString::fromStdString(resultPageCaption(page)).remove(QLatin1Char('&')).trimmed();
-    caption.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()=.-]+")), QStringLiteral("_"));
-    suggested += QStringLiteral("_") + caption + QStringLiteral(".csv");
+    suggested += QStringLiteral("_") + QString::fromStdString(captionFileName(resultPageCaption(page))) +
+                 QStringLiteral(".csv");
     const QString path = QFileDialog::getSaveFileName(this, tr("Save page as CSV"), suggested,
                                                       tr("Comma-separated files (*.csv);;All files (*)"));
     if (path.isEmpty())

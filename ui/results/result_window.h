@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 #include "ui/app/secondary_window.h"
 
 class QTabWidget;

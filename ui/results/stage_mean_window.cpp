@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 #include "ui/app/store_text.h"
 #include "ui/results/text_table_widget.h"
 #include "ui/app/window_hub.h"
@@ -16,9 +16,9 @@
 
 namespace kolmar::ui {
 
-StageMeanWindow::StageMeanWindow(WindowHub& hub) : SecondaryWindow(hub, "stagmean", "Mean of stage")
+StageMeanWindow::StageMeanWindow(WindowHub& hub) : SecondaryWindow(hub, "stagmean", kStageMeanCaption)
 {
-    auto* title = new QLabel(tr("Table of stage means and SEs"), this);
+    auto* title = new QLabel(tr(kStageMeanTitle), this);
     title->setObjectName("lblTitle");
     title->setAlignment(Qt::AlignCenter);
     QFont titleFont = title->font();

@@ -4,7 +4,7 @@
 // and read-only.
 #pragma once
 
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 
 class QTableWidget;
 

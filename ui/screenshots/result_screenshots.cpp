@@ -3,7 +3,7 @@
 // list of output files, the stage means and, after a bootstrap, its result.
 #include <QTabWidget>
 
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 #include "ui/results/result_window.h"
 #include "ui/screenshots/screenshots.h"
 #include "ui/app/window_hub.h"

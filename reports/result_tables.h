@@ -11,7 +11,7 @@
 
 #include "store/cohort_store.h"
 
-namespace kolmar::ui {
+namespace kolmar {
 
 // A grid of texts addressed (row, column) from 0; row 0 and column 0 hold the
 // headings. Cells never written are empty.
@@ -46,9 +46,20 @@ inline constexpr int kMeanConsumptionPage = 10; // the page shown on opening
 // The tab caption of a page; "&" marks the access key.
 std::string resultPageCaption(int page);
 
+// The part of a file name that stands for a caption: the caption without its
+// access-key mark and the spaces around it, each run of characters other
+// than letters, digits and "()=.-" replaced by one "_":
+// "k(x)=c(x)*l(x)" -> "k(x)=c(x)_l(x)", "&l(x): survival rate" ->
+// "l(x)_survival_rate".
+std::string captionFileName(const std::string& caption);
+
 // The grid of a page. The age-stage pages hold MaxAge + 2 rows and m + 2
 // columns, "-" where an age lies outside a stage column's age range.
 TextTable resultPageTable(const CohortStore& s, int page);
+
+// The caption and the title of the window of stage means.
+inline constexpr const char* kStageMeanCaption = "Mean of stage";
+inline constexpr const char* kStageMeanTitle = "Table of stage means and SEs";
 
 // Stage means of the development time: row 0 "Stage", "Mean", "SE"; row j
 // for stage j = 1..m ("Adult" for the last). There are at least nine stage
@@ -69,4 +80,4 @@ std::string tabSeparated(const TextTable& t);
 // doubled; every other cell is written as it is.
 std::string commaSeparated(const TextTable& t);
 
-} // namespace kolmar::ui
+} // namespace kolmar

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/results/result_tables.h"
+#include "reports/result_tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string_view>
 
 #include "store/print_layout.h"
 
-namespace kolmar::ui {
+namespace kolmar {
 
 namespace {
 
@@ -169,6 +170,36 @@ std::string resultPageCaption(int page)
     return page >= 1 && page <= kResultPageCount ? captions[page - 1] : std::string();
 }
 
+std::string captionFileName(const std::string& caption)
+{
+    std::string bare;
+    for (char c : caption)
+        if (c != '&')
+            bare += c;
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0, end = bare.size();
+    while (first < end && isSpace(bare[first]))
+        ++first;
+    while (end > first && isSpace(bare[end - 1]))
+        --end;
+    const auto kept = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               std::string_view("()=.-").find(c) != std::string_view::npos;
+    };
+    std::string name;
+    bool inRun = false;
+    for (std::size_t k = first; k < end; ++k) {
+        if (kept(bare[k])) {
+            name += bare[k];
+            inRun = false;
+        } else if (!inRun) {
+            name += '_';
+            inRun = true;
+        }
+    }
+    return name;
+}
+
 TextTable resultPageTable(const CohortStore& s, int page)
 {
     switch (page) {
@@ -249,4 +280,4 @@ std::string commaSeparated(const TextTable& t)
     return out;
 }
 
-} // namespace kolmar::ui
+} // namespace kolmar
