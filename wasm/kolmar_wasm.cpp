@@ -11,7 +11,9 @@
 //   failure   the text of any other failure (a file that cannot be read, an
 //             answer that cannot be used)
 //   notices   the texts of the message boxes shown along the way
-// and the command's own values. The bootstrap and the comparison take a
+// and the command's own values (a run's: the headline values, the charts'
+// values, the tables of the desktop's results window, the steps' and the
+// bootstrap's results). The bootstrap and the comparison take a
 // progress function (done, total, elapsedSeconds, secondsLeft); when it
 // returns true the run is cancelled and nothing is kept. They run on the
 // calling thread: the core starts no thread when given one.
@@ -37,6 +39,7 @@
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "predation/stable_age_stage_tables.h"
+#include "reports/result_tables.h"
 #include "store/errors.h"
 #include "store/output_files.h"
 #include "store/print_layout.h"
@@ -248,6 +251,100 @@ val limitsOf(const Limits& l)
     return v;
 }
 
+// A text of the store for the page: UTF-8 as it is, other bytes taken as
+// single-byte (Latin-1) text, as the desktop's windows show them.
+std::string pageText(const std::string& bytes)
+{
+    bool utf8 = true;
+    for (std::size_t k = 0; k < bytes.size() && utf8;) {
+        const auto c = static_cast<unsigned char>(bytes[k]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || k + n > bytes.size() || (n == 2 && c < 0xC2) || (n == 4 && c > 0xF4)) {
+            utf8 = false;
+            break;
+        }
+        for (std::size_t i = 1; i < n; ++i)
+            if ((static_cast<unsigned char>(bytes[k + i]) & 0xC0) != 0x80)
+                utf8 = false;
+        if (utf8 && n == 3) {
+            const auto d = static_cast<unsigned char>(bytes[k + 1]);
+            utf8 = !(c == 0xE0 && d < 0xA0) && !(c == 0xED && d >= 0xA0); // overlong, surrogate
+        } else if (utf8 && n == 4) {
+            const auto d = static_cast<unsigned char>(bytes[k + 1]);
+            utf8 = !(c == 0xF0 && d < 0x90) && !(c == 0xF4 && d >= 0x90);
+        }
+        k += n;
+    }
+    if (utf8)
+        return bytes;
+    std::string out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+val bytesOf(const std::string& bytes)
+{
+    return val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+}
+
+// One table as the page shows it: its caption (with the access key marked
+// by "&"), the caption as shown, the name part of its CSV file, the cells
+// row by row, the tab-separated text that "Copy" puts on the clipboard and
+// the bytes of its CSV file, as the desktop copies and saves them.
+val tableOf(const std::string& caption, const TextTable& t)
+{
+    val v = val::object();
+    std::string label, key;
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        if (caption[k] != '&')
+            label += caption[k];
+        else if (k + 1 < caption.size() && key.empty())
+            key = caption.substr(k + 1, 1);
+    }
+    const auto first = label.find_first_not_of(' ');
+    label = first == std::string::npos ? std::string() : label.substr(first, label.find_last_not_of(' ') - first + 1);
+    v.set("caption", caption);
+    v.set("label", label);
+    v.set("accessKey", key);
+    v.set("fileName", captionFileName(caption));
+    val rows = val::array();
+    for (int r = 0; r < t.rows(); ++r) {
+        val row = val::array();
+        for (int c = 0; c < t.cols(); ++c)
+            row.call<void>("push", pageText(t.at(r, c)));
+        rows.call<void>("push", row);
+    }
+    v.set("rows", rows);
+    v.set("tsv", pageText(tabSeparated(t)));
+    v.set("csv", bytesOf(commaSeparated(t)));
+    return v;
+}
+
+// The ten pages of the desktop's results window and its table of stage means.
+val resultTables(const CohortStore& s)
+{
+    val pages = val::array();
+    for (int page = 1; page <= kResultPageCount; ++page)
+        pages.call<void>("push", tableOf(resultPageCaption(page), resultPageTable(s, page)));
+    val tables = val::object();
+    tables.set("pages", pages);
+    tables.set("shownPage", kMeanConsumptionPage);
+    val means = tableOf(kStageMeanCaption, stageMeanTable(s));
+    means.set("title", std::string(kStageMeanTitle));
+    means.set("heading", pageText(stageMeanHeading(s)));
+    tables.set("stageMeans", means);
+    return tables;
+}
+
 // The progress function of the page; its true answer sets the cancel flag.
 std::function<void(const BootstrapProgress&)> progressTo(const val& progress, std::atomic<bool>& cancel)
 {
@@ -310,6 +407,7 @@ val run(val o, val progress)
             writeStableAgeStageTables(s);
         }
         r.set("charts", chartValues(s));
+        r.set("tables", resultTables(s));
 
         const val b = o["bootstrap"];
         if (!b.isUndefined() && !b.isNull()) {

@@ -208,3 +208,44 @@ test("a malformed data file gives kolmar-cli's title, text and place, and writes
     assert.deepEqual(native.files, []);
   }
 });
+
+// The tables of the desktop's results window come with every run: the texts
+// of the core's result tables, the tab-separated text that "Copy" gives and
+// the CSV bytes the desktop saves. A stage name in single-byte text shows
+// its letter and stays one byte in the CSV file, as on the desktop.
+test("a run returns the result tables: their cells, copied text and CSV bytes", () => {
+  const text = fs.readFileSync(path.join(sourceDir, "examples/ladybird.txt"), "latin1");
+  const lines = text.split("\r\n");
+  for (let k = 5; k <= 8; ++k) lines[k] = lines[k].replace(/(^|,)L1(?=,|$)/, "$1L\u00e9");
+  const data = { name: "accent.txt", bytes: Buffer.from(lines.join("\r\n"), "latin1") };
+  const wasm = runCommand(core, "run", [data], { dataFile: "accent.txt" });
+  assert.equal(wasm.result.ok, true, JSON.stringify(wasm.result));
+  const { pages, stageMeans, shownPage } = wasm.result.tables;
+  assert.equal(shownPage, 10);
+  assert.deepEqual(pages.map((p) => p.caption), ["Matrix S", "Matrix G", "Matrix D", "Matrix C", "Consumption",
+    "Stage mean", "&l(x): survival rate", "&c(x): age-specific ", "k(x)=c(x)*l(x)", " Mean consumption"]);
+  assert.deepEqual(pages.map((p) => p.label).slice(6), ["l(x): survival rate", "c(x): age-specific", "k(x)=c(x)*l(x)", "Mean consumption"]);
+  assert.deepEqual(pages.map((p) => p.accessKey).slice(5, 9), ["", "l", "c", ""]);
+  assert.equal(pages[8].fileName, "k(x)=c(x)_l(x)");
+  assert.equal(stageMeans.caption, "Mean of stage");
+  assert.equal(stageMeans.title, "Table of stage means and SEs");
+  assert.match(stageMeans.heading, /^Ladybird beetle.*\(details in accent_00_Basic_Output\.txt\)$/);
+  assert.deepEqual(pages[0].rows[0], ["Age", "Egg", "L\u00e9", "L2", "L3", "L4", "Pupa", "Fema", "Male"]);
+  for (const t of [...pages, stageMeans]) {
+    const width = t.rows[0].length;
+    assert.ok(t.rows.every((r) => r.length === width), t.label);
+    assert.equal(t.tsv, t.rows.map((r) => r.join("\t")).join("\n") + "\n", t.label);
+    const csv = t.rows.map((r) => r.map((c) => (/[",\r\n]/.test(c) ? `"${c.replace(/"/g, '""')}"` : c)).join(",")).join("\r\n") + "\r\n";
+    assert.deepEqual(Buffer.from(t.csv), Buffer.from(csv, "latin1"), t.label);
+  }
+  // The values of the Basic Run's files: c(x,j) to 2 decimals, l(x) to 4.
+  const cxj = Buffer.from(wasm.files.find((f) => f.name === "accent_1_Fig_Cxj.txt").bytes).toString("latin1").split("\r\n");
+  const shown = pages[3].rows;
+  assert.ok(shown.length > 80 && shown.length <= cxj.filter((l) => l.trim()).length - 1, `${shown.length} rows`);
+  for (let x = 1; x < shown.length; ++x) {
+    const values = cxj[x + 1].split(",").map(Number);
+    assert.equal(shown[x][0], String(values[0]));
+    shown[x].slice(1).forEach((c, j) => assert.ok(c === "-" ? values[j + 1] === 0
+      : Math.abs(Number(c) - values[j + 1]) <= 0.005 * (1 + 1e-9), `c(${x - 1}, ${j + 1}) ${c} vs ${values[j + 1]}`));
+  }
+});
