@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The built page in headless Chromium: the example's Basic Run with its six
-// headline values and every chart drawn, a small bootstrap, a cancelled one,
+// headline values and every chart drawn, the tables of the results window
+// (cells against kolmar-cli's files, Copy, Download CSV, the headings in
+// view while scrolling), a small bootstrap, a cancelled one,
 // a comparison of two treatments, the zip of the output files against
 // kolmar-cli's file list, and a malformed file's message. A screenshot of
 // each state goes to build-web/screenshots.
@@ -23,7 +25,7 @@ const cli = path.resolve(process.env.KOLMAR_CLI ?? path.join(source, "build/kolm
 const shots = path.join(source, "build-web/screenshots");
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "kolmar-page-"));
 const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
-let server, browser, page, address;
+let server, browser, page, address, basicRun;
 
 before(async () => {
   fs.mkdirSync(shots, { recursive: true });
@@ -68,7 +70,7 @@ function cliRun(args, inputs) {
   for (const f of inputs) fs.copyFileSync(f, path.join(dir, path.basename(f)));
   const r = spawnSync(cli, args, { cwd: dir, encoding: "latin1" });
   const names = fs.readdirSync(dir).filter((n) => !inputs.some((f) => path.basename(f) === n)).sort();
-  return { ...r, names };
+  return { ...r, names, dir };
 }
 
 test("the page loads with its privacy line and nothing from elsewhere", async () => {
@@ -90,6 +92,7 @@ test("the Basic Run of the example shows the headline values and draws every cha
   const shown = await page.$$eval("#headline div", (ds) => ds.map((d) => `${d.querySelector("dt").textContent} ${d.querySelector("dd").textContent}`));
   const native = cliRun(["run", "ladybird.txt"], [example]);
   assert.equal(native.status, 0);
+  basicRun = native;
   const printed = native.stdout.split("\n").slice(0, 6).map((l) => l.replace(/\s+/g, " ").trim());
   assert.deepEqual(shown.map((l) => l.replace(/\s+/g, " ").trim()), printed);
   const canvases = await page.$$eval("#charts canvas", (cs) => cs.map((c) => {
@@ -108,6 +111,122 @@ test("the Basic Run of the example shows the headline values and draws every cha
   for (let k = 0; k < 100 && !fs.existsSync(zip); ++k) await new Promise((r) => setTimeout(r, 100));
   const names = Object.keys(unzipSync(new Uint8Array(fs.readFileSync(zip)))).sort();
   assert.deepEqual(names, native.names);
+});
+
+// The table of the selected tab: its rows of cell texts, row 0 the headings.
+const shownTable = () => page.$eval("#table-scroll table", (t) => [...t.rows].map((r) => [...r.cells].map((c) => c.textContent)));
+const openTab = async (label) => {
+  const tabs = await page.$$("#table-tabs [role=tab]");
+  for (const tab of tabs)
+    if ((await tab.evaluate((e) => e.textContent)) === label) { await tab.click(); return; }
+  assert.fail(`no tab ${label}`);
+};
+const fields = (line) => line.replace(/\r$/, "").split(",").map((f) => f.trim().replace(/^"|"$/g, ""));
+// A cell agrees with a file value when it is that value rounded to d decimals
+// (the file keeps 15 significant digits: a value just below a half may be
+// written as the half itself, so within half a unit of the last decimal).
+const agrees = (shown, value, decimals) => Math.abs(Number(shown) - value) <= 0.5 * 10 ** -decimals * (1 + 1e-9);
+const csvOf = (rows) => rows.map((r) => r.map((c) => (/[",\r\n]/.test(c) ? `"${c.replace(/"/g, '""')}"` : c)).join(",")).join("\r\n") + "\r\n";
+
+test("the result tables show the desktop's pages; Copy and Download CSV give the table; the headings stay in view", async () => {
+  await page.waitForFunction(() => !document.getElementById("view-tables").hidden);
+  const labels = await page.$$eval("#table-tabs [role=tab]", (ts) => ts.map((t) => t.textContent));
+  assert.deepEqual(labels, ["Matrix S", "Matrix G", "Matrix D", "Matrix C", "Consumption", "Stage mean",
+    "l(x): survival rate", "c(x): age-specific", "k(x)=c(x)*l(x)", "Mean consumption", "Mean of stage"]);
+  // As the desktop's window opens: the mean total consumption, whose mean is C0.
+  assert.equal(await page.$eval("#table-tabs [aria-selected=true]", (t) => t.textContent), "Mean consumption");
+  const c0 = basicRun.stdout.match(/Net predat\. rate \(Co\): (\S+)/)[1];
+  const mean = await shownTable();
+  assert.deepEqual(mean.map((r) => r[0]), ["", "Mean", "SD", "SE"]);
+  assert.equal(mean[0][1], "Total consumption");
+  assert.equal(mean[1][1], c0);
+
+  // c(x,j) against kolmar-cli's _1_Fig_Cxj.txt: the headings, every age, every value shown.
+  await openTab("Matrix C");
+  const cxj = await shownTable();
+  const file = fs.readFileSync(path.join(basicRun.dir, "ladybird_1_Fig_Cxj.txt"), "latin1").split("\n").filter((l) => l.trim());
+  assert.deepEqual(cxj[0], fields(file[1]));
+  assert.ok(cxj.length > 80 && cxj.length <= file.length - 1, `${cxj.length} rows`); // the file may hold one age more
+  let compared = 0;
+  for (let x = 1; x < cxj.length; ++x) {
+    const values = fields(file[x + 1]);
+    assert.equal(cxj[x][0], values[0]);
+    for (let j = 1; j < cxj[x].length; ++j) {
+      if (cxj[x][j] === "-") { assert.equal(Number(values[j]), 0); continue; }
+      assert.ok(agrees(cxj[x][j], Number(values[j]), 2), `c(${values[0]}, ${j}): ${cxj[x][j]} vs ${values[j]}`);
+      ++compared;
+    }
+  }
+  assert.ok(compared > 60, `${compared} values compared`);
+  // l(x) against the age-specific figure file; the stage means end with "Adult".
+  await openTab("l(x): survival rate");
+  const lx = await shownTable();
+  const ageLines = fs.readFileSync(path.join(basicRun.dir, "ladybird_2_Fig_Age_lx_Kx_qx.txt"), "latin1").split("\n").slice(4).filter((l) => l.trim());
+  assert.deepEqual(lx[0], ["Age", "l(x)"]);
+  assert.equal(lx.length, cxj.length);
+  for (let x = 1; x < lx.length; ++x) {
+    const values = fields(ageLines[x - 1]);
+    assert.equal(lx[x][0], values[0]);
+    assert.ok(agrees(lx[x][1], Number(values[1]), 4), `l(${values[0]}): ${lx[x][1]} vs ${values[1]}`);
+  }
+  await openTab("Mean of stage");
+  const means = await shownTable();
+  assert.deepEqual(means[0], ["Stage", "Mean", "SE"]);
+  assert.equal(means.filter((r) => r[0] === "Adult").length, 1);
+  assert.match(await page.$eval("#table-heading", (e) => e.textContent), /details in ladybird_00_Basic_Output\.txt/);
+
+  // The arrow keys move between the tabs.
+  await page.focus("#table-tabs [aria-selected=true]");
+  await page.keyboard.press("Home");
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Matrix G");
+  assert.equal(await page.$eval("#table-tabs [aria-selected=true]", (t) => t.textContent), "Matrix G");
+
+  // Copy puts the tab-separated table on the clipboard; Download CSV saves its comma-separated form.
+  await openTab("Matrix D");
+  const dxj = await shownTable();
+  assert.equal(dxj[0].filter((h) => h === "P->F" || h === "P->M").length, 2);
+  await page.browserContext().overridePermissions(address.replace(/\/$/, ""), ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  await page.click("#table-copy");
+  await page.waitForFunction(() => /copied/.test(document.getElementById("table-status").textContent));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied, dxj.map((r) => r.join("\t")).join("\n") + "\n");
+  await page.click("#table-csv");
+  const csv = path.join(work, "ladybird_Matrix_D.csv");
+  for (let k = 0; k < 100 && !fs.existsSync(csv); ++k) await new Promise((r) => setTimeout(r, 100));
+  assert.equal(fs.readFileSync(csv, "latin1"), csvOf(dxj));
+
+  // Scrolled down and right, the heading row and the ages stay at the edges of the table's box.
+  await openTab("Matrix S");
+  await page.$eval("#view-tables", (e) => e.scrollIntoView());
+  await shot("05-result-tables");
+  const edges = await page.$eval("#table-scroll", (box) => {
+    box.scrollTo(box.scrollWidth, 400);
+    const b = box.getBoundingClientRect();
+    const head = box.querySelector("thead th:nth-child(2)").getBoundingClientRect();
+    const age = box.querySelector("tbody tr:nth-child(30) th").getBoundingClientRect();
+    return { top: head.top - b.top, left: age.left - b.left, scrolled: box.scrollTop };
+  });
+  assert.ok(edges.scrolled > 0, "the table scrolls");
+  assert.ok(Math.abs(edges.top - 1) <= 1 && Math.abs(edges.left - 1) <= 1, JSON.stringify(edges));
+  await shot("05-result-tables-scrolled");
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "dark" }]);
+  await openTab("Consumption");
+  await shot("05-result-tables-dark");
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: "light" }]);
+});
+
+test("the Basic Run of the example on the page, timed (printed, not a test of speed)", async () => {
+  const times = [];
+  for (let k = 0; k < 7; ++k) {
+    const last = await page.evaluate(() => document.body.dataset.lastRun);
+    const t0 = Date.now();
+    await page.click("#basic-run");
+    await page.waitForFunction((l) => document.body.dataset.lastRun !== l && !document.getElementById("view-tables").hidden, {}, last);
+    times.push(Date.now() - t0);
+  }
+  times.sort((a, b) => a - b);
+  console.log(`# Basic Run of the example on the page, click to values, charts and tables: median ${times[3]} ms (${times.join(", ")})`);
 });
 
 test("a small bootstrap with a seed, then one cancelled", async () => {
@@ -153,6 +272,17 @@ test("a comparison of two treatments shows the letters and the pairs", async () 
   assert.equal(files.length, 3);
   await page.$eval("#view-compare", (e) => e.scrollIntoView());
   await shot("06-compare");
+  // At 1280 px each treatment's pickers stay on one line; on a tablet too.
+  const rowHeights = () => page.$$eval(".compare-row", (rs) => rs.map((r) => {
+    const picks = [...r.querySelectorAll("input[type=file]")].map((i) => i.getBoundingClientRect().top);
+    return Math.max(...picks) - Math.min(...picks);
+  }));
+  for (const h of await rowHeights()) assert.ok(h < 2, `pickers of a row on one line (${h} px apart)`);
+  await page.setViewport({ width: 820, height: 1180 });
+  for (const h of await rowHeights()) assert.ok(h < 2, `pickers of a row on one line on a tablet (${h} px apart)`);
+  await page.$eval("#view-compare", (e) => e.scrollIntoView());
+  await shot("06-compare-tablet");
+  await page.setViewport({ width: 1280, height: 900 });
 });
 
 test("a malformed data file shows kolmar-cli's title, text and place", async () => {

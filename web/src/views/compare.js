@@ -8,21 +8,37 @@ import { bootProgress } from "./run.js";
 
 let rows = 0;
 
+// One row per treatment: its name, then the three files side by side, each
+// under its label (the treatment's name is part of each label for screen
+// readers).
 function addRow() {
   const k = ++rows;
   const div = document.createElement("div");
   div.className = "compare-row";
-  for (const [kind, label] of [["data", `Treatment ${k}: data file`], ["f11", "file no. 11"], ["f10a", "file 10A"]]) {
+  div.setAttribute("role", "group");
+  div.setAttribute("aria-labelledby", `compare-name-${k}`);
+  const name = document.createElement("span");
+  name.className = "compare-name";
+  name.id = `compare-name-${k}`;
+  name.textContent = `Treatment ${k}`;
+  div.append(name);
+  for (const [kind, label] of [["data", "Data file"], ["f11", "File no. 11"], ["f10a", "File 10A"]]) {
     const id = `compare-${kind}-${k}`;
+    const cell = document.createElement("div");
+    cell.className = "compare-pick";
     const l = document.createElement("label");
     l.htmlFor = id;
-    l.textContent = label;
+    const hidden = document.createElement("span");
+    hidden.className = "offscreen";
+    hidden.textContent = `Treatment ${k}: `;
+    l.append(hidden, label);
     const input = document.createElement("input");
     input.type = "file";
     input.id = id;
     input.dataset.kind = kind;
     input.accept = ".txt,text/plain";
-    div.append(l, input);
+    cell.append(l, input);
+    div.append(cell);
   }
   $("compare-rows").append(div);
 }

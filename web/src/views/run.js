@@ -6,6 +6,7 @@
 import { $, state, readFile, showMessage } from "../state.js";
 import { showCharts, showFrequency, showHeadline, addTable, clearResults } from "./results.js";
 import { showFiles } from "./files.js";
+import { showResultTables, clearResultTables } from "./tables.js";
 
 let client;
 
@@ -35,6 +36,7 @@ async function go(options, onProgress) {
   document.body.dataset.lastRun = String(Date.now());
   showHeadline(result.headline);
   showCharts(result.charts);
+  showResultTables(result.tables, stem());
   for (const id of ["view-results", "view-steps", "view-bootstrap"]) $(id).hidden = false;
   showFiles(files, `${stem()}.zip`);
   state.lastRun = options;
@@ -47,6 +49,7 @@ async function setData(file) {
   // The results of another file are not shown with this one.
   for (const id of ["view-results", "view-steps", "view-bootstrap"]) $(id).hidden = true;
   clearResults();
+  clearResultTables();
   showFiles([], "");
   $("basic-run").disabled = false;
   $("status").textContent = `${state.data.name} (${state.data.bytes.length} bytes) is ready.`;

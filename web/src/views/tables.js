@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tables of the desktop's results window (its ten pages) and its table
+// of stage means, one tab each. The core gives every cell's text, the
+// tab-separated text that "Copy" puts on the clipboard and the bytes of the
+// CSV file, so the page shows, copies and saves what the desktop does. Row 0
+// and column 0 are the headings; they stay in view while the table scrolls.
+import { $, download } from "../state.js";
+
+let tables = null;   // the last run's tables: {pages, shownPage, stageMeans}
+let selected = null; // the index of the selected tab, kept while the same data file is used
+let stem = "";
+
+const allTables = () => [...tables.pages, tables.stageMeans];
+
+function tabOf(k) { return $(`table-tab-${k}`); }
+
+function select(k, focus = false) {
+  const list = allTables();
+  selected = k;
+  list.forEach((_, i) => {
+    const tab = tabOf(i);
+    tab.setAttribute("aria-selected", String(i === k));
+    tab.tabIndex = i === k ? 0 : -1;
+  });
+  $("table-panel").setAttribute("aria-labelledby", `table-tab-${k}`);
+  showTable(list[k]);
+  $("table-status").textContent = "";
+  if (focus) tabOf(k).focus();
+}
+
+function cell(tag, text, scope) {
+  const c = document.createElement(tag);
+  c.textContent = text;
+  if (scope) c.scope = scope;
+  return c;
+}
+
+function showTable(t) {
+  const table = document.createElement("table");
+  table.className = "result-table";
+  table.createCaption().textContent = t.title ?? t.label;
+  const [head = [], ...rows] = t.rows;
+  const headRow = table.createTHead().insertRow();
+  for (const text of head) headRow.append(cell("th", text, "col"));
+  const body = table.createTBody();
+  for (const r of rows) {
+    const tr = body.insertRow();
+    r.forEach((text, c) => tr.append(c === 0 ? cell("th", text, "row") : cell("td", text)));
+  }
+  const scroll = $("table-scroll");
+  scroll.replaceChildren(table);
+  scroll.scrollTo(0, 0);
+  scroll.setAttribute("aria-label", `${t.label}, scrollable`);
+  $("table-heading").textContent = t.heading ?? "";
+  $("table-heading").hidden = !t.heading;
+  $("table-copy").setAttribute("aria-label", `Copy the table ${t.label}`);
+  $("table-csv").setAttribute("aria-label", `Download the table ${t.label} as CSV`);
+}
+
+// The clipboard of the browser where the page may use it (a secure context);
+// otherwise the older copy command on a hidden text field.
+async function copyText(text) {
+  if (navigator.clipboard?.writeText) {
+    try { await navigator.clipboard.writeText(text); return true; } catch { /* the older way below */ }
+  }
+  const area = document.createElement("textarea");
+  area.value = text;
+  area.setAttribute("readonly", "");
+  area.className = "offscreen";
+  document.body.append(area);
+  area.select();
+  let done = false;
+  try { done = document.execCommand("copy"); } catch { done = false; }
+  area.remove();
+  return done;
+}
+
+function current() { return allTables()[selected]; }
+
+function onTabKey(e) {
+  const n = allTables().length;
+  const moves = { ArrowRight: selected + 1, ArrowLeft: selected - 1, Home: 0, End: n - 1 };
+  if (!(e.key in moves)) return;
+  e.preventDefault();
+  select((moves[e.key] + n) % n, true);
+}
+
+export function initTables() {
+  $("table-copy").onclick = async () => {
+    const t = current();
+    const ok = await copyText(t.tsv);
+    $("table-status").textContent = ok ? `The table ${t.label} was copied.` : "The browser did not allow copying.";
+  };
+  $("table-csv").onclick = () => {
+    const t = current();
+    const name = `${stem}_${t.fileName}.csv`;
+    download(name, t.csv, "text/csv");
+    $("table-status").textContent = `${name} was downloaded.`;
+  };
+  $("table-tabs").onkeydown = onTabKey;
+}
+
+// Shows the tables of a run. The tab chosen before stays chosen; at first
+// the page the desktop's window opens with.
+export function showResultTables(t, dataStem) {
+  tables = t;
+  stem = dataStem;
+  const tabs = $("table-tabs");
+  tabs.replaceChildren();
+  allTables().forEach((table, k) => {
+    const tab = document.createElement("button");
+    tab.type = "button";
+    tab.id = `table-tab-${k}`;
+    tab.setAttribute("role", "tab");
+    tab.setAttribute("aria-controls", "table-panel");
+    tab.textContent = table.label;
+    tab.onclick = () => select(k);
+    tabs.append(tab);
+  });
+  if (selected === null || selected >= tabs.children.length) selected = t.shownPage - 1;
+  select(selected);
+  $("view-tables").hidden = false;
+}
+
+export function clearResultTables() {
+  tables = null;
+  selected = null;
+  $("table-tabs").replaceChildren();
+  $("table-scroll").replaceChildren();
+  $("view-tables").hidden = true;
+}
