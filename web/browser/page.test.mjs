@@ -174,6 +174,8 @@ test("the result tables show the desktop's pages; Copy and Download CSV give the
   assert.deepEqual(means[0], ["Stage", "Mean", "SE"]);
   assert.equal(means.filter((r) => r[0] === "Adult").length, 1);
   assert.match(await page.$eval("#table-heading", (e) => e.textContent), /details in ladybird_00_Basic_Output\.txt/);
+  await page.$eval("#view-tables", (e) => e.scrollIntoView());
+  await shot("05-result-tables-stage-means");
 
   // The arrow keys move between the tabs.
   await page.focus("#table-tabs [aria-selected=true]");

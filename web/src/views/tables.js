@@ -38,7 +38,9 @@ function cell(tag, text, scope) {
 function showTable(t) {
   const table = document.createElement("table");
   table.className = "result-table";
-  table.createCaption().textContent = t.title ?? t.label;
+  const caption = table.createCaption();
+  caption.className = "offscreen"; // shown above the table's box, which scrolls
+  caption.textContent = t.title ?? t.label;
   const [head = [], ...rows] = t.rows;
   const headRow = table.createTHead().insertRow();
   for (const text of head) headRow.append(cell("th", text, "col"));
@@ -51,6 +53,7 @@ function showTable(t) {
   scroll.replaceChildren(table);
   scroll.scrollTo(0, 0);
   scroll.setAttribute("aria-label", `${t.label}, scrollable`);
+  $("table-title").textContent = t.title ?? t.label;
   $("table-heading").textContent = t.heading ?? "";
   $("table-heading").hidden = !t.heading;
   $("table-copy").setAttribute("aria-label", `Copy the table ${t.label}`);
