@@ -46,7 +46,6 @@
 
 #include "store/elementary_functions.h"
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -54,9 +53,11 @@ namespace kolmar::elementary {
 
 namespace {
 
-constexpr std::uint64_t asuint64(double f) { return std::bit_cast<std::uint64_t>(f); }
+// (The WebAssembly toolchain's standard library has no std::bit_cast yet;
+// GCC and Clang both have the builtin it is made of.)
+constexpr std::uint64_t asuint64(double f) { return __builtin_bit_cast(std::uint64_t, f); }
 
-constexpr double asdouble(std::uint64_t i) { return std::bit_cast<double>(i); }
+constexpr double asdouble(std::uint64_t i) { return __builtin_bit_cast(double, i); }
 
 // Top 12 bits of a double (sign and exponent bits).
 constexpr std::uint32_t top12(double x) { return static_cast<std::uint32_t>(asuint64(x) >> 52); }

@@ -57,8 +57,21 @@ public:
     explicit Inputs(std::uint64_t seed) : gen_(seed) {}
     double unit() { return static_cast<double>(gen_() >> 11) * 0x1p-53; } // [0, 1)
     double uniform(double a, double b) { return a + (b - a) * unit(); }
-    // |v| spread evenly over the exponents from 2^lo to 2^hi.
-    double logUniform(int lo, int hi) { return std::ldexp(1.0 + unit(), lo + static_cast<int>(gen_() % (hi - lo))); }
+    // v spread evenly over the exponents from 2^lo to 2^hi. (Each draw is a
+    // statement of its own: the order in which a compiler evaluates the
+    // operands of one expression is its choice.)
+    double logUniform(int lo, int hi)
+    {
+        const double significand = 1.0 + unit();
+        const int exponent = lo + static_cast<int>(gen_() % static_cast<unsigned>(hi - lo));
+        return std::ldexp(significand, exponent);
+    }
+    // The same with either sign.
+    double signedLogUniform(int lo, int hi)
+    {
+        const double sign = coin() ? -1.0 : 1.0;
+        return sign * logUniform(lo, hi);
+    }
     double anyBits() { return std::bit_cast<double>(gen_()); }
     bool coin() { return gen_() & 1; }
     std::uint64_t next() { return gen_(); }
@@ -100,7 +113,7 @@ std::vector<double> erfcInputs()
     for (int i = 0; i < 200000; ++i) {
         v.push_back(in.uniform(-7, 7));       // -z/√2 of the BCa levels
         v.push_back(in.uniform(-30, 30));     // every branch
-        v.push_back((in.coin() ? -1 : 1) * in.logUniform(-80, 6));
+        v.push_back(in.signedLogUniform(-80, 6));
     }
     for (int i = 0; i < 50000; ++i)
         v.push_back(in.anyBits());
@@ -122,7 +135,7 @@ std::vector<double> expInputs()
         v.push_back(in.uniform(-6.125, 0)); // the normal curves: -z²/2, |z| <= 3.5
         v.push_back(in.uniform(-30, 5));    // erfc's exp(-z²-0.5625) and its correction
         v.push_back(in.uniform(-746, 710)); // the whole range, subnormal results included
-        v.push_back((in.coin() ? -1 : 1) * in.logUniform(-70, 10));
+        v.push_back(in.signedLogUniform(-70, 10));
     }
     for (int i = 0; i < 50000; ++i)
         v.push_back(in.anyBits());
@@ -298,7 +311,7 @@ std::uint64_t digestOf(const std::function<double(double)>& erfcF, const std::fu
     return h;
 }
 
-constexpr std::uint64_t kLinuxDigest = 0x5e9db2bf413141ccULL;
+constexpr std::uint64_t kLinuxDigest = 0x1550cfbfe00fa6e8ULL;
 
 TEST(ElementaryFunctions, SameBitsOnEveryPlatform)
 {
