@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "reports/output_names.h"
+#include "store/elementary_functions.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -87,7 +88,7 @@ void WriteNormalDensityCurveForXstage(const CohortStore& s, const NormalCurve& c
     for (int i = 0; i <= 200; ++i) {
         x[i] = x[0] + h * i;
         const double z = (x[i] - mu) / sigma;
-        density[i] = std::exp(-0.5 * z * z) * c;
+        density[i] = elementary::exp(-0.5 * z * z) * c;
     }
     Printer p;
     p.record({s.ProjectText});

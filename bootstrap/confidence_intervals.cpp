@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bootstrap/boot_statistics.h"
+#include "store/elementary_functions.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -24,7 +25,7 @@ Limits missing(std::string why)
 
 } // namespace
 
-double normalCdf(double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); }
+double normalCdf(double z) { return 0.5 * elementary::erfc(-z / std::sqrt(2.0)); }
 
 double normalQuantile(double p)
 {
@@ -126,7 +127,7 @@ double jackknifeAcceleration(const std::vector<double>& jackknife)
     }
     if (squares == 0)
         return 0;
-    const double a = cubes / (6 * std::pow(squares, 1.5));
+    const double a = cubes / (6 * elementary::pow(squares, 1.5));
     return std::isfinite(a) ? a : kNoValue;
 }
 

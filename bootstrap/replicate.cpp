@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/elementary_functions.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -242,7 +243,7 @@ void Life05Boot(ReplicateWork& w, BootReplicates& r, int b)
 void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
 {
     const int M = w.MaxAge;
-    const double q = std::pow(lambda, w.ctx.timeUnit);
+    const double q = elementary::pow(lambda, w.ctx.timeUnit);
     // q^-x, x = 0..M, and Σ_{y<x} q^-y.
     const double perStep = 1 / q;
     double* discount = w.discount.data();

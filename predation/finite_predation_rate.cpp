@@ -6,6 +6,7 @@
 #include "predation/cumulative_rates.h"
 #include "predation/reproductive_periods.h"
 #include "predation/sasd_file.h"
+#include "store/elementary_functions.h"
 #include "store/output_files.h"
 
 namespace kolmar {
@@ -30,7 +31,7 @@ void computeFinitePredationRate(CohortStore& s)
     s.PsiCopy = s.Psi;
     s.IntrinsicPredationRate.reset();
     if (s.Omega > 0)
-        s.IntrinsicPredationRate = std::log(s.Omega);
+        s.IntrinsicPredationRate = elementary::log(s.Omega);
 }
 
 void printFinitePredationRate(Printer& p, const CohortStore& s, int column)

@@ -31,7 +31,8 @@ echo "-- cross-build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DKOLMAR_QT=OFF -DKOLMAR_BENCH=OFF -DKOLMAR_WERROR=ON >"$scratch/configure.log" ||
   { cat "$scratch/configure.log"; exit 1; }
-tests=(test_store test_input test_lifetable test_reports test_predation test_bootstrap test_tools test_cli)
+tests=(test_store test_input test_lifetable test_reports test_predation test_bootstrap test_tools test_cli
+  test_elementary_functions)
 cmake --build "$build" -j "$jobs" --target kolmar-cli "${tests[@]}"
 exe="$(cd "$build" && pwd)/kolmar-cli.exe"
 if x86_64-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' | grep -viE 'KERNEL32|msvcrt|ADVAPI32|SHELL32|USER32|api-ms-win'; then
@@ -79,11 +80,12 @@ run_both run run @ladybird.txt --sasd10a @ladybird-lifetable-10A.txt --stable-ta
 run_both boot run @ladybird.txt --bootstrap own --replicates 500 --seed 20251015 --threads 2
 run_both same run @ladybird.txt --sasd10a @ladybird-lifetable-10A.txt --bootstrap same \
   --file11 @ladybird-lifetable-11_Boot_samples.txt --normal-curves --detailed
-# Not compared: a bootstrap with a time unit other than 1, whose replicates
-# raise lambda to that power with the C library's std::pow; MinGW's and
-# glibc's round its last place differently for some arguments (one value of
-# "_6_Boot_Omega" in the example with time unit 0.5).
 run_both halfday run @ladybird.txt --time-unit 0.5 --flow --sasd10a @ladybird-lifetable-10A.txt --stable-tables
+# A bootstrap with a time unit other than 1: its replicates raise lambda to
+# that power (Kolmar's own pow, the same bits on both systems).
+run_both halfboot run @ladybird.txt --time-unit 0.5 --sasd10a @ladybird-lifetable-10A.txt --bootstrap same \
+  --file11 @ladybird-lifetable-11_Boot_samples.txt --normal-curves --threads 2
+run_both halfown run @ladybird.txt --time-unit 0.5 --bootstrap own --replicates 2000 --seed 20251015 --threads 2
 # The comparison's report names its data files as given: here relative ones.
 run_both compare compare ladybird.txt "ladybird two.txt" --replicates 300 --seed 7
 

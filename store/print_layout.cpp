@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "store/elementary_functions.h"
 #include "store/errors.h"
 #include "store/number_chars.h"
 
@@ -51,7 +52,7 @@ double roundEven(double v) { return std::nearbyint(v); }
 
 double roundTo(double v, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = elementary::pow(10.0, decimals);
     const double r = std::nearbyint(v * scale) / scale;
     return r == 0 ? 0.0 : r;
 }

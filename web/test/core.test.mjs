@@ -3,7 +3,7 @@
 // same files, byte for byte (the date and time of an "Analyzed on" line
 // aside), and a data error gives the same title, text and place.
 // KOLMAR_CLI: the native kolmar-cli (default build/kolmar-cli).
-import { test, before, after } from "node:test";
+import { test, before } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
@@ -14,11 +14,6 @@ import { runCommand } from "../src/core-session.js";
 
 const cli = path.resolve(process.env.KOLMAR_CLI ?? path.join(sourceDir, "build/kolmar-cli"));
 let core;
-
-// glibc picks, on processors with FMA, variants of exp and pow whose last
-// bit differs now and then from the portable C library's; WebAssembly has
-// no FMA. kolmar-cli runs here with glibc's portable variants.
-const cliEnv = { ...process.env, GLIBC_TUNABLES: "glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4" };
 
 before(async () => {
   core = await loadCore();
@@ -33,7 +28,7 @@ function runCli(args, inputs) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kolmar-web-"));
   try {
     for (const f of inputs) fs.writeFileSync(path.join(dir, f.name), f.bytes);
-    const r = spawnSync(cli, args, { cwd: dir, encoding: "latin1", env: cliEnv });
+    const r = spawnSync(cli, args, { cwd: dir, encoding: "latin1" });
     const given = new Set(inputs.map((f) => f.name));
     const files = fs.readdirSync(dir).filter((n) => !given.has(n)).sort()
       .map((name) => ({ name, bytes: fs.readFileSync(path.join(dir, name)) }));
@@ -46,23 +41,6 @@ function runCli(args, inputs) {
 const clock = /(\r\n {4}Analyzed on : )[^\r\n]*/g;
 const withoutClock = (bytes) => Buffer.from(bytes).toString("latin1").replace(clock, "$1");
 
-// The normal distribution function of the bias-corrected intervals uses the
-// C library's erfc, which differs in the last bit now and then between glibc
-// and the WebAssembly C library. Their limits may differ in the 15th
-// significant digit; everything else in those files is the same byte for byte.
-const erfcNear = /_0F_Bootstrap confidence intervals\.txt$/;
-const nearlyEqual = [];
-const number = /-?(\d+\.?\d*|\.\d+)(E[-+]\d+)?/g;
-function sameButLastDigits(x, y) {
-  if (x.replace(number, "#") !== y.replace(number, "#")) return false;
-  const u = x.match(number) ?? [], v = y.match(number) ?? [];
-  return u.length === v.length && u.every((t, k) => t === v[k] ||
-    Math.abs(Number(t) - Number(v[k])) <= 1e-13 * Math.max(Math.abs(Number(t)), Math.abs(Number(v[k]))));
-}
-after(() => {
-  if (nearlyEqual.length) console.log(`# equal but for the 15th digit of an erfc-derived limit: ${nearlyEqual.join(", ")}`);
-});
-
 function assertSameFiles(wasmFiles, cliFiles) {
   assert.ok(cliFiles.length > 0, "kolmar-cli wrote files");
   assert.deepEqual(wasmFiles.map((f) => f.name), cliFiles.map((f) => f.name));
@@ -71,10 +49,6 @@ function assertSameFiles(wasmFiles, cliFiles) {
     if (Buffer.compare(Buffer.from(a.bytes), b.bytes) === 0) continue;
     const x = withoutClock(a.bytes), y = withoutClock(b.bytes);
     if (x === y) continue;
-    if (erfcNear.test(a.name) && sameButLastDigits(x, y)) {
-      nearlyEqual.push(a.name);
-      continue;
-    }
     let at = 0;
     while (x[at] === y[at]) ++at;
     assert.fail(`${a.name} differs at byte ${at}: ${JSON.stringify(x.slice(Math.max(0, at - 40), at + 40))} ` +
