@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -18,6 +19,12 @@ namespace {
 
 constexpr const char* kCannotCreate = "Cannot create the output file ";
 constexpr const char* kCannotWrite = "Cannot write the output file ";
+
+// Each file is written through a buffer of its own of this size: the files
+// of a bootstrap run to hundreds of megabytes, and each write that reaches
+// the file system costs a call into it (in the WebAssembly build a call into
+// JavaScript that copies into the in-memory file), so few large writes.
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 16;
 
 // A finished file waiting for its command to complete.
 struct Waiting {
@@ -119,6 +126,7 @@ void OutputFile::open(const std::string& path)
         const std::string temporary = temporaryName(path, count++);
         std::FILE* f = createNewFile(temporary);
         if (f) {
+            std::setvbuf(f, nullptr, _IOFBF, kWriteBuffer);
             file_ = f;
             temporary_ = temporary;
             return;
