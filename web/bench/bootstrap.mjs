@@ -41,7 +41,7 @@ if (process.argv[2] === "--child") {
   const t2 = performance.now();
   for (const f of files) fs.writeFileSync(path.join(out, f.name), f.bytes);
   const t3 = performance.now();
-  fs.writeFileSync(path.join(out, "phases.json"), JSON.stringify([t0, t1 - t0, t2 - t1, t3 - t2]));
+  console.log(JSON.stringify({ load: (t1 - t0) / 1000, run: (t2 - t1) / 1000, write: (t3 - t2) / 1000 }));
   process.exit(0);
 }
 
@@ -57,16 +57,16 @@ if (made.status !== 0) throw new Error(`${makeInputs} failed`);
 const cohort = path.join(work, "in/long290.txt");
 
 // Runs COMMAND in a fresh folder holding the cohort under /usr/bin/time;
-// returns {wall (s), peak (MiB), dir}.
+// returns {wall (s), cpu (user + system, s), peak (MiB), dir, stdout}.
 function measured(command, args, env = process.env) {
   const dir = fs.mkdtempSync(path.join(work, "run-"));
   fs.copyFileSync(cohort, path.join(dir, "long290.txt"));
   const times = path.join(work, "time.txt");
-  const r = spawnSync("/usr/bin/time", ["-f", "%e %M", "-o", times, command, ...args.map((a) => a.replace("@", dir))],
+  const r = spawnSync("/usr/bin/time", ["-f", "%e %U %S %M", "-o", times, command, ...args.map((a) => a.replace("@", dir))],
     { cwd: dir, env, encoding: "utf8" });
   if (r.status !== 0) throw new Error(`${command} failed: ${r.stderr}`);
-  const [wall, kib] = fs.readFileSync(times, "utf8").trim().split(/\s+/).map(Number);
-  return { wall, peak: kib / 1024, dir };
+  const [wall, user, system, kib] = fs.readFileSync(times, "utf8").trim().split(/\s+/).map(Number);
+  return { wall, cpu: user + system, peak: kib / 1024, dir, stdout: r.stdout };
 }
 
 const native = () => measured(cli, ["run", "long290.txt", "--bootstrap", "own", "--replicates", replicates,
@@ -93,8 +93,11 @@ for (let k = 0; k < runs; ++k) {
       (differ.length ? `differing: ${differ.join(", ")}` : "all equal");
   }
   for (const r of [n.at(-1), w.at(-1)]) fs.rmSync(r.dir, { recursive: true, force: true });
-  console.log(`run ${k + 1}: native ${n.at(-1).wall.toFixed(2)} s ${n.at(-1).peak.toFixed(0)} MiB, ` +
-    `WebAssembly ${w.at(-1).wall.toFixed(2)} s ${w.at(-1).peak.toFixed(0)} MiB`);
+  const phases = JSON.parse(w.at(-1).stdout);
+  console.log(`run ${k + 1}: native ${n.at(-1).wall.toFixed(2)} s (CPU ${n.at(-1).cpu.toFixed(2)} s) ` +
+    `${n.at(-1).peak.toFixed(0)} MiB; WebAssembly ${w.at(-1).wall.toFixed(2)} s (CPU ${w.at(-1).cpu.toFixed(2)} s) ` +
+    `${w.at(-1).peak.toFixed(0)} MiB: load ${phases.load.toFixed(2)} s, run ${phases.run.toFixed(2)} s, ` +
+    `files to disk ${phases.write.toFixed(2)} s`);
 }
 
 const median = (xs) => {
@@ -103,8 +106,12 @@ const median = (xs) => {
 };
 const nw = median(n.map((r) => r.wall)), ww = median(w.map((r) => r.wall));
 const ratios = median(n.map((r, k) => w[k].wall / r.wall));
+const nc = median(n.map((r) => r.cpu)), wc = median(w.map((r) => r.cpu));
 console.log(`own samples, B = ${replicates}, n = 290, seed 2024, all files; medians of ${runs} runs in turns:`);
-console.log(`  native kolmar-cli, 1 thread: wall ${nw.toFixed(2)} s, peak ${median(n.map((r) => r.peak)).toFixed(0)} MiB`);
-console.log(`  Node WebAssembly:            wall ${ww.toFixed(2)} s, peak ${median(w.map((r) => r.peak)).toFixed(0)} MiB`);
-console.log(`  WebAssembly / native: ${(ww / nw).toFixed(2)}x (median of the paired ratios ${ratios.toFixed(2)}x)`);
+console.log(`  native kolmar-cli, 1 thread: wall ${nw.toFixed(2)} s, CPU ${nc.toFixed(2)} s, ` +
+  `peak ${median(n.map((r) => r.peak)).toFixed(0)} MiB`);
+console.log(`  Node WebAssembly:            wall ${ww.toFixed(2)} s, CPU ${wc.toFixed(2)} s, ` +
+  `peak ${median(w.map((r) => r.peak)).toFixed(0)} MiB`);
+console.log(`  WebAssembly / native: wall ${(ww / nw).toFixed(2)}x (median of the paired ratios ` +
+  `${ratios.toFixed(2)}x), CPU ${(wc / nc).toFixed(2)}x`);
 console.log(`  files: ${compared}`);
