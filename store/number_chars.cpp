@@ -51,7 +51,13 @@ bool integerGeneral(double v, int precision, std::string& out)
     const double fraction = std::frexp(a, &binaryExponent); // a = fraction * 2^binaryExponent
     const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53)); // exact: 53 bits
     const int shift = 53 - binaryExponent;                                 // a = m / 2^shift, 3 <= shift <= 80
-    int exponent = static_cast<int>(std::floor(std::log10(a))); // corrected below when off by one
+    // The decimal exponent from the binary one (a in [2^(e-1), 2^e)), then
+    // against the powers of ten; corrected below where it is still off by one.
+    static const double powers[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                    1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    if (exponent >= -9 && exponent <= 15 && a >= powers[exponent + 10])
+        ++exponent;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = precision - 1 - exponent;
         if (scale < 0 || scale > kMaxScale)
