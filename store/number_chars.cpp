@@ -4,8 +4,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #if !defined(KOLMAR_PORTABLE_NUMBER_CHARS)
 #include <charconv>
@@ -15,8 +17,115 @@ namespace kolmar {
 
 namespace portable {
 
+namespace {
+
+#if defined(__SIZEOF_INT128__)
+using Wide = unsigned __int128;
+
+Wide powerOfTen(int k)
+{
+    Wide p = 1;
+    while (k-- > 0)
+        p *= 10;
+    return p;
+}
+
+// The general form by integer arithmetic where it is exact in 128 bits: the
+// double's exact value m / 2^shift scaled by 10^scale and rounded half to
+// even, as the C library rounds. Covers the numbers the reports print (at 15
+// digits 1e-8 to 1e15); false elsewhere, and for zero. The C library's printf
+// takes many times as long (in the WebAssembly build with a software long
+// double), and the bootstrap's files print millions of numbers.
+bool integerGeneral(double v, int precision, std::string& out)
+{
+    static const Wide tens[] = {
+        powerOfTen(0),  powerOfTen(1),  powerOfTen(2),  powerOfTen(3),  powerOfTen(4),  powerOfTen(5),
+        powerOfTen(6),  powerOfTen(7),  powerOfTen(8),  powerOfTen(9),  powerOfTen(10), powerOfTen(11),
+        powerOfTen(12), powerOfTen(13), powerOfTen(14), powerOfTen(15), powerOfTen(16), powerOfTen(17),
+        powerOfTen(18), powerOfTen(19), powerOfTen(20), powerOfTen(21), powerOfTen(22)};
+    constexpr int kMaxScale = 22; // 2^53 * 10^22 < 2^127
+    const double a = std::fabs(v);
+    if (!(a >= 1e-8 && a < 1e15) || precision < 1 || precision > 17)
+        return false;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(a, &binaryExponent); // a = fraction * 2^binaryExponent
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53)); // exact: 53 bits
+    const int shift = 53 - binaryExponent;                                 // a = m / 2^shift, 3 <= shift <= 80
+    // The decimal exponent from the binary one (a in [2^(e-1), 2^e)), then
+    // against the powers of ten; corrected below where it is still off by one.
+    static const double powers[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                    1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    if (exponent >= -9 && exponent <= 15 && a >= powers[exponent + 10])
+        ++exponent;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = precision - 1 - exponent;
+        if (scale < 0 || scale > kMaxScale)
+            return false;
+        const Wide scaled = Wide{m} * tens[scale];
+        const Wide whole = scaled >> shift;
+        const Wide rest = scaled - (whole << shift);
+        if (whole < tens[precision - 1]) {
+            --exponent;
+            continue;
+        }
+        if (whole >= tens[precision]) {
+            ++exponent;
+            continue;
+        }
+        const Wide half = Wide{1} << (shift - 1);
+        Wide rounded = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+        if (rounded == tens[precision]) {
+            rounded = tens[precision - 1];
+            ++exponent;
+        }
+        char digits[17];
+        auto n = static_cast<std::uint64_t>(rounded);
+        for (int k = precision - 1; k >= 0; --k, n /= 10)
+            digits[k] = static_cast<char>('0' + n % 10);
+        int used = precision;
+        while (used > 1 && digits[used - 1] == '0')
+            --used;
+        out.clear();
+        if (v < 0)
+            out += '-';
+        if (exponent < -4 || exponent >= precision) {
+            out += digits[0];
+            if (used > 1) {
+                out += '.';
+                out.append(digits + 1, static_cast<std::size_t>(used - 1));
+            }
+            out += exponent < 0 ? "e-" : "e+";
+            const int e = exponent < 0 ? -exponent : exponent;
+            if (e < 10)
+                out += '0';
+            out += std::to_string(e);
+        } else if (exponent >= 0) {
+            out.append(digits, static_cast<std::size_t>(exponent + 1));
+            if (used > exponent + 1) {
+                out += '.';
+                out.append(digits + exponent + 1, static_cast<std::size_t>(used - exponent - 1));
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits, static_cast<std::size_t>(used));
+        }
+        return true;
+    }
+    return false;
+}
+#endif
+
+} // namespace
+
 std::string generalChars(double v, int precision)
 {
+#if defined(__SIZEOF_INT128__)
+    std::string text;
+    if (integerGeneral(v, precision, text))
+        return text;
+#endif
     // The general form of to_chars with a precision is defined as printf's
     // "%.*g" in the C locale, and the C library rounds correctly.
     char buf[64];

@@ -5,8 +5,9 @@
 // std::from_chars. Where the standard library has no floating-point
 // to_chars/from_chars (the libc++ of the WebAssembly toolchain), or when the
 // build defines KOLMAR_PORTABLE_NUMBER_CHARS (CMake option
-// KOLMAR_PORTABLE_NUMBER_CHARS), the portable form is used: the C library's
-// correctly rounded printf "%.*g" and strtod.
+// KOLMAR_PORTABLE_NUMBER_CHARS), the portable form is used: exact integer
+// arithmetic for the general form of the numbers in the usual range, else the
+// C library's correctly rounded printf "%.*g"; and strtod.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -18,6 +19,14 @@ namespace {
 
 constexpr const char* kCannotCreate = "Cannot create the output file ";
 constexpr const char* kCannotWrite = "Cannot write the output file ";
+
+#if defined(__EMSCRIPTEN__)
+// In the WebAssembly build each write that reaches the file system is a call
+// into JavaScript that copies into the in-memory file, and the C library's
+// buffer holds only 1 KiB: each file is written through a buffer of its own
+// of this size. Native builds keep the C library's buffer.
+constexpr std::size_t kWriteBuffer = std::size_t{1} << 16;
+#endif
 
 // A finished file waiting for its command to complete.
 struct Waiting {
@@ -119,6 +128,9 @@ void OutputFile::open(const std::string& path)
         const std::string temporary = temporaryName(path, count++);
         std::FILE* f = createNewFile(temporary);
         if (f) {
+#if defined(__EMSCRIPTEN__)
+            std::setvbuf(f, nullptr, _IOFBF, kWriteBuffer);
+#endif
             file_ = f;
             temporary_ = temporary;
             return;

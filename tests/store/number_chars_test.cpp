@@ -73,6 +73,33 @@ std::vector<double> tableOfValues()
         values.push_back(-x);
         values.push_back(roundTo(x, static_cast<int>(random() % 9)));
     }
+    // Around the edges of the integer arithmetic's range and of each power
+    // of ten, and exact ties of the 15th digit with their neighbours (k + 1/2
+    // is exact below 2^52), also scaled by powers of two.
+    for (const double edge : {1e-8, 1e-7, 1e-5, 1e-4, 1e-3, 0.1, 1.0, 10.0, 1e14, 1e15, 0x1p-26, 0x1p50, 0x1p53}) {
+        double up = edge, down = edge;
+        for (int k = 0; k < 4; ++k) {
+            values.push_back(up);
+            values.push_back(down);
+            up = std::nextafter(up, DBL_MAX);
+            down = std::nextafter(down, 0.0);
+        }
+    }
+    for (int e = -9; e <= 15; ++e) {
+        const double nines = 1 - 5e-16;
+        values.push_back(nines * std::pow(10.0, e));
+        values.push_back(std::nextafter(nines * std::pow(10.0, e), DBL_MAX));
+    }
+    std::uniform_int_distribution<std::int64_t> fifteen(100000000000000, 999999999999999);
+    for (int i = 0; i < 2000; ++i) {
+        const double tie = static_cast<double>(fifteen(random)) + 0.5;
+        for (int j = 0; j <= 40; j += 4) {
+            const double v = std::ldexp(tie, -j);
+            values.push_back(v);
+            values.push_back(std::nextafter(v, DBL_MAX));
+            values.push_back(std::nextafter(v, 0.0));
+        }
+    }
     // Any finite double at all, from its bits.
     for (int i = 0; i < 100000; ++i) {
         const std::uint64_t b = random();

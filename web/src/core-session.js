@@ -6,6 +6,17 @@
 
 let jobCount = 0;
 
+// The bytes of a file of the in-memory file system without copying them: the
+// file's own array (a view of its used part), which the file system lets go
+// of when the file is removed right after. A copy where the file is not held
+// in one array.
+function fileBytes(FS, path) {
+  const { contents, usedBytes } = FS.lookupPath(path).node;
+  if (ArrayBuffer.isView(contents) && contents.byteLength >= usedBytes)
+    return new Uint8Array(contents.buffer, contents.byteOffset, usedBytes);
+  return FS.readFile(path);
+}
+
 // core: the module made by createKolmarCore(); command: "run", "check",
 // "compare", "group", "rescale" or "split"; inputs: [{name, bytes}];
 // options: the command's options (file names as in inputs); progress:
@@ -34,7 +45,7 @@ export function runCommand(core, command, inputs, options, progress) {
     if (name === "." || name === "..") continue;
     const path = `${dir}/${name}`;
     if (!given.has(name) && FS.isFile(FS.stat(path).mode))
-      files.push({ name, bytes: FS.readFile(path) });
+      files.push({ name, bytes: fileBytes(FS, path) });
     FS.unlink(path);
   }
   FS.rmdir(dir);

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The own-samples bootstrap (B = 100000, n = 290, a seed, every file of the
+// run) of the 290-individual long-lived cohort, in Node's WebAssembly beside
+// native kolmar-cli on one thread, run in turns in the same session: medians
+// of the wall time and of the peak resident memory of each whole process.
+// Run by hand (it takes minutes), after a Release build of kolmar-cli and
+// make_inputs and a build of the WebAssembly core:
+//   node web/bench/bootstrap.mjs [--runs N] [--replicates B]
+// KOLMAR_CLI (default build/kolmar-cli), KOLMAR_MAKE_INPUTS (default
+// build/bench/make_inputs), KOLMAR_WASM_DIR (default build-wasm/wasm).
+// The files of the first WebAssembly run are compared with those of an extra
+// kolmar-cli run with glibc's portable exp and pow (see web/test/core.test.mjs).
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { spawnSync } from "node:child_process";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const sourceDir = path.resolve(here, "../..");
+const arg = (name, fallback) => {
+  const k = process.argv.indexOf(name);
+  return k >= 0 ? process.argv[k + 1] : fallback;
+};
+
+// The child: one WebAssembly run in a process of its own, its files written
+// to the folder given (so the whole process is measured, as kolmar-cli is).
+if (process.argv[2] === "--child") {
+  const [, , , data, replicates, out] = process.argv;
+  const { loadCore } = await import("../test/load-core.mjs");
+  const { runCommand } = await import("../src/core-session.js");
+  const t0 = performance.now();
+  const core = await loadCore();
+  const t1 = performance.now();
+  const { result, files } = runCommand(core, "run", [{ name: path.basename(data), bytes: fs.readFileSync(data) }],
+    { dataFile: path.basename(data), bootstrap: { mode: "own", replicates: Number(replicates), seed: "2024" } });
+  if (!result.ok) {
+    console.error(JSON.stringify(result));
+    process.exit(1);
+  }
+  const t2 = performance.now();
+  for (const f of files) fs.writeFileSync(path.join(out, f.name), f.bytes);
+  const t3 = performance.now();
+  console.log(JSON.stringify({ load: (t1 - t0) / 1000, run: (t2 - t1) / 1000, write: (t3 - t2) / 1000 }));
+  process.exit(0);
+}
+
+const runs = Number(arg("--runs", "5"));
+const replicates = arg("--replicates", "100000");
+const cli = path.resolve(process.env.KOLMAR_CLI ?? path.join(sourceDir, "build/kolmar-cli"));
+const makeInputs = path.resolve(process.env.KOLMAR_MAKE_INPUTS ?? path.join(sourceDir, "build/bench/make_inputs"));
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "kolmar-bench-"));
+process.on("exit", () => fs.rmSync(work, { recursive: true, force: true }));
+
+const made = spawnSync(makeInputs, [path.join(work, "in")], { stdio: "inherit" });
+if (made.status !== 0) throw new Error(`${makeInputs} failed`);
+const cohort = path.join(work, "in/long290.txt");
+
+// Runs COMMAND in a fresh folder holding the cohort under /usr/bin/time;
+// returns {wall (s), cpu (user + system, s), peak (MiB), dir, stdout}.
+function measured(command, args, env = process.env) {
+  const dir = fs.mkdtempSync(path.join(work, "run-"));
+  fs.copyFileSync(cohort, path.join(dir, "long290.txt"));
+  const times = path.join(work, "time.txt");
+  const r = spawnSync("/usr/bin/time", ["-f", "%e %U %S %M", "-o", times, command, ...args.map((a) => a.replace("@", dir))],
+    { cwd: dir, env, encoding: "utf8" });
+  if (r.status !== 0) throw new Error(`${command} failed: ${r.stderr}`);
+  const [wall, user, system, kib] = fs.readFileSync(times, "utf8").trim().split(/\s+/).map(Number);
+  return { wall, cpu: user + system, peak: kib / 1024, dir, stdout: r.stdout };
+}
+
+const native = () => measured(cli, ["run", "long290.txt", "--bootstrap", "own", "--replicates", replicates,
+  "--sample-size", "290", "--seed", "2024", "--threads", "1"]);
+const wasm = () => measured(process.execPath, [fileURLToPath(import.meta.url), "--child",
+  "@/long290.txt", replicates, "@"]);
+
+const outputs = (dir) => fs.readdirSync(dir).filter((n) => n !== "long290.txt").sort();
+const clock = /(\r\n {4}Analyzed on : )[^\r\n]*/g;
+const text = (dir, name) => fs.readFileSync(path.join(dir, name), "latin1").replace(clock, "$1");
+
+const n = [], w = [];
+let compared = "";
+for (let k = 0; k < runs; ++k) {
+  n.push(native());
+  w.push(wasm());
+  if (k === 0) {
+    const portable = measured(cli, ["run", "long290.txt", "--bootstrap", "own", "--replicates", replicates,
+      "--sample-size", "290", "--seed", "2024", "--threads", "1"],
+      { ...process.env, GLIBC_TUNABLES: "glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4" });
+    const a = outputs(w[0].dir), b = outputs(portable.dir);
+    const differ = b.filter((name) => !a.includes(name) || text(w[0].dir, name) !== text(portable.dir, name));
+    compared = `${b.length} files of kolmar-cli, ${a.length} of the WebAssembly core; ` +
+      (differ.length ? `differing: ${differ.join(", ")}` : "all equal");
+  }
+  for (const r of [n.at(-1), w.at(-1)]) fs.rmSync(r.dir, { recursive: true, force: true });
+  const phases = JSON.parse(w.at(-1).stdout);
+  console.log(`run ${k + 1}: native ${n.at(-1).wall.toFixed(2)} s (CPU ${n.at(-1).cpu.toFixed(2)} s) ` +
+    `${n.at(-1).peak.toFixed(0)} MiB; WebAssembly ${w.at(-1).wall.toFixed(2)} s (CPU ${w.at(-1).cpu.toFixed(2)} s) ` +
+    `${w.at(-1).peak.toFixed(0)} MiB: load ${phases.load.toFixed(2)} s, run ${phases.run.toFixed(2)} s, ` +
+    `files to disk ${phases.write.toFixed(2)} s`);
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const nw = median(n.map((r) => r.wall)), ww = median(w.map((r) => r.wall));
+const ratios = median(n.map((r, k) => w[k].wall / r.wall));
+const nc = median(n.map((r) => r.cpu)), wc = median(w.map((r) => r.cpu));
+console.log(`own samples, B = ${replicates}, n = 290, seed 2024, all files; medians of ${runs} runs in turns:`);
+console.log(`  native kolmar-cli, 1 thread: wall ${nw.toFixed(2)} s, CPU ${nc.toFixed(2)} s, ` +
+  `peak ${median(n.map((r) => r.peak)).toFixed(0)} MiB`);
+console.log(`  Node WebAssembly:            wall ${ww.toFixed(2)} s, CPU ${wc.toFixed(2)} s, ` +
+  `peak ${median(w.map((r) => r.peak)).toFixed(0)} MiB`);
+console.log(`  WebAssembly / native: wall ${(ww / nw).toFixed(2)}x (median of the paired ratios ` +
+  `${ratios.toFixed(2)}x), CPU ${(wc / nc).toFixed(2)}x`);
+console.log(`  files: ${compared}`);
