@@ -51,6 +51,25 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
         mult.assign(static_cast<std::size_t>(pool.PoolSize) + 1, 0);
         discount.assign(kAgeRows + 1, 0.0);
         discountSum.assign(kAgeRows + 2, 0.0);
+        quadFirst.push_back(0);
+        tailFirst.push_back(0);
+        for (int a = 0; a <= pool.PoolSize; ++a) {
+            if (a >= 1)
+                for (const ConsumptionRun& run : pool.runs[static_cast<std::size_t>(a)]) {
+                    const double* v = &pool.runValues[static_cast<std::size_t>(run.offset)];
+                    int x = 0;
+                    for (; x + 3 < run.len; x += 4) {
+                        quadValues.insert(quadValues.end(), v + x, v + x + 4);
+                        quadAge.push_back(run.start + x);
+                    }
+                    for (; x < run.len; ++x) {
+                        tailValues.push_back(v[x]);
+                        tailAge.push_back(run.start + x);
+                    }
+                }
+            quadFirst.push_back(static_cast<int>(quadAge.size()));
+            tailFirst.push_back(static_cast<int>(tailAge.size()));
+        }
     }
 }
 
@@ -90,6 +109,53 @@ bool occupied(const ReplicateWork& w, int x, int col)
             if (iv.col == col && x >= iv.start && x < iv.start + iv.len)
                 return true;
     return false;
+}
+
+using DoubleQuad = double __attribute__((vector_size(32)));
+
+// Σ_x q^-x v(x) of individuals a and b over their own consumption values,
+// computed side by side. Within each run the ages go to four lanes by their
+// place in the run (x mod 4) and the ages left over at the run's end to a
+// fifth sum; the lanes are added as (0 + 2) + (1 + 3), then the fifth sum.
+// Each individual's terms thus meet in the same order whatever it is paired
+// with.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ownConsumptionPair(const ReplicateWork& w, int a, int b, const double* discount, double& ownA, double& ownB)
+{
+    const double* values = w.quadValues.data();
+    const int* age = w.quadAge.data();
+    int ka = w.quadFirst[static_cast<std::size_t>(a)];
+    int kb = w.quadFirst[static_cast<std::size_t>(b)];
+    const int endA = w.quadFirst[static_cast<std::size_t>(a) + 1];
+    const int endB = w.quadFirst[static_cast<std::size_t>(b) + 1];
+    DoubleQuad accA = {0, 0, 0, 0}, accB = {0, 0, 0, 0};
+    auto add = [&](DoubleQuad& acc, int k) {
+        DoubleQuad v, d;
+        std::memcpy(&v, values + 4 * static_cast<std::size_t>(k), sizeof v);
+        std::memcpy(&d, discount + age[k], sizeof d);
+        acc += v * d;
+    };
+    for (; ka < endA && kb < endB; ++ka, ++kb) {
+        add(accA, ka);
+        add(accB, kb);
+    }
+    for (; ka < endA; ++ka)
+        add(accA, ka);
+    for (; kb < endB; ++kb)
+        add(accB, kb);
+    auto finish = [&](DoubleQuad& acc, int who) {
+        double rest = 0;
+        const auto t0 = static_cast<std::size_t>(w.tailFirst[static_cast<std::size_t>(who)]);
+        const auto t1 = static_cast<std::size_t>(w.tailFirst[static_cast<std::size_t>(who) + 1]);
+        for (std::size_t t = t0; t < t1; ++t)
+            rest += w.tailValues[t] * discount[w.tailAge[t]];
+        const double own0 = acc[0] + acc[2], own1 = acc[1] + acc[3];
+        return own0 + own1 + rest;
+    };
+    ownA = finish(accA, a);
+    ownB = finish(accB, b);
 }
 
 } // namespace
@@ -264,34 +330,23 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
     }
 
     // Σ_x q^-x n(x): each individual over its own life; Σ_x q^-x T(x): its
-    // consumption values within their own cells, then the stray values
-    // counted in the cells of the others.
+    // consumption values within their own cells (two individuals at a time),
+    // then the stray values counted in the cells of the others.
     double lives = 0, consumption = 0;
-    for (int a : w.distinct) {
+    const std::size_t count = w.distinct.size();
+    for (std::size_t k = 0; k < count; k += 2) {
+        const int a = w.distinct[k];
+        const int b2 = k + 1 < count ? w.distinct[k + 1] : 0; // individual 0 has no values
+        double ownA, ownB;
+        ownConsumptionPair(w, a, b2, discount, ownA, ownB);
         const auto i = static_cast<std::size_t>(a);
-        const double k = w.mult[i];
-        lives += k * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
-        DoublePair even = {0, 0}, odd = {0, 0};
-        double rest = 0;
-        for (const ConsumptionRun& run : w.pool.runs[i]) {
-            const double* v = &w.pool.runValues[static_cast<std::size_t>(run.offset)];
-            const double* d = discount + run.start;
-            const int len = run.len;
-            int x = 0;
-            for (; x + 3 < len; x += 4) {
-                DoublePair v0, v1, d0, d1;
-                std::memcpy(&v0, v + x, sizeof v0);
-                std::memcpy(&v1, v + x + 2, sizeof v1);
-                std::memcpy(&d0, d + x, sizeof d0);
-                std::memcpy(&d1, d + x + 2, sizeof d1);
-                even += v0 * d0;
-                odd += v1 * d1;
-            }
-            for (; x < len; ++x)
-                rest += v[x] * d[x];
+        lives += w.mult[i] * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
+        consumption += w.mult[i] * ownA;
+        if (b2 != 0) {
+            const auto j = static_cast<std::size_t>(b2);
+            lives += w.mult[j] * running[static_cast<std::size_t>(w.pool.lifeSpan[j])];
+            consumption += w.mult[j] * ownB;
         }
-        const DoublePair own = even + odd;
-        consumption += k * (own[0] + own[1] + rest);
     }
     for (const StrayValue* sv : w.sampledStrays)
         if (sv->x <= M && occupied(w, sv->x, sv->col))
