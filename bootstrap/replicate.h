@@ -128,6 +128,8 @@ public:
     // blocks are quadFirst[a]..quadFirst[a+1]-1, its leftovers likewise.
     std::vector<double> quadValues, tailValues;
     std::vector<int> quadAge, quadFirst, tailAge, tailFirst;
+    std::vector<int> byLength; // the pool's individuals, most blocks first
+    std::vector<double> own;   // [a]: Σ_x q^-x v(x) of individual a in this replicate
 
     double sum(int slot) const { return totals[static_cast<std::size_t>(slot)]; }
 };
