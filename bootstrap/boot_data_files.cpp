@@ -64,8 +64,13 @@ void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::strin
         Printer p;
         beginColumnFile(p, head, B);
         p.record({whole.label, whole.count, valueField(whole.value)});
-        for (int b = 1; b <= B; ++b)
-            p.record({valueField(value(b))});
+        for (int b = 1; b <= B; ++b) {
+            const double v = value(b);
+            if (exists(v))
+                p.numbers({v});
+            else
+                p.record({Field::missing()});
+        }
         writeOutputFile(path, p.bytes());
     });
 }
@@ -129,8 +134,13 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
         beginColumnFile(p, head, B);
         p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
         p.record({"Serial no.", serialHeading});
-        for (int b = 1; b <= B; ++b)
-            p.record({b, valueField(value(b))});
+        for (int b = 1; b <= B; ++b) {
+            const double v = value(b);
+            if (exists(v))
+                p.numbers({static_cast<double>(b), v});
+            else
+                p.record({b, Field::missing()});
+        }
         writeOutputFile(path, p.bytes());
     });
 }

@@ -52,6 +52,32 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
         mult.assign(static_cast<std::size_t>(pool.PoolSize) + 1, 0);
         discount.assign(kAgeRows + 1, 0.0);
         discountSum.assign(kAgeRows + 2, 0.0);
+        quadFirst.push_back(0);
+        tailFirst.push_back(0);
+        for (int a = 0; a <= pool.PoolSize; ++a) {
+            if (a >= 1)
+                for (const ConsumptionRun& run : pool.runs[static_cast<std::size_t>(a)]) {
+                    const double* v = &pool.runValues[static_cast<std::size_t>(run.offset)];
+                    int x = 0;
+                    for (; x + 3 < run.len; x += 4) {
+                        quadValues.insert(quadValues.end(), v + x, v + x + 4);
+                        quadAge.push_back(run.start + x);
+                    }
+                    for (; x < run.len; ++x) {
+                        tailValues.push_back(v[x]);
+                        tailAge.push_back(run.start + x);
+                    }
+                }
+            quadFirst.push_back(static_cast<int>(quadAge.size()));
+            tailFirst.push_back(static_cast<int>(tailAge.size()));
+        }
+        own.assign(static_cast<std::size_t>(pool.PoolSize) + 1, 0.0);
+        for (int a = 1; a <= pool.PoolSize; ++a)
+            byLength.push_back(a);
+        std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) {
+            return quadFirst[static_cast<std::size_t>(a) + 1] - quadFirst[static_cast<std::size_t>(a)] >
+                   quadFirst[static_cast<std::size_t>(b) + 1] - quadFirst[static_cast<std::size_t>(b)];
+        });
     }
 }
 
@@ -91,6 +117,58 @@ bool occupied(const ReplicateWork& w, int x, int col)
             if (iv.col == col && x >= iv.start && x < iv.start + iv.len)
                 return true;
     return false;
+}
+
+using DoubleQuad = double __attribute__((vector_size(32)));
+
+// Σ_x q^-x v(x) of four individuals (0: none) over their own consumption
+// values, computed side by side. Within each run the ages go to four lanes
+// by their place in the run (x mod 4) and the ages left over at the run's
+// end to a fifth sum; the lanes are added as (0 + 2) + (1 + 3), then the
+// fifth sum. Each individual's terms thus meet in the same order whatever
+// it is grouped with.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ownConsumptionGroup(const ReplicateWork& w, const int* who, const double* discount, double* own)
+{
+    const double* values = w.quadValues.data();
+    const int* age = w.quadAge.data();
+    int first[4], blocks[4];
+    for (int g = 0; g < 4; ++g) {
+        const auto i = static_cast<std::size_t>(who[g]);
+        first[g] = w.quadFirst[i];
+        blocks[g] = w.quadFirst[i + 1] - first[g];
+    }
+    const int common = std::min(std::min(blocks[0], blocks[1]), std::min(blocks[2], blocks[3]));
+    auto add = [&](DoubleQuad& acc, int k) {
+        DoubleQuad v, d;
+        std::memcpy(&v, values + 4 * static_cast<std::size_t>(k), sizeof v);
+        std::memcpy(&d, discount + age[k], sizeof d);
+        acc += v * d;
+    };
+    DoubleQuad acc0 = {0, 0, 0, 0}, acc1 = acc0, acc2 = acc0, acc3 = acc0;
+    for (int s = 0; s < common; ++s) {
+        add(acc0, first[0] + s);
+        add(acc1, first[1] + s);
+        add(acc2, first[2] + s);
+        add(acc3, first[3] + s);
+    }
+    auto finish = [&](DoubleQuad& acc, int g) {
+        for (int k = first[g] + common; k < first[g] + blocks[g]; ++k)
+            add(acc, k);
+        double rest = 0;
+        const auto i = static_cast<std::size_t>(who[g]);
+        const auto t0 = static_cast<std::size_t>(w.tailFirst[i]), t1 = static_cast<std::size_t>(w.tailFirst[i + 1]);
+        for (std::size_t t = t0; t < t1; ++t)
+            rest += w.tailValues[t] * discount[w.tailAge[t]];
+        const double own0 = acc[0] + acc[2], own1 = acc[1] + acc[3];
+        own[g] = own0 + own1 + rest;
+    };
+    finish(acc0, 0);
+    finish(acc1, 1);
+    finish(acc2, 2);
+    finish(acc3, 3);
 }
 
 } // namespace
@@ -250,10 +328,12 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
     double* running = w.discountSum.data();
     discount[0] = 1;
     running[0] = 0;
-    for (int x = 1; x <= M; ++x)
-        discount[x] = discount[x - 1] * perStep;
-    for (int x = 0; x <= M; ++x)
+    for (int x = 0; x < M; ++x) { // the two chains side by side
+        discount[x + 1] = discount[x] * perStep;
         running[x + 1] = running[x] + discount[x];
+    }
+    if (M >= 0)
+        running[M + 1] = running[M] + discount[M];
 
     for (int a : w.distinct)
         w.mult[static_cast<std::size_t>(a)] = 0;
@@ -264,6 +344,27 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
             w.distinct.push_back(a);
     }
 
+    // Σ_x q^-x v(x) of each individual of the sample, four of alike length
+    // at a time.
+    int group[4], filled = 0;
+    double groupOwn[4];
+    auto flush = [&] {
+        for (int g = filled; g < 4; ++g)
+            group[g] = 0;
+        ownConsumptionGroup(w, group, discount, groupOwn);
+        for (int g = 0; g < filled; ++g)
+            w.own[static_cast<std::size_t>(group[g])] = groupOwn[g];
+        filled = 0;
+    };
+    for (int a : w.byLength)
+        if (w.mult[static_cast<std::size_t>(a)] != 0) {
+            group[filled++] = a;
+            if (filled == 4)
+                flush();
+        }
+    if (filled > 0)
+        flush();
+
     // Σ_x q^-x n(x): each individual over its own life; Σ_x q^-x T(x): its
     // consumption values within their own cells, then the stray values
     // counted in the cells of the others.
@@ -272,27 +373,7 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
         const auto i = static_cast<std::size_t>(a);
         const double k = w.mult[i];
         lives += k * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
-        DoublePair even = {0, 0}, odd = {0, 0};
-        double rest = 0;
-        for (const ConsumptionRun& run : w.pool.runs[i]) {
-            const double* v = &w.pool.runValues[static_cast<std::size_t>(run.offset)];
-            const double* d = discount + run.start;
-            const int len = run.len;
-            int x = 0;
-            for (; x + 3 < len; x += 4) {
-                DoublePair v0, v1, d0, d1;
-                std::memcpy(&v0, v + x, sizeof v0);
-                std::memcpy(&v1, v + x + 2, sizeof v1);
-                std::memcpy(&d0, d + x, sizeof d0);
-                std::memcpy(&d1, d + x + 2, sizeof d1);
-                even += v0 * d0;
-                odd += v1 * d1;
-            }
-            for (; x < len; ++x)
-                rest += v[x] * d[x];
-        }
-        const DoublePair own = even + odd;
-        consumption += k * (own[0] + own[1] + rest);
+        consumption += k * w.own[i];
     }
     for (const StrayValue* sv : w.sampledStrays)
         if (sv->x <= M && occupied(w, sv->x, sv->col))

@@ -122,6 +122,14 @@ public:
     // q^-x and its running sums Σ_{y<x} q^-y for x = 0..MaxAge+1.
     std::vector<int> mult, distinct;
     std::vector<double> discount, discountSum;
+    // Each pool individual's consumption values as the projection reads
+    // them: the runs cut into blocks of four ages (values, first age of each
+    // block) and the ages left over at the end of each run; individual a's
+    // blocks are quadFirst[a]..quadFirst[a+1]-1, its leftovers likewise.
+    std::vector<double> quadValues, tailValues;
+    std::vector<int> quadAge, quadFirst, tailAge, tailFirst;
+    std::vector<int> byLength; // the pool's individuals, most blocks first
+    std::vector<double> own;   // [a]: Σ_x q^-x v(x) of individual a in this replicate
 
     double sum(int slot) const { return totals[static_cast<std::size_t>(slot)]; }
 };

@@ -182,6 +182,13 @@ bool portableNumberChars() { return true; }
 
 std::string generalChars(double v, int precision) { return portable::generalChars(v, precision); }
 
+int generalChars(char* out, double v, int precision)
+{
+    const std::string text = portable::generalChars(v, precision);
+    text.copy(out, text.size());
+    return static_cast<int>(text.size());
+}
+
 bool readDecimalChars(std::string_view text, double& v) { return portable::readDecimalChars(text, v); }
 
 #else
@@ -190,9 +197,14 @@ bool portableNumberChars() { return false; }
 
 std::string generalChars(double v, int precision)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
-    return std::string(buf, res.ptr);
+    char buf[kGeneralCharsRoom];
+    return std::string(buf, static_cast<std::size_t>(generalChars(buf, v, precision)));
+}
+
+int generalChars(char* out, double v, int precision)
+{
+    const auto res = std::to_chars(out, out + kGeneralCharsRoom, v, std::chars_format::general, precision);
+    return static_cast<int>(res.ptr - out);
 }
 
 bool readDecimalChars(std::string_view text, double& v)

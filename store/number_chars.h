@@ -19,6 +19,11 @@ namespace kolmar {
 // writes, for finite v (precision 1 to 17).
 std::string generalChars(double v, int precision);
 
+// The same text written to out (room for kGeneralCharsRoom characters);
+// returns its length.
+inline constexpr int kGeneralCharsRoom = 64;
+int generalChars(char* out, double v, int precision);
+
 // The value std::from_chars reads from the whole of text: a decimal number
 // (an optional minus, digits with an optional point, an optional exponent;
 // or inf, infinity, nan, nan(chars) in any case).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/print_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -13,28 +14,53 @@ namespace kolmar {
 
 namespace {
 
+// The 15-digit general text of v in out (kGeneralCharsRoom), with E for e;
+// returns its length.
+int fifteenDigits(char* out, double v)
+{
+    if (v == 0 || std::isnan(v)) {
+        out[0] = '0';
+        return 1;
+    }
+    if (std::isinf(v)) {
+        const char* text = v > 0 ? "1E+308" : "-1E+308";
+        const int n = v > 0 ? 6 : 7;
+        std::copy(text, text + n, out);
+        return n;
+    }
+    const int n = generalChars(out, v, 15);
+    for (int k = 0; k < n; ++k)
+        if (out[k] == 'e')
+            out[k] = 'E';
+    return n;
+}
+
 std::string fifteenDigits(double v)
 {
-    if (v == 0 || std::isnan(v))
-        return "0";
-    if (std::isinf(v))
-        return v > 0 ? "1E+308" : "-1E+308";
-    std::string s = generalChars(v, 15);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
+    char buf[kGeneralCharsRoom];
+    return std::string(buf, static_cast<std::size_t>(fifteenDigits(buf, v)));
 }
 
 } // namespace
 
+void appendGeneralNumber(std::string& out, double v)
+{
+    char buf[kGeneralCharsRoom];
+    const int n = fifteenDigits(buf, v);
+    if (n >= 2 && buf[0] == '0' && buf[1] == '.') {
+        out.append(buf + 1, static_cast<std::size_t>(n - 1));
+    } else if (n >= 3 && buf[0] == '-' && buf[1] == '0' && buf[2] == '.') {
+        out += '-';
+        out.append(buf + 2, static_cast<std::size_t>(n - 2));
+    } else {
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
 std::string generalNumber(double v)
 {
-    std::string s = fifteenDigits(v);
-    if (s.size() >= 2 && s[0] == '0' && s[1] == '.')
-        s.erase(0, 1);
-    else if (s.size() >= 3 && s[0] == '-' && s[1] == '0' && s[2] == '.')
-        s.erase(1, 1);
+    std::string s;
+    appendGeneralNumber(s, v);
     return s;
 }
 
@@ -129,6 +155,18 @@ Printer& Printer::record(std::initializer_list<Field> fields)
             buffer_ += ',';
         first = false;
         f.appendTo(buffer_);
+    }
+    return endl();
+}
+
+Printer& Printer::numbers(std::initializer_list<double> values)
+{
+    bool first = true;
+    for (const double v : values) {
+        if (!first)
+            buffer_ += ',';
+        first = false;
+        appendGeneralNumber(buffer_, v);
     }
     return endl();
 }

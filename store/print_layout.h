@@ -18,6 +18,9 @@ namespace kolmar {
 // point for magnitudes below 1 (.5, -.25); negative zero is 0.
 std::string generalNumber(double v);
 
+// The same appended to out, with no text of its own.
+void appendGeneralNumber(std::string& out, double v);
+
 // The same with the zero before the decimal point, for windows and the
 // command line (0.5).
 std::string displayNumber(double v);
@@ -70,6 +73,7 @@ public:
     Printer& line(std::string_view s) { return text(s).endl(); }
     Printer& pageBreak();                   // the line holding the backspace character
     Printer& record(std::initializer_list<Field> fields); // a comma record and its line end
+    Printer& numbers(std::initializer_list<double> values); // the same of numbers only
 
     int column() const { return column_; }
     const std::string& bytes() const { return buffer_; }
