@@ -127,6 +127,8 @@ void BM_BootstrapFromWindow(benchmark::State& state)
         w.setBootstrapThreads(2);
         w.setBootstrapSeed(1);
         answerOwnSamples(d);
+        // The click comes to a window that has painted its Basic Run.
+        QApplication::processEvents();
         QEventLoop loop;
         QObject::connect(&w, &MainWindow::bootstrapEnded, &loop, &QEventLoop::quit);
         state.ResumeTiming();
