@@ -14,6 +14,7 @@
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "reports/result_tables.h"
+#include "support/hand_stores.h"
 #include "support/test_support.h"
 
 namespace kolmar {
@@ -35,22 +36,6 @@ std::string fourStageFile(int n, const std::string& records)
 {
     return "Result tables\nKolmar tests\n2026-01-01\n" + std::to_string(n) +
            "\n3,4\nF,Egg,Larva,Pupa,Female\nM,Egg,Larva,Pupa,Male\nN,Egg,Larva,Pupa,Adult\nLarva,Pupa\n" + records;
-}
-
-// A store laid out by hand: m = 4, ages 0..3.
-CohortStore handStore()
-{
-    CohortStore s;
-    s.StageCount = 4;
-    s.MaxAge = 3;
-    const char* names[] = {"", "Egg", "Larv", "Pupa", "Fema", "Male"};
-    for (int j = 1; j <= 5; ++j) {
-        s.StageName(1, static_cast<std::size_t>(j)) = names[j];
-        s.StageAgeRange(static_cast<std::size_t>(j), 1) = 0;
-        s.StageAgeRange(static_cast<std::size_t>(j), 2) = 3;
-    }
-    s.StageName(2, 4) = "Male";
-    return s;
 }
 
 TEST(ResultTables, RoundingHalvesToEvenWithoutTrailingZeros)
@@ -119,7 +104,7 @@ TEST(ResultTables, StageAgesAndDevelopmentColumns)
 // value for a stage without individuals; page 10 shows the totals unrounded.
 TEST(ResultTables, StatisticPages)
 {
-    CohortStore s = handStore();
+    CohortStore s = test::fourStageHandStore();
     s.ConsStat[1] = {4, 0, 0, 0.125, 0, 0.375, 0, 0, 0, 4, 0, 2};
     s.ConsStat[2] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     s.DurStat[4] = {1, 0, 0, 12.345678, 0, 0, 0, 0, 0, 1, 0, 1};
@@ -163,17 +148,7 @@ TEST(ResultTables, StatisticPages)
 
 TEST(ResultTables, StageMeans)
 {
-    auto stages = [](int m) {
-        CohortStore s;
-        s.StageCount = m;
-        s.ProjectText = "Predatory mite on spider mites";
-        s.ReportPath = "/data/mite_00_Basic_Output.txt";
-        for (int j = 1; j <= m; ++j) {
-            s.StageName(1, static_cast<std::size_t>(j)) = "St" + std::to_string(j);
-            s.DurStat[static_cast<std::size_t>(j)] = {4, 0, 0, j + 0.125, 0, 0.75, 0, 0, 0, 4, 0, 0}; // SE 0.375
-        }
-        return s;
-    };
+    const auto stages = test::stageMeansStore;
     CohortStore four = stages(4);
     four.DurStat[3] = StageStat{}; // nobody completed stage 3
     const TextTable t = stageMeanTable(four);

@@ -17,6 +17,7 @@
 #include <sstream>
 
 #include "ui/support/analysed_cohort.h"
+#include "support/hand_stores.h"
 #include "support/test_support.h"
 #include "reports/result_tables.h"
 #include "ui/results/result_window.h"
@@ -54,22 +55,6 @@ std::vector<std::string> fileLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// A store laid out by hand: m = 4, ages 0..3.
-CohortStore handStore()
-{
-    CohortStore s;
-    s.StageCount = 4;
-    s.MaxAge = 3;
-    const char* names[] = {"", "Egg", "Larv", "Pupa", "Fema", "Male"};
-    for (int j = 1; j <= 5; ++j) {
-        s.StageName(1, static_cast<std::size_t>(j)) = names[j];
-        s.StageAgeRange(static_cast<std::size_t>(j), 1) = 0;
-        s.StageAgeRange(static_cast<std::size_t>(j), 2) = 3;
-    }
-    s.StageName(2, 4) = "Male";
-    return s;
 }
 
 // A grid cell agrees with a file value when it is that value rounded to d
@@ -170,7 +155,7 @@ private slots:
 
     void backKeepsTheGridsCloseRefillsThem()
     {
-        CohortStore s = handStore();
+        CohortStore s = test::fourStageHandStore();
         s.TotalConsStat.Mean = 10;
         WindowHub hub(s);
         QWidget main;
@@ -203,7 +188,7 @@ private slots:
 
     void copyAndSave()
     {
-        CohortStore s = handStore();
+        CohortStore s = test::fourStageHandStore();
         s.StageName(1, 2) = "L1,L2"; // a name holding a comma
         for (int x = 0; x <= 3; ++x)
             s.Lx[static_cast<std::size_t>(x)] = 1.0 - 0.25 * x;
@@ -244,7 +229,7 @@ private slots:
 
     void printsIntoAPdfFile()
     {
-        CohortStore s = handStore();
+        CohortStore s = test::fourStageHandStore();
         WindowHub hub(s);
         auto* w = hub.open(WindowId::Results, nullptr);
         test::TempDir dir;

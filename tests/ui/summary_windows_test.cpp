@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "support/hand_stores.h"
 #include "support/test_support.h"
 #include "ui/results/boot_result_window.h"
 #include "ui/results/output_file_list.h"
@@ -32,22 +33,6 @@ QString cell(QTableWidget* g, int r, int c)
     return item ? item->text() : QStringLiteral("<none>");
 }
 
-CohortStore stagesStore(int m)
-{
-    CohortStore s;
-    s.StageCount = m;
-    s.ProjectText = "Predatory mite on spider mites";
-    s.ReportPath = "/data/mite_00_Basic_Output.txt";
-    for (int j = 1; j <= m; ++j) {
-        s.StageName(1, static_cast<std::size_t>(j)) = "St" + std::to_string(j);
-        StageStat& d = s.DurStat[static_cast<std::size_t>(j)];
-        d.N = 4;
-        d.Mean = j + 0.125;
-        d.SD = 0.75; // SE 0.375
-    }
-    return s;
-}
-
 QPushButton* button(QWidget* w, const QString& text)
 {
     for (QPushButton* b : w->findChildren<QPushButton*>())
@@ -63,7 +48,7 @@ class SummaryWindowsTest : public QObject {
 private slots:
     void stageMeansOfFourStages()
     {
-        CohortStore s = stagesStore(4);
+        CohortStore s = test::stageMeansStore(4);
         s.DurStat[2].Mean = 12.345678;
         s.DurStat[3] = StageStat{}; // nobody completed stage 3
         WindowHub hub(s);
@@ -237,7 +222,7 @@ private slots:
 
     void printsIntoAPdfFile()
     {
-        CohortStore s = stagesStore(4);
+        CohortStore s = test::stageMeansStore(4);
         WindowHub hub(s);
         test::TempDir dir;
         for (WindowId id : {WindowId::StageMeans, WindowId::OutputFiles, WindowId::BootResults}) {
