@@ -8,12 +8,19 @@
 #   comparison    kolmar-cli compare prey1..3.txt (B = 100000), 1 and 2 threads
 #   floor         kolmar-floor write: the files of the own-samples and the
 #                 same-samples run formatted and written again, one thread
-# and checks that the floor's files are byte for byte those of the run.
+# and checks that the floor's files are byte for byte those of the run; then
+# the ratios the figures are judged by.
 # Usage: bench/floor/whole_process.sh BUILD_DIR [RUNS]   (a Release build with
 # kolmar-cli, make_inputs and kolmar-floor; needs /usr/bin/time)
+# KOLMAR_BENCH_CPUS=2,3 runs every timed command on those CPUs only (taskset),
+# so a machine with more cores measures as a two-core one.
 set -eu
 build=$(cd "${1:?usage: whole_process.sh BUILD_DIR [RUNS]}" && pwd)
 runs=${2:-5}
+pin=
+if [ -n "${KOLMAR_BENCH_CPUS:-}" ]; then
+    pin="taskset -c $KOLMAR_BENCH_CPUS"
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cli=$build/kolmar-cli
@@ -33,7 +40,7 @@ measure() {
         rm -rf "$run"
         mkdir "$run"
         cp "$in/long290.txt" "$run/"
-        /usr/bin/time -f "%e %U %S %M" -o "$work/one" sh -c "$*" >/dev/null
+        /usr/bin/time -f "%e %U %S %M" -o "$work/one" $pin sh -c "$*" >/dev/null
         cat "$work/one" >>"$work/times"
         i=$((i + 1))
     done
@@ -43,8 +50,9 @@ measure() {
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
-        END { printf "%-28s wall %6.2f s   cpu %6.2f s   peak %5.0f MB\n", label, median(wall, NR), median(cpu, NR), median(rss, NR) / 1024 }
-    ' "$work/times"
+        END { printf "%-28s wall %6.2f s   cpu %6.2f s   peak %5.0f MB\n", label, median(wall, NR), median(cpu, NR), median(rss, NR) / 1024
+              printf "%s\n", median(wall, NR) > wallfile }
+    ' wallfile="$work/wall-$(echo "$label" | tr -c 'a-z0-9\n' '_')" "$work/times"
 }
 
 own="$cli run \$run/long290.txt --bootstrap own --seed 2024"
@@ -77,3 +85,17 @@ measure "same + psi, 1 thread" "$same --threads 1"
 measure "same + psi, 2 threads" "$same --threads 2"
 measure "compare 3, 1 thread" "$cli compare $in/prey1.txt $in/prey2.txt $in/prey3.txt --seed 2024 --out \$run/cmp --threads 1"
 measure "compare 3, 2 threads" "$cli compare $in/prey1.txt $in/prey2.txt $in/prey3.txt --seed 2024 --out \$run/cmp --threads 2"
+
+# wall LABEL: the median wall time measured under that label.
+wall() { cat "$work/wall-$(echo "$1" | tr -c 'a-z0-9\n' '_')"; }
+awk -v floor="$(wall "floor, own samples")" -v one="$(wall "own samples, 1 thread")" \
+    -v two="$(wall "own samples, 2 threads")" -v sfloor="$(wall "floor, same samples + psi")" \
+    -v sone="$(wall "same + psi, 1 thread")" -v stwo="$(wall "same + psi, 2 threads")" \
+    -v c1="$(wall "compare 3, 1 thread")" -v c2="$(wall "compare 3, 2 threads")" 'BEGIN {
+    printf "own samples, 2 threads / floor          %5.2f\n", two / floor
+    printf "own samples, 1 thread / 2 threads       %5.2f\n", one / two
+    printf "same + psi, 2 threads / floor           %5.2f\n", stwo / sfloor
+    printf "same + psi, 1 thread / 2 threads        %5.2f\n", sone / stwo
+    printf "compare 3 / own samples, 1 thread       %5.2f\n", c1 / one
+    printf "compare 3 / own samples, 2 threads      %5.2f\n", c2 / two
+}'
