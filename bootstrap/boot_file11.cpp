@@ -2,6 +2,7 @@
 #include "bootstrap/boot_file11.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "bootstrap/file11_items.h"
 #include "bootstrap/parallel_tasks.h"
 #include "input/item_reader.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
 #include "store/native_files.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define KOLMAR_FILE11_SSE2 1
+#endif
 
 namespace kolmar {
 
@@ -31,10 +38,7 @@ constexpr const char* kChooseAgain = "\nPlease open file no. 11 of the life tabl
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool lineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// The next item of text from pos, with the item rules of the data file: an
-// item ends at a comma or a line end, blanks around it are dropped, a text
-// may be quoted, empty items at the end of a line open no item. Items never
-// cross a line end, so a text cut at line ends can be read piece by piece.
+// The next item of text from pos (file11_items.h).
 std::optional<std::string_view> nextItem(std::string_view text, std::size_t& pos)
 {
     const std::size_t size = text.size();
@@ -81,6 +85,105 @@ std::optional<std::string_view> nextItem(std::string_view text, std::size_t& pos
         ++pos;
     return item;
 }
+
+// The line ends and double quotes of 64 bytes from p (bit k stands for
+// byte k), and the number of commas.
+struct Bytes64 {
+    std::uint64_t end = 0, quote = 0;
+    unsigned commas = 0;
+};
+
+Bytes64 bytes64(const char* p)
+{
+    Bytes64 m;
+#ifdef KOLMAR_FILE11_SSE2
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), quote = _mm_set1_epi8('"'),
+                  comma = _mm_set1_epi8(',');
+    __m128i commas = _mm_setzero_si128(); // each byte counts its lane's commas (0..4)
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+        const auto end = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+        const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
+        m.end |= static_cast<std::uint64_t>(end) << (16 * k);
+        m.quote |= static_cast<std::uint64_t>(quotes) << (16 * k);
+        commas = _mm_sub_epi8(commas, _mm_cmpeq_epi8(v, comma));
+    }
+    const __m128i sums = _mm_sad_epu8(commas, _mm_setzero_si128());
+    m.commas = static_cast<unsigned>(_mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+#else
+    for (int k = 0; k < 64; ++k) {
+        const char c = p[k];
+        m.end |= static_cast<std::uint64_t>(lineEnd(c)) << k;
+        m.quote |= static_cast<std::uint64_t>(c == '"') << k;
+        m.commas += c == ',';
+    }
+#endif
+    return m;
+}
+
+} // namespace
+
+std::optional<std::string_view> nextFile11Item(std::string_view text, std::size_t& pos) { return nextItem(text, pos); }
+
+// The commas of the whole text are counted 64 bytes at a time; at each line
+// end, a line without a quote takes off its trailing commas (those after its
+// last byte that is no comma or blank) and adds one when it has such a byte;
+// a line with a quote gives its own items instead of its commas.
+std::size_t countFile11Items(std::string_view text)
+{
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    std::size_t count = 0, lineStart = 0;
+    bool quoted = false; // the line from lineStart holds a double quote
+    auto endLine = [&](std::size_t end) {
+        if (quoted) {
+            const std::string_view line = text.substr(lineStart, end - lineStart);
+            std::size_t at = 0;
+            while (nextItem(line, at))
+                ++count;
+            count -= static_cast<std::size_t>(std::count(line.begin(), line.end(), ','));
+        } else {
+            std::size_t k = end;
+            while (k > lineStart && (data[k - 1] == ',' || blank(data[k - 1]))) {
+                --k;
+                count -= data[k] == ',';
+            }
+            count += k > lineStart;
+        }
+        lineStart = end + 1;
+        quoted = false;
+    };
+    std::size_t base = 0;
+    for (; size - base >= 64; base += 64) {
+        const Bytes64 m = bytes64(data + base);
+        count += m.commas;
+        std::uint64_t ends = m.end, from = ~std::uint64_t{0}; // from: the bytes of the line from lineStart
+        while (ends != 0) {
+            const int bit = std::countr_zero(ends);
+            const std::uint64_t below = (std::uint64_t{1} << bit) - 1;
+            quoted = quoted || (m.quote & from & below) != 0;
+            endLine(base + static_cast<std::size_t>(bit));
+            from = ~((std::uint64_t{2} << bit) - 1);
+            ends &= ends - 1;
+        }
+        quoted = quoted || (m.quote & from) != 0;
+    }
+    for (; base < size; ++base) {
+        const char c = data[base];
+        if (lineEnd(c))
+            endLine(base);
+        else {
+            count += c == ',';
+            quoted = quoted || c == '"';
+        }
+    }
+    if (lineStart < size)
+        endLine(size);
+    return count;
+}
+
+namespace {
 
 // Where an item that nextItem gave out of text begins (at its opening quote).
 std::size_t itemStart(std::string_view text, std::string_view item)
@@ -496,9 +599,7 @@ BootFile11 readFile11(Source& source, int cohortSize, int threads)
     runTasks(threads, static_cast<std::size_t>(pieces) - 1, [&](std::size_t i) {
         std::size_t count = 0;
         source.lines(cut[i], cut[i + 1], [&](std::string_view text) {
-            std::size_t at = 0;
-            while (nextItem(text, at))
-                ++count;
+            count += countFile11Items(text);
             return true;
         });
         first[i + 1] = count;
