@@ -45,6 +45,19 @@ std::size_t itemsOneByOne(std::string_view text)
     return count;
 }
 
+// The text with item no. `item` (from 0, in the reader's order) written as spelled.
+std::string respelled(const std::string& text, std::size_t item, const std::string& spelled)
+{
+    std::size_t pos = 0;
+    std::optional<std::string_view> it;
+    for (std::size_t k = 0; k <= item; ++k)
+        it = nextFile11Item(text, pos);
+    return std::string(text).replace(static_cast<std::size_t>(it->data() - text.data()), it->size(), spelled);
+}
+
+// The item number of serial number k of sample b (7 items before the samples).
+std::size_t serialItem(int n, int b, int k) { return 7 + static_cast<std::size_t>(b - 1) * (n + 5) + k; }
+
 // How a reading ends: "read" or the error's kind, text and place.
 std::string outcome(const std::string& text, int cohortSize, int threads)
 {
@@ -198,6 +211,81 @@ TEST(File11, MalformedFilesAreRejectedWithAClearMessageAndNothingIsWritten)
         EXPECT_EQ(d.shownTitles.back(), kBootFileErrorTitle);
         EXPECT_EQ(c.outputs(), before);
         EXPECT_FALSE(c.s.BootDone);
+    }
+}
+
+// A serial number is whatever the item rules and its leading number make of
+// it, in every place of a sample and a line; one that is no individual of
+// the cohort is named with its sample, position and place in the file.
+TEST(File11, SerialNumbersAsTheItemRulesRead)
+{
+    const File11Spec spec = smallFile(25);
+    const std::string text = file11Text(spec);
+    const BootFile11 plain = readBootFile11Text(text, 25);
+    // Sample b, position k: first and last of the file, of a sample, of a line.
+    const std::pair<int, int> places[] = {{1, 1}, {2, 1}, {2, 13}, {2, 20}, {2, 21}, {3, 25}, {4, 25}};
+    const struct {
+        const char* spelled;
+        int value;
+    } fine[] = {{"7", 7},    {" 7", 7},    {"7 ", 7},      {"\t7 \t", 7}, {"007", 7},     {"0000007", 7},
+                {"7.0", 7},  {"7x", 7},    {"+7", 7},      {"70e-1", 7},   {"\"7\"", 7},   {"7 8", 7},
+                {"25", 25},  {"1", 1},     {"00025", 25}};
+    for (const auto& [b, k] : places)
+        for (const auto& s : fine) {
+            SCOPED_TRACE(std::to_string(b) + "/" + std::to_string(k) + " '" + s.spelled + "'");
+            const BootFile11 f = readBootFile11Text(respelled(text, serialItem(25, b, k), s.spelled), 25);
+            auto expected = plain.FileSample;
+            expected[static_cast<std::size_t>(b - 1) * 25 + static_cast<std::size_t>(k - 1)] = static_cast<std::uint16_t>(s.value);
+            EXPECT_EQ(f.FileSample, expected);
+            EXPECT_EQ(f.BootR0, plain.BootR0);
+            EXPECT_EQ(f.LambdaOriginal, plain.LambdaOriginal);
+        }
+
+    const struct {
+        std::string_view spelled;
+        const char* says; // then " at position k" or " should be a number"
+    } faults[] = {{"0", "names individual no. 0"},           {"26", "names individual no. 26"},
+                  {"99999", "names individual no. 99999"},   {"100000", "names individual no. 100000"},
+                  {"65543", "names individual no. 65543"},   {"000026", "names individual no. 26"},
+                  {"-7", "names individual no. -7"},         {"7.5", "names individual no. 7.5"},
+                  {"", "\"\" stands where individual"},      {"x7", "\"x7\" stands where individual"},
+                  {" , ", "\"\" stands where individual"}};
+    for (const auto& [b, k] : places)
+        for (const auto& s : faults) {
+            const bool lineEnds = k % 20 == 0 || k == 25;
+            if (lineEnds && s.spelled.find_first_not_of(" ,") == std::string_view::npos)
+                continue; // empty items at the end of a line open none
+            SCOPED_TRACE(std::to_string(b) + "/" + std::to_string(k) + " '" + std::string(s.spelled) + "'");
+            try {
+                readBootFile11Text(respelled(text, serialItem(25, b, k), std::string(s.spelled)), 25, 1, "f.txt");
+                ADD_FAILURE() << "accepted";
+            } catch (const BootFileError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(s.says), std::string::npos) << what;
+                EXPECT_NE(what.find("ootstrap no. " + std::to_string(b)), std::string::npos) << what;
+                EXPECT_NE(what.find(what.find("names") != std::string::npos ? " at position " + std::to_string(k) + ";"
+                                                                           : "individual " + std::to_string(k) + " of"),
+                          std::string::npos)
+                    << what;
+                // Four header lines, then five lines a sample: its label, 20 and 5 numbers, R0, lambda.
+                const int line = 5 + 5 * (b - 1) + 1 + (k - 1) / 20, item = (k - 1) % 20 + 1;
+                EXPECT_EQ(e.where().substr(0, e.where().find(": '")),
+                          "f.txt: line " + std::to_string(line) + ", item " + std::to_string(item))
+                    << e.where();
+            }
+        }
+
+    // The file ending in the last serial number, with a line end or without.
+    const std::string cut = text.substr(0, text.rfind("\r\n\"R0\","));
+    for (const std::string& t : {cut, cut + "\r\n", cut + " ,"}) {
+        try {
+            readBootFile11Text(t, 25);
+            ADD_FAILURE() << "accepted";
+        } catch (const BootFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("ends where the label of R0 of bootstrap no. 4 should follow"),
+                      std::string::npos)
+                << e.what();
+        }
     }
 }
 
