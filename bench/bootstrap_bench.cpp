@@ -21,7 +21,9 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/file11_items.h"
 #include "bootstrap/sampling.h"
+#include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
 #include "predation/finite_predation_rate.h"
@@ -186,13 +188,23 @@ void replicatesOnly(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * B);
 }
 
-// File no. 11 of B = 100000 samples of n = 290 (150 MB) read and checked.
+// File no. 11 of B = 100000 samples of n = 290 (115 MB) read and checked.
 void BM_ReadFile11(benchmark::State& state)
 {
     const Prepared& p = prepared(true);
     const int threads = static_cast<int>(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(readBootFile11(p.file11, p.s.CohortSize, threads).B);
+}
+
+// The first pass of the reader on more than one thread alone: the items of
+// the whole file no. 11 (in memory) counted.
+void BM_CountFile11Items(benchmark::State& state)
+{
+    const std::string text = readWholeFile(prepared(true).file11);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countFile11Items(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void BM_ReplicatesOwn(benchmark::State& state) { replicatesOnly(state, false); }
@@ -205,6 +217,7 @@ void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
 } // namespace
 
 BENCHMARK(BM_ReadFile11)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_CountFile11Items)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_ReplicatesOwn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ReplicatesSamePsi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);

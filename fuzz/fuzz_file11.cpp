@@ -2,14 +2,16 @@
 // Arbitrary bytes as bootstrap file no. 11: the reader ends normally or with
 // its own errors, never with anything else; every error names its place in
 // the file; a file it takes holds B samples of n serial numbers of the
-// cohort, each with λ above 0 and R0 not 0. The first byte chooses the
-// cohort size; the rest is the file.
+// cohort, each with λ above 0 and R0 not 0; the items counted at once are
+// those taken one by one. The first byte chooses the cohort size; the rest
+// is the file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "bootstrap/boot_file11.h"
+#include "bootstrap/file11_items.h"
 #include "store/errors.h"
 
 namespace {
@@ -30,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int cohortSize = 1 + data[0] % 16;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    std::size_t pos = 0, items = 0;
+    while (nextFile11Item(text, pos))
+        ++items;
+    require(countFile11Items(text) == items);
     try {
         const BootFile11 f = readBootFile11Text(text, cohortSize, 1, "f.txt");
         require(f.B >= 2 && f.B <= kMaxBootCount && f.n == cohortSize);

@@ -4,7 +4,10 @@
 // R0 = 0 ends the program with the life table's message.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "bootstrap/boot_file11.h"
+#include "bootstrap/file11_items.h"
 #include "boot_fixture.h"
 #include "store/errors.h"
 
@@ -32,6 +35,110 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     if (at == std::string::npos)
         throw std::runtime_error("no " + from);
     return text.replace(at, from.size(), to);
+}
+
+std::size_t itemsOneByOne(std::string_view text)
+{
+    std::size_t pos = 0, count = 0;
+    while (nextFile11Item(text, pos))
+        ++count;
+    return count;
+}
+
+// The text with item no. `item` (from 0, in the reader's order) written as spelled.
+std::string respelled(const std::string& text, std::size_t item, const std::string& spelled)
+{
+    std::size_t pos = 0;
+    std::optional<std::string_view> it;
+    for (std::size_t k = 0; k <= item; ++k)
+        it = nextFile11Item(text, pos);
+    return std::string(text).replace(static_cast<std::size_t>(it->data() - text.data()), it->size(), spelled);
+}
+
+// The item number of serial number k of sample b (7 items before the samples).
+std::size_t serialItem(int n, int b, int k) { return 7 + static_cast<std::size_t>(b - 1) * (n + 5) + k; }
+
+// How a reading ends: "read" or the error's kind, text and place.
+std::string outcome(const std::string& text, int cohortSize, int threads)
+{
+    try {
+        readBootFile11Text(text, cohortSize, threads, "f.txt");
+        return "read";
+    } catch (const BootFileError& e) {
+        return std::string("error: ") + e.what() + " at " + e.where();
+    } catch (const ProgramEnds& e) {
+        return "ends: " + e.title() + ": " + e.text() + " at " + e.where();
+    }
+}
+
+// The items of a text counted at once are those taken one by one, whatever
+// the line ends, quotes, blanks and empty items, and wherever the 64-byte
+// steps of the count fall.
+TEST(File11Items, CountedAtOnceAsTakenOneByOne)
+{
+    const struct {
+        const char* line;
+        std::size_t items;
+    } lines[] = {
+        {"", 0},
+        {" \t ", 0},
+        {",", 0},
+        {",,", 0},
+        {", ,\t,", 0},
+        {" , ,5", 3},
+        {"5,,", 1},
+        {"5 , , ", 1},
+        {"1,,2", 3},
+        {"1, 2 ,3 ", 3},
+        {"\t7\t,\t8", 2},
+        {"a b,c", 2},
+        {"\"a,b\",c", 2},
+        {"\"a,b\" ,", 1},
+        {"\"open,1", 1},
+        {"x,\"open, ,", 2},
+        {"\"\"", 1},
+        {"\"\",,", 1},
+        {" \" , \" ,", 1},
+        {"\"a\"b,c\"d", 2},
+        {"\xEF\xBB\xBF\"B\",4", 2},
+        {"\xEF\xBB\xBF", 1},
+        {"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,", 30},
+    };
+    const char* ends[] = {"\r\n", "\n", "\r", "\n\r", "\r\r\n", ""};
+    for (const auto& l : lines)
+        for (const char* e : ends) {
+            const std::string text = std::string(l.line) + e;
+            EXPECT_EQ(itemsOneByOne(text), l.items) << '"' << text << '"';
+            EXPECT_EQ(countFile11Items(text), l.items) << '"' << text << '"';
+        }
+
+    // Every two lines together, and all of them after 0..80 bytes of items,
+    // so that each line end, quote and comma meets every place of a step.
+    for (const auto& a : lines)
+        for (const auto& b : lines)
+            for (const char* e : ends) {
+                const std::string text = std::string(a.line) + e + b.line + e;
+                EXPECT_EQ(countFile11Items(text), itemsOneByOne(text)) << '"' << text << '"';
+            }
+    for (std::size_t lead = 0; lead <= 80; ++lead) {
+        std::string text(lead, '1');
+        for (std::size_t k = 1; k < lead; k += 3)
+            text[k] = ',';
+        std::size_t e = lead;
+        for (const auto& l : lines)
+            text.append(l.line).append(ends[e++ % std::size(ends)]);
+        EXPECT_EQ(countFile11Items(text), itemsOneByOne(text)) << lead;
+    }
+
+    // Texts drawn at random from the bytes that matter.
+    std::mt19937 draw(11);
+    const char bytes[] = "1a ,\t\r\n\",,,1111";
+    for (int k = 0; k < 3000; ++k) {
+        std::string text(draw() % 300, ' ');
+        for (char& c : text)
+            c = bytes[draw() % (sizeof bytes - 1)];
+        ASSERT_EQ(countFile11Items(text), itemsOneByOne(text)) << '"' << text << '"';
+    }
 }
 
 TEST(File11, ReadsSamplesR0LambdaAndTheClosingStatistics)
@@ -107,6 +214,81 @@ TEST(File11, MalformedFilesAreRejectedWithAClearMessageAndNothingIsWritten)
     }
 }
 
+// A serial number is whatever the item rules and its leading number make of
+// it, in every place of a sample and a line; one that is no individual of
+// the cohort is named with its sample, position and place in the file.
+TEST(File11, SerialNumbersAsTheItemRulesRead)
+{
+    const File11Spec spec = smallFile(25);
+    const std::string text = file11Text(spec);
+    const BootFile11 plain = readBootFile11Text(text, 25);
+    // Sample b, position k: first and last of the file, of a sample, of a line.
+    const std::pair<int, int> places[] = {{1, 1}, {2, 1}, {2, 13}, {2, 20}, {2, 21}, {3, 25}, {4, 25}};
+    const struct {
+        const char* spelled;
+        int value;
+    } fine[] = {{"7", 7},    {" 7", 7},    {"7 ", 7},      {"\t7 \t", 7}, {"007", 7},     {"0000007", 7},
+                {"7.0", 7},  {"7x", 7},    {"+7", 7},      {"70e-1", 7},   {"\"7\"", 7},   {"7 8", 7},
+                {"25", 25},  {"1", 1},     {"00025", 25}};
+    for (const auto& [b, k] : places)
+        for (const auto& s : fine) {
+            SCOPED_TRACE(std::to_string(b) + "/" + std::to_string(k) + " '" + s.spelled + "'");
+            const BootFile11 f = readBootFile11Text(respelled(text, serialItem(25, b, k), s.spelled), 25);
+            auto expected = plain.FileSample;
+            expected[static_cast<std::size_t>(b - 1) * 25 + static_cast<std::size_t>(k - 1)] = static_cast<std::uint16_t>(s.value);
+            EXPECT_EQ(f.FileSample, expected);
+            EXPECT_EQ(f.BootR0, plain.BootR0);
+            EXPECT_EQ(f.LambdaOriginal, plain.LambdaOriginal);
+        }
+
+    const struct {
+        std::string_view spelled;
+        const char* says; // then " at position k" or " should be a number"
+    } faults[] = {{"0", "names individual no. 0"},           {"26", "names individual no. 26"},
+                  {"99999", "names individual no. 99999"},   {"100000", "names individual no. 100000"},
+                  {"65543", "names individual no. 65543"},   {"000026", "names individual no. 26"},
+                  {"-7", "names individual no. -7"},         {"7.5", "names individual no. 7.5"},
+                  {"", "\"\" stands where individual"},      {"x7", "\"x7\" stands where individual"},
+                  {" , ", "\"\" stands where individual"}};
+    for (const auto& [b, k] : places)
+        for (const auto& s : faults) {
+            const bool lineEnds = k % 20 == 0 || k == 25;
+            if (lineEnds && s.spelled.find_first_not_of(" ,") == std::string_view::npos)
+                continue; // empty items at the end of a line open none
+            SCOPED_TRACE(std::to_string(b) + "/" + std::to_string(k) + " '" + std::string(s.spelled) + "'");
+            try {
+                readBootFile11Text(respelled(text, serialItem(25, b, k), std::string(s.spelled)), 25, 1, "f.txt");
+                ADD_FAILURE() << "accepted";
+            } catch (const BootFileError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(s.says), std::string::npos) << what;
+                EXPECT_NE(what.find("ootstrap no. " + std::to_string(b)), std::string::npos) << what;
+                EXPECT_NE(what.find(what.find("names") != std::string::npos ? " at position " + std::to_string(k) + ";"
+                                                                           : "individual " + std::to_string(k) + " of"),
+                          std::string::npos)
+                    << what;
+                // Four header lines, then five lines a sample: its label, 20 and 5 numbers, R0, lambda.
+                const int line = 5 + 5 * (b - 1) + 1 + (k - 1) / 20, item = (k - 1) % 20 + 1;
+                EXPECT_EQ(e.where().substr(0, e.where().find(": '")),
+                          "f.txt: line " + std::to_string(line) + ", item " + std::to_string(item))
+                    << e.where();
+            }
+        }
+
+    // The file ending in the last serial number, with a line end or without.
+    const std::string cut = text.substr(0, text.rfind("\r\n\"R0\","));
+    for (const std::string& t : {cut, cut + "\r\n", cut + " ,"}) {
+        try {
+            readBootFile11Text(t, 25);
+            ADD_FAILURE() << "accepted";
+        } catch (const BootFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("ends where the label of R0 of bootstrap no. 4 should follow"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 // A file of some MB is read in pieces on several threads: the same values,
 // and the first problem in the order of the file is the one reported.
 TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
@@ -160,6 +342,63 @@ TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
         ADD_FAILURE() << "accepted";
     } catch (const BootFileError& e) {
         EXPECT_NE(std::string(e.what()).find("ends where the label of lambda of bootstrap no. 30000"), std::string::npos);
+    }
+}
+
+// A fault or an item more or less in the last or first line of a piece (or
+// in the lines around) gives the same as on one thread: the values, or the
+// same message at the same place.
+TEST(File11, TheEdgesOfThePiecesReadAsOnOneThread)
+{
+    File11Spec spec;
+    spec.n = 25;
+    for (int b = 0; b < 30000; ++b) {
+        std::vector<int> sample;
+        for (int k = 0; k < 25; ++k)
+            sample.push_back((k * 11 + b * 3) % 25 + 1);
+        spec.samples.push_back(sample);
+        spec.R0.push_back(20 + b % 7);
+        spec.lambda.push_back(1.1 + 0.001 * (b % 13));
+    }
+    const std::string text = file11Text(spec);
+    // The reader cuts the samples into 4 pieces at the line ends after
+    // every quarter of the bytes that follow the sample size.
+    const std::size_t from = text.find("\r\n", text.find("\"Sample size\",")), rest = text.size() - from;
+    const BootFile11 one = readBootFile11Text(text, 25, 1);
+    for (int t = 1; t < 4; ++t) {
+        const std::size_t edge = text.find_first_of("\r\n", from + rest / 4 * static_cast<std::size_t>(t)) + 1;
+        // The lines around the edge: from two before it to two after it.
+        std::vector<std::size_t> starts{text.rfind('\n', text.rfind('\n', edge - 2) - 1) + 1};
+        for (int k = 0; k < 4; ++k)
+            starts.push_back(text.find('\n', starts.back()) + 1);
+        for (const std::size_t start : starts) {
+            const std::size_t end = text.find('\r', start);
+            const std::string line = text.substr(start, end - start);
+            const std::size_t last = line.find_last_of(',') == std::string::npos ? 0 : line.find_last_of(',') + 1;
+            const std::string variants[] = {
+                text.substr(0, start) + "0" + text.substr(line.find(',') == 0 ? start : start + line.find_first_of(",")),
+                text.substr(0, start + last) + "0" + text.substr(end),
+                text.substr(0, end) + ",5" + text.substr(end),
+                text.substr(0, start) + ",," + text.substr(start),
+                text.substr(0, start) + "\"a, b\"," + text.substr(start),
+            };
+            for (const std::string& v : variants) {
+                SCOPED_TRACE("edge " + std::to_string(t) + " line '" + line + "' variant " +
+                             std::to_string(&v - variants));
+                const std::string single = outcome(v, 25, 1);
+                EXPECT_EQ(outcome(v, 25, 2), single);
+                EXPECT_EQ(outcome(v, 25, 3), single);
+            }
+        }
+        // A label that holds a comma (quoted) at the first line of the piece.
+        std::string quoted = text;
+        const std::size_t label = quoted.find("\"Bootstrap no.", edge);
+        quoted.replace(label, 14, "\"Bootstrap, no.");
+        for (int threads : {2, 3}) {
+            const BootFile11 f = readBootFile11Text(quoted, 25, threads);
+            EXPECT_EQ(f.FileSample, one.FileSample);
+            EXPECT_EQ(f.BootLambda, one.BootLambda);
+        }
     }
 }
 
