@@ -408,8 +408,10 @@ void MainWindow::bootstrapStarted(const BootstrapStart& start)
         state_.bootstrapOwnSamples();
     }
     applyState();
-    status_->showStarted(start.B);
+    // The message first: the bar and Cancel then lay out the message's page,
+    // not the curve chart that it hides.
     graph_->showPage(GraphPage::BootstrapMessage);
+    status_->showStarted(start.B);
 }
 
 void MainWindow::bootstrapProgress(const BootstrapProgress& p)
