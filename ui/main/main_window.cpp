@@ -423,10 +423,12 @@ void MainWindow::bootstrapProgress(const BootstrapProgress& p)
 void MainWindow::bootstrapFilesWritten()
 {
     status_->showFilesWritten();
+    // The page first: the chart is then built at the size it is shown at,
+    // and laid out once.
+    graph_->showPage(GraphPage::FrequencyChart);
     charts::drawFrequencyChart(frequencyModel_, store_);
     frequencyModel_.visible = true;
     frequencyChart()->render(frequencyModel_);
-    graph_->showPage(GraphPage::FrequencyChart);
     state_.bootstrapFilesWritten();
     applyState();
 }
