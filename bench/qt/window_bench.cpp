@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "bootstrap/boot_driver.h"
 #include "input/open_data_file.h"
@@ -53,18 +54,42 @@ void answerOwnSamples(ScriptedDialogs& d)
     d.answerInput("Sample size =?", "290");
 }
 
+// Each iteration's store, dialogs and window are made before the timed part
+// and destroyed after it: closing the window is not part of the work timed,
+// and the direct calls have no window to close.
+struct Session {
+    CohortStore store;
+    ScriptedDialogs dialogs;
+};
+
+struct WindowSession {
+    CohortStore store;
+    ScriptedDialogs dialogs;
+    WindowHub hub{store};
+    MainWindow window{store, dialogs, hub};
+};
+
+// Ends the timed part of an iteration with the destruction of its objects.
+template <class T>
+void destroyUntimed(benchmark::State& state, std::unique_ptr<T>& objects)
+{
+    state.PauseTiming();
+    objects.reset();
+    state.ResumeTiming();
+}
+
 void BM_BasicRunAlone(benchmark::State& state)
 {
     const std::string path = cohortFile();
     for (auto _ : state) {
         state.PauseTiming();
-        CohortStore s;
-        ScriptedDialogs d;
-        answerStepOne(d, path);
-        openDataFile(s, d);
+        auto s = std::make_unique<Session>();
+        answerStepOne(s->dialogs, path);
+        openDataFile(s->store, s->dialogs);
         state.ResumeTiming();
-        BasicRun(s);
-        benchmark::DoNotOptimize(headlineValues(s));
+        BasicRun(s->store);
+        benchmark::DoNotOptimize(headlineValues(s->store));
+        destroyUntimed(state, s);
     }
 }
 
@@ -73,14 +98,12 @@ void BM_BasicRunFromWindow(benchmark::State& state)
     const std::string path = cohortFile();
     for (auto _ : state) {
         state.PauseTiming();
-        CohortStore s;
-        ScriptedDialogs d;
-        WindowHub hub(s);
-        MainWindow w(s, d, hub);
+        auto s = std::make_unique<WindowSession>();
+        MainWindow& w = s->window;
         w.resize(1200, 800);
         w.show();
         QApplication::processEvents();
-        answerStepOne(d, path);
+        answerStepOne(s->dialogs, path);
         w.openDataFile();
         state.ResumeTiming();
         w.basicRun();
@@ -88,6 +111,7 @@ void BM_BasicRunFromWindow(benchmark::State& state)
         state.PauseTiming();
         w.quizWindow()->hide();
         state.ResumeTiming();
+        destroyUntimed(state, s);
     }
 }
 
@@ -96,17 +120,17 @@ void BM_BootstrapAlone(benchmark::State& state)
     const std::string path = cohortFile();
     for (auto _ : state) {
         state.PauseTiming();
-        CohortStore s;
-        ScriptedDialogs d;
-        answerStepOne(d, path);
-        openDataFile(s, d);
-        BasicRun(s);
-        answerOwnSamples(d);
+        auto s = std::make_unique<Session>();
+        answerStepOne(s->dialogs, path);
+        openDataFile(s->store, s->dialogs);
+        BasicRun(s->store);
+        answerOwnSamples(s->dialogs);
         BootstrapControl control;
         control.threads = 2;
         control.seed = 1;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(cmdBootstrapClick(s, d, control).outcome);
+        benchmark::DoNotOptimize(cmdBootstrapClick(s->store, s->dialogs, control).outcome);
+        destroyUntimed(state, s);
     }
 }
 
@@ -115,18 +139,16 @@ void BM_BootstrapFromWindow(benchmark::State& state)
     const std::string path = cohortFile();
     for (auto _ : state) {
         state.PauseTiming();
-        CohortStore s;
-        ScriptedDialogs d;
-        WindowHub hub(s);
-        MainWindow w(s, d, hub);
+        auto s = std::make_unique<WindowSession>();
+        MainWindow& w = s->window;
         w.show();
-        answerStepOne(d, path);
+        answerStepOne(s->dialogs, path);
         w.openDataFile();
         w.basicRun();
         w.quizWindow()->hide();
         w.setBootstrapThreads(2);
         w.setBootstrapSeed(1);
-        answerOwnSamples(d);
+        answerOwnSamples(s->dialogs);
         // The click comes to a window that has painted its Basic Run.
         QApplication::processEvents();
         QEventLoop loop;
@@ -134,6 +156,7 @@ void BM_BootstrapFromWindow(benchmark::State& state)
         state.ResumeTiming();
         w.startBootstrap();
         loop.exec();
+        destroyUntimed(state, s);
     }
 }
 

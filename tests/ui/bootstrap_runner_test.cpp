@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap runner on its own, with work that only talks to it: what the
-// worker sends before it ends arrives before the end, the end is handled
-// once, questions are asked on the window thread, and once the program ends
-// the worker's questions are answered without being shown.
+// worker sends before it ends arrives before the end, a burst of reports is
+// shown at its pace up to the last, the end is handled once, questions are
+// asked on the window thread, and once the program ends the worker's
+// questions are answered without being shown.
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -32,19 +34,45 @@ private slots:
         QVERIFY(runner.start([](Dialogs&, const BootstrapControl& control) {
             control.started(BootstrapStart{});
             BootstrapProgress p;
+            p.total = 10;
             p.done = 1;
             control.progress(p);
-            control.filesWritten();
             p.done = 2;
+            control.progress(p); // held back by the pace, shown before the files
+            control.filesWritten();
+            p.done = 3;
             control.progress(p); // just before the thread ends
         }));
         QVERIFY(!runner.start([](Dialogs&, const BootstrapControl&) {})); // one run at a time
         runner.wait();
-        QCOMPARE(seen, (QStringList{"started", "progress 1", "files", "progress 2", "ended"}));
+        QCOMPARE(seen, (QStringList{"started", "progress 1", "progress 2", "files", "progress 3", "ended"}));
         // The thread's own signal of the end changes nothing.
         QTest::qWait(30);
-        QCOMPARE(seen.size(), 5);
+        QCOMPARE(seen.size(), 6);
         QVERIFY(!runner.running());
+    }
+
+    void aBurstOfReportsIsShownAtItsPaceUpToTheLast()
+    {
+        ScriptedDialogs dialogs;
+        BootstrapRunner runner(dialogs);
+        QList<int> shown;
+        connect(&runner, &BootstrapRunner::progress, this, [&](const BootstrapProgress& p) { shown << p.done; });
+        constexpr int kReports = 1000;
+        QVERIFY(runner.start([](Dialogs&, const BootstrapControl& control) {
+            BootstrapProgress p;
+            p.total = kReports * 100;
+            for (int i = 1; i <= kReports; ++i) {
+                p.done = i * 100;
+                control.progress(p);
+            }
+        }));
+        runner.wait();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.front(), 100);
+        QCOMPARE(shown.back(), kReports * 100);
+        QVERIFY(shown.size() < kReports / 2);
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
     }
 
     void questionsAreAskedOnTheWindowThread()

@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include "ui/app/progress_pace.h"
+
 namespace kolmar::ui {
 
 // The worker's dialogs: each question is asked on the window thread.
@@ -98,13 +100,10 @@ bool BootstrapRunner::start(Work work, int threads, std::optional<std::uint64_t>
     control.threads = threads;
     control.seed = seed;
     control.cancel = &cancel_;
-    control.started = [this](const BootstrapStart& start) {
-        onWindowThread<bool>([this, start] { emit started(start); return true; }, false);
-    };
-    control.filesWritten = [this] {
-        onWindowThread<bool>([this] { emit filesWritten(); return true; }, false);
-    };
-    control.progress = [this, run](const BootstrapProgress& p) {
+    // The worker's reports are shown at the pace of ProgressPace; the one
+    // held back is shown before the worker's next moment and before its end.
+    auto pace = std::make_shared<ProgressPace>();
+    auto show = [this, run](const BootstrapProgress& p) {
         QMetaObject::invokeMethod(
             this,
             [this, run, p] {
@@ -113,8 +112,25 @@ bool BootstrapRunner::start(Work work, int threads, std::optional<std::uint64_t>
             },
             Qt::QueuedConnection);
     };
+    auto showHeld = [show, pace] {
+        if (const std::optional<BootstrapProgress> held = pace->takeHeld())
+            show(*held);
+    };
+    control.progress = [show, pace](const BootstrapProgress& p) {
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (pace->offer(p, now))
+            show(p);
+    };
+    control.started = [this, showHeld](const BootstrapStart& start) {
+        showHeld();
+        onWindowThread<bool>([this, start] { emit started(start); return true; }, false);
+    };
+    control.filesWritten = [this, showHeld] {
+        showHeld();
+        onWindowThread<bool>([this] { emit filesWritten(); return true; }, false);
+    };
 
-    thread_ = QThread::create([this, work = std::move(work), control] {
+    thread_ = QThread::create([this, work = std::move(work), control, showHeld] {
         WorkerDialogs dialogs(*this);
         try {
             work(dialogs, control);
@@ -123,6 +139,7 @@ bool BootstrapRunner::start(Work work, int threads, std::optional<std::uint64_t>
         } catch (...) {
             failure_ = "unknown error";
         }
+        showHeld();
     });
     thread_->setParent(this);
     connect(thread_, &QThread::finished, this, [this, run] { handleEnd(run); });

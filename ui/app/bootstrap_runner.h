@@ -3,10 +3,12 @@
 // seen from the window thread. The runner owns the worker thread and the
 // cancel flag; the worker's questions are asked on the window thread through
 // the window's dialogs, and its moments (started, progress, files written)
-// come back as signals on the window thread. `ended` is emitted exactly once
-// per run, whether the end is noticed by the thread's own signal or by
-// `wait`. When the program ends (`finish`), a running bootstrap is cancelled
-// and every question it would still ask is answered without being shown.
+// come back as signals on the window thread, the progress at the pace of
+// ProgressPace (the report held back comes before the next moment and the
+// end). `ended` is emitted exactly once per run, whether the end is noticed
+// by the thread's own signal or by `wait`. When the program ends (`finish`),
+// a running bootstrap is cancelled and every question it would still ask is
+// answered without being shown.
 #pragma once
 
 #include <QObject>

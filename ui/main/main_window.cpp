@@ -408,8 +408,10 @@ void MainWindow::bootstrapStarted(const BootstrapStart& start)
         state_.bootstrapOwnSamples();
     }
     applyState();
-    status_->showStarted(start.B);
+    // The message first: the bar and Cancel then lay out the message's page,
+    // not the curve chart that it hides.
     graph_->showPage(GraphPage::BootstrapMessage);
+    status_->showStarted(start.B);
 }
 
 void MainWindow::bootstrapProgress(const BootstrapProgress& p)
@@ -421,10 +423,12 @@ void MainWindow::bootstrapProgress(const BootstrapProgress& p)
 void MainWindow::bootstrapFilesWritten()
 {
     status_->showFilesWritten();
+    // The page first: the chart is then built at the size it is shown at,
+    // and laid out once.
+    graph_->showPage(GraphPage::FrequencyChart);
     charts::drawFrequencyChart(frequencyModel_, store_);
     frequencyModel_.visible = true;
     frequencyChart()->render(frequencyModel_);
-    graph_->showPage(GraphPage::FrequencyChart);
     state_.bootstrapFilesWritten();
     applyState();
 }
