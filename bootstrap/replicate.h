@@ -109,9 +109,22 @@ public:
     // their number; totals: the sums over every class.
     std::vector<double> classSums;
     std::vector<int> classCount;
+    // The sample's individuals class by class, in sample order within each:
+    // class c's are members[c·n .. c·n + classCount[c]).
+    std::vector<int> members;
+    bool poolStrays = false; // some individual of the pool has stray values
     std::vector<double> totals;
-    std::vector<std::array<char, kTypeCells>> classType; // [c][t]: the class's sex code is TypeCode(t)
     std::vector<char> classFemale, classMale;
+    // The stage means of Life01Boot: each the mean of one pool slot over the
+    // sampled individuals of a group of classes, written to one cell of the
+    // replicate's row; the group's classes, ascending, are
+    // groupClasses[first..last).
+    struct StageMean {
+        ReplicateColumns BootReplicates::*column;
+        int col, slot, first, last;
+    };
+    std::vector<StageMean> stageMeans;
+    std::vector<int> groupClasses;
     double LastAgeValue = 0;
     int MaxAge = 0;
     std::vector<const StrayValue*> sampledStrays;
