@@ -154,9 +154,13 @@ void floor(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
-// The replicates alone (no file), B = 20000 on one thread.
+// The replicates alone (no file), B = 20000 on 1 or 2 worker threads
+// (range 0); own samples with their sample record formatted and handed on
+// to a sink that drops it when range 1 is 1.
 void replicatesOnly(benchmark::State& state, bool same)
 {
+    const int threads = static_cast<int>(state.range(0));
+    const bool record = !same && state.range(1) != 0;
     const Prepared& p = prepared(same);
     BootPool pool;
     InputDataForBootstrap(p.s, pool);
@@ -180,8 +184,12 @@ void replicatesOnly(benchmark::State& state, bool same)
         BootReplicates r;
         r.resize(B, p.s.StageCount, p.s.TypeCount);
         EngineSettings settings;
-        settings.threads = 1;
+        settings.threads = threads;
+        std::size_t recorded = 0;
+        if (record)
+            settings.sampleRecord = [&recorded](std::string_view block) { recorded += block.size(); };
         benchmark::DoNotOptimize(runReplicates(ctx, source, r, settings).completed);
+        benchmark::DoNotOptimize(recorded);
     }
     state.SetItemsProcessed(state.iterations() * B);
 }
@@ -205,8 +213,20 @@ void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
 } // namespace
 
 BENCHMARK(BM_ReadFile11)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_ReplicatesOwn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ReplicatesSamePsi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReplicatesOwn)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"threads", "record"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(BM_ReplicatesSamePsi)
+    ->ArgsProduct({{1, 2}, {0}})
+    ->ArgNames({"threads", "record"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_FloorOwn)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_BootstrapSamePsi)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);

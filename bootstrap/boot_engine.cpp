@@ -57,13 +57,30 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                (settings.cancel != nullptr && settings.cancel->load(std::memory_order_relaxed));
     };
 
+    // The strings of the records handed on, kept for the next blocks: a block's
+    // record of some hundred kilobytes is formatted into memory already in
+    // use rather than into memory mapped afresh and given back to the system
+    // (which, with threads running on other cores, stalls them all).
+    std::vector<std::string> spare;
+    auto recordString = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (spare.empty())
+            return std::string();
+        std::string s = std::move(spare.back());
+        spare.pop_back();
+        return s;
+    };
+
     // Replicates of one block; false when the run was cancelled meanwhile.
     auto computeBlock = [&](ReplicateWork& w, int block) {
         const int first = block * kBlock + 1;
         const int last = std::min(B, first + kBlock - 1);
         std::string* record = withRecord ? &records[static_cast<std::size_t>(block)] : nullptr;
-        if (record)
+        if (record) {
+            *record = recordString();
+            record->clear();
             record->reserve(static_cast<std::size_t>(last - first + 1) * (26 + 5 * ctx.n + ctx.n / 10 + 2));
+        }
         for (int d = first; d <= last; ++d) {
             if (cancelled())
                 return false;
@@ -93,7 +110,8 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
         while (handedOn < blocks && ready[static_cast<std::size_t>(handedOn)].load(std::memory_order_acquire)) {
             std::string& record = records[static_cast<std::size_t>(handedOn++)];
             settings.sampleRecord(record);
-            std::string().swap(record);
+            std::lock_guard<std::mutex> lock(mutex);
+            spare.push_back(std::move(record));
         }
     };
     const Clock::time_point start = Clock::now();
