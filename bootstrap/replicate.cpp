@@ -11,20 +11,43 @@ namespace kolmar {
 
 void BootReplicates::resize(int b, int stages, int typeCount)
 {
+    allocate(b, stages, typeCount);
+    for (int part = 0; part < parts(); ++part)
+        setPart(part);
+}
+
+void BootReplicates::allocate(int b, int stages, int typeCount)
+{
     B = b;
     m = stages;
     types = typeCount;
     const int rows = B + 1;
-    BootDurMean.resize(rows, 1, m, kNoValue);
-    BootCumDurMean.resize(rows, 2, m, kNoValue);
+    BootDurMean.allocate(rows, 1, m);
+    BootCumDurMean.allocate(rows, 2, m);
     for (ReplicateColumns* g : {&BootConsMean, &BootEntConsMean, &BootStageDaily})
-        g->resize(rows, 1, m + 3, kNoValue);
-    BootZj.resize(rows, 1, m + 1, kNoValue);
-    BootTypeConsMean.resize(rows, 0, types * m - 1, kNoValue);
-    for (std::vector<double>* v : {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN, &BootPsi,
-                                   &BootOmega, &BootR0, &BootLambda, &BootQp})
-        v->assign(static_cast<std::size_t>(rows), kNoValue);
-    BootPreadultCount.assign(static_cast<std::size_t>(rows), 0);
+        g->allocate(rows, 1, m + 3);
+    BootZj.allocate(rows, 1, m + 1);
+    BootTypeConsMean.allocate(rows, 0, types * m - 1);
+}
+
+void BootReplicates::setPart(int part)
+{
+    const auto rows = static_cast<std::size_t>(B) + 1;
+    std::vector<double>* const vectors[] = {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN,
+                                            &BootPsi,       &BootOmega,  &BootR0,           &BootLambda, &BootQp};
+    static_assert(std::size(vectors) + 1 == kVectorParts);
+    if (part < kVectorParts - 1) {
+        vectors[part]->assign(rows, kNoValue);
+    } else if (part == kVectorParts - 1) {
+        BootPreadultCount.assign(rows, 0);
+    } else {
+        const int k = part - kVectorParts;
+        const auto from = static_cast<int>(rows * static_cast<std::size_t>(k) / kRowParts);
+        const auto to = static_cast<int>(rows * static_cast<std::size_t>(k + 1) / kRowParts);
+        for (ReplicateColumns* g : {&BootDurMean, &BootCumDurMean, &BootConsMean, &BootEntConsMean, &BootTypeConsMean,
+                                    &BootStageDaily, &BootZj})
+            g->fillRows(from, to, kNoValue);
+    }
 }
 
 ReplicateWork::ReplicateWork(const ReplicateContext& c)
