@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -474,20 +475,31 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
     const std::size_t T = o.dataFiles.size();
     CompareResult result;
     ScratchFolder scratch;
-    std::vector<std::unique_ptr<Treatment>> ts;
-    for (std::size_t i = 0; i < T; ++i) {
+    // The treatments' steps 1 and 2 on the worker threads, each in its own
+    // store; a failure is that of the first treatment that fails, in order.
+    std::vector<std::unique_ptr<Treatment>> ts(T);
+    std::vector<std::exception_ptr> failures(T);
+    runTasks(workerThreads(o.threads), T, [&](std::size_t i) {
         auto t = std::make_unique<Treatment>();
         t->path = o.dataFiles[i];
         t->name = treatmentName(t->path);
         try {
-            analyse(*t, o, i, scratch.path());
-        } catch (const TreatmentDataError&) {
-            throw;
-        } catch (const ProgramEnds& e) {
-            throw TreatmentDataError(e, t->path);
+            try {
+                analyse(*t, o, i, scratch.path());
+            } catch (const TreatmentDataError&) {
+                throw;
+            } catch (const ProgramEnds& e) {
+                throw TreatmentDataError(e, t->path);
+            }
+        } catch (...) {
+            failures[i] = std::current_exception();
+            return;
         }
-        ts.push_back(std::move(t));
-    }
+        ts[i] = std::move(t);
+    });
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     int B = o.replicates.value_or(kMaxBootCount);
     if (!o.file11.empty()) {
         for (std::size_t i = 0; i < T; ++i)
