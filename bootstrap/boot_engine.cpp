@@ -113,12 +113,12 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
     auto handOn = [&] {
         if (!withRecord)
             return;
+        auto isReady = [&](int block) { return ready[static_cast<std::size_t>(block)].load(std::memory_order_acquire); };
         for (;;) {
             std::unique_lock<std::mutex> turn(handing, std::try_to_lock);
             if (!turn.owns_lock())
                 return;
-            for (int next = handedOn.load(); next < blocks && ready[static_cast<std::size_t>(next)].load(std::memory_order_acquire);
-                 handedOn.store(++next)) {
+            for (int next = handedOn.load(); next < blocks && isReady(next); handedOn.store(++next)) {
                 std::string& record = records[static_cast<std::size_t>(next)];
                 settings.sampleRecord(record);
                 std::lock_guard<std::mutex> lock(mutex);
@@ -126,7 +126,7 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
             }
             turn.unlock();
             const int next = handedOn.load();
-            if (next >= blocks || !ready[static_cast<std::size_t>(next)].load(std::memory_order_acquire))
+            if (next >= blocks || !isReady(next))
                 return;
         }
     };

@@ -208,7 +208,9 @@ std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<d
         for (std::size_t r : ranks)
             found.push_back(values[r]);
     }
-    auto at = [&](std::size_t r) { return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), r) - ranks.begin())]; };
+    auto at = [&](std::size_t r) {
+        return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), r) - ranks.begin())];
+    };
     std::vector<double> out;
     for (double p : ps)
         out.push_back(quantileAt(count, p, at));
