@@ -6,7 +6,9 @@
 //                      with the stable projection and ψ of every sample
 // on 1 and 2 worker threads, and their floors: the same reports and data
 // files written from values computed beforehand (the sample record formatted
-// from stored samples), i.e. the formatting and writing alone.
+// from stored samples), i.e. the formatting and writing alone; and parts of
+// them: the replicates alone, the confidence intervals, two quantiles of
+// B values, the reading of file no. 11.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/confidence_intervals.h"
 #include "bootstrap/sampling.h"
 #include "input/open_data_file.h"
 #include "lifetable/basic_run.h"
@@ -194,6 +197,40 @@ void replicatesOnly(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * B);
 }
 
+// The confidence intervals of every parameter of an own-samples run
+// (B = 100000): the jackknife of the cohort, then each parameter's
+// percentile and BCa limits, one thread.
+void BM_ConfidenceIntervals(benchmark::State& state)
+{
+    const Prepared& p = prepared(false);
+    CohortStore s = p.s;
+    const BootstrapRun run = runStep4(s, p, false, 2);
+    BootPool pool;
+    InputDataForBootstrap(p.s, pool);
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.types = s.TypeCount;
+    ctx.typeCode = s.TypeCode;
+    ctx.n = kN;
+    ctx.timeUnit = s.TimeUnit;
+    ctx.maxAge = s.MaxAge;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(confidenceIntervals(s, run.replicates, ctx, {}).size());
+}
+
+// The 2.5% and 97.5% quantiles of B = 100000 values in replicate order.
+void BM_Quantiles(benchmark::State& state)
+{
+    const Prepared& p = prepared(false);
+    CohortStore s = p.s;
+    const BootstrapRun run = runStep4(s, p, false, 2);
+    const std::vector<double> c0(run.replicates.BootC0.begin() + 1, run.replicates.BootC0.end());
+    for (auto _ : state) {
+        std::vector<double> values = c0;
+        benchmark::DoNotOptimize(quantilesOf(values, {0.025, 0.975}).front());
+    }
+}
+
 // File no. 11 of B = 100000 samples of n = 290 (150 MB) read and checked.
 void BM_ReadFile11(benchmark::State& state)
 {
@@ -227,6 +264,8 @@ BENCHMARK(BM_ReplicatesSamePsi)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
     ->Iterations(3);
+BENCHMARK(BM_ConfidenceIntervals)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Quantiles)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_FloorOwn)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_BootstrapSamePsi)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
