@@ -6,7 +6,9 @@
 //                      with the stable projection and ψ of every sample
 // on 1 and 2 worker threads, and their floors: the same reports and data
 // files written from values computed beforehand (the sample record formatted
-// from stored samples), i.e. the formatting and writing alone.
+// from stored samples), i.e. the formatting and writing alone; and parts of
+// them: the replicates alone, the confidence intervals, two quantiles of
+// B values, the reading of file no. 11.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -21,6 +23,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/confidence_intervals.h"
 #include "bootstrap/file11_items.h"
 #include "bootstrap/sampling.h"
 #include "input/item_reader.h"
@@ -156,9 +159,13 @@ void floor(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
-// The replicates alone (no file), B = 20000 on one thread.
+// The replicates alone (no file), B = 20000 on 1 or 2 worker threads
+// (range 0); own samples with their sample record formatted and handed on
+// to a sink that drops it when range 1 is 1.
 void replicatesOnly(benchmark::State& state, bool same)
 {
+    const int threads = static_cast<int>(state.range(0));
+    const bool record = !same && state.range(1) != 0;
     const Prepared& p = prepared(same);
     BootPool pool;
     InputDataForBootstrap(p.s, pool);
@@ -182,10 +189,48 @@ void replicatesOnly(benchmark::State& state, bool same)
         BootReplicates r;
         r.resize(B, p.s.StageCount, p.s.TypeCount);
         EngineSettings settings;
-        settings.threads = 1;
+        settings.threads = threads;
+        std::size_t recorded = 0;
+        if (record)
+            settings.sampleRecord = [&recorded](std::string_view block) { recorded += block.size(); };
         benchmark::DoNotOptimize(runReplicates(ctx, source, r, settings).completed);
+        benchmark::DoNotOptimize(recorded);
     }
     state.SetItemsProcessed(state.iterations() * B);
+}
+
+// The confidence intervals of every parameter of an own-samples run
+// (B = 100000): the jackknife of the cohort, then each parameter's
+// percentile and BCa limits, one thread.
+void BM_ConfidenceIntervals(benchmark::State& state)
+{
+    const Prepared& p = prepared(false);
+    CohortStore s = p.s;
+    const BootstrapRun run = runStep4(s, p, false, 2);
+    BootPool pool;
+    InputDataForBootstrap(p.s, pool);
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.types = s.TypeCount;
+    ctx.typeCode = s.TypeCode;
+    ctx.n = kN;
+    ctx.timeUnit = s.TimeUnit;
+    ctx.maxAge = s.MaxAge;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(confidenceIntervals(s, run.replicates, ctx, {}).size());
+}
+
+// The 2.5% and 97.5% quantiles of B = 100000 values in replicate order.
+void BM_Quantiles(benchmark::State& state)
+{
+    const Prepared& p = prepared(false);
+    CohortStore s = p.s;
+    const BootstrapRun run = runStep4(s, p, false, 2);
+    const std::vector<double> c0(run.replicates.BootC0.begin() + 1, run.replicates.BootC0.end());
+    for (auto _ : state) {
+        std::vector<double> values = c0;
+        benchmark::DoNotOptimize(quantilesOf(values, {0.025, 0.975}).front());
+    }
 }
 
 // File no. 11 of B = 100000 samples of n = 290 (115 MB) read and checked.
@@ -218,8 +263,22 @@ void BM_FloorSamePsi(benchmark::State& state) { floor(state, true); }
 
 BENCHMARK(BM_ReadFile11)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_CountFile11Items)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_ReplicatesOwn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_ReplicatesSamePsi)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ReplicatesOwn)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->ArgNames({"threads", "record"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(BM_ReplicatesSamePsi)
+    ->ArgsProduct({{1, 2}, {0}})
+    ->ArgNames({"threads", "record"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(BM_ConfidenceIntervals)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Quantiles)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BootstrapOwn)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_FloorOwn)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_BootstrapSamePsi)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);

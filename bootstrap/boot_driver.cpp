@@ -10,6 +10,7 @@
 #include "bootstrap/boot_frequency.h"
 #include "bootstrap/boot_pool.h"
 #include "bootstrap/boot_statistics.h"
+#include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/print_layout.h"
@@ -199,7 +200,22 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
 
     BootPool pool;
     s.flow("InputDataForBootstrap");
-    InputDataForBootstrap(s, pool);
+    // With B known already, the replicates' rows are set while the pool is
+    // drawn up, on the worker threads (their memory is mapped as they are set).
+    const std::optional<int> knownB = same                ? std::optional<int>(file11.B)
+                                      : options.ownSamples ? std::optional<int>(options.ownSamples->B)
+                                                           : std::nullopt;
+    if (knownB) {
+        run.replicates.allocate(*knownB, s.StageCount, s.TypeCount);
+        runTasks(workerThreads(control.threads), 1 + BootReplicates::parts(), [&](std::size_t k) {
+            if (k == 0)
+                InputDataForBootstrap(s, pool);
+            else
+                run.replicates.setPart(static_cast<int>(k) - 1);
+        });
+    } else {
+        InputDataForBootstrap(s, pool);
+    }
     int B = 0, n = 0;
     if (same) {
         B = file11.B;
@@ -229,7 +245,8 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
         source.seed = control.seed ? *control.seed : seedFromClock();
         source.poolSize = pool.PoolSize;
     }
-    run.replicates.resize(B, s.StageCount, s.TypeCount);
+    if (!knownB)
+        run.replicates.resize(B, s.StageCount, s.TypeCount);
     if (control.started)
         control.started(BootstrapStart{B, n, same, run.qpText, run.pcText});
     EngineSettings settings;

@@ -57,13 +57,31 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                (settings.cancel != nullptr && settings.cancel->load(std::memory_order_relaxed));
     };
 
+    // The strings of the records handed on, kept for the next blocks: a block's
+    // record of some hundred kilobytes is formatted into memory already in
+    // use rather than into memory mapped afresh and given back to the system
+    // (which, with threads running on other cores, stalls them all).
+    std::vector<std::string> spare;
+    auto recordString = [&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (spare.empty())
+            return std::string();
+        std::string s = std::move(spare.back());
+        spare.pop_back();
+        return s;
+    };
+
     // Replicates of one block; false when the run was cancelled meanwhile.
-    auto computeBlock = [&](ReplicateWork& w, int block) {
+    // due: whether the progress is to be reported now.
+    auto computeBlock = [&](ReplicateWork& w, int block, bool& due) {
         const int first = block * kBlock + 1;
         const int last = std::min(B, first + kBlock - 1);
         std::string* record = withRecord ? &records[static_cast<std::size_t>(block)] : nullptr;
-        if (record)
+        if (record) {
+            *record = recordString();
+            record->clear();
             record->reserve(static_cast<std::size_t>(last - first + 1) * (26 + 5 * ctx.n + ctx.n / 10 + 2));
+        }
         for (int d = first; d <= last; ++d) {
             if (cancelled())
                 return false;
@@ -81,19 +99,35 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
             w.compute(d, lambda, out);
         }
         ready[static_cast<std::size_t>(block)].store(true, std::memory_order_release);
-        done.fetch_add(last - first + 1);
+        const int count = last - first + 1;
+        const int now = done.fetch_add(count) + count;
+        due = now / 1000 != (now - count) / 1000 || now == B;
         return true;
     };
 
-    // On the calling thread: the record of the blocks ready, in order, and the progress.
-    int handedOn = 0;
+    // The record of the blocks ready, in order, by whichever thread finds the
+    // next one ready and no other handing on; a thread that finds another
+    // handing on leaves its block to it, which looks again once it is done.
+    std::mutex handing;
+    std::atomic<int> handedOn{0};
     auto handOn = [&] {
         if (!withRecord)
             return;
-        while (handedOn < blocks && ready[static_cast<std::size_t>(handedOn)].load(std::memory_order_acquire)) {
-            std::string& record = records[static_cast<std::size_t>(handedOn++)];
-            settings.sampleRecord(record);
-            std::string().swap(record);
+        auto isReady = [&](int block) { return ready[static_cast<std::size_t>(block)].load(std::memory_order_acquire); };
+        for (;;) {
+            std::unique_lock<std::mutex> turn(handing, std::try_to_lock);
+            if (!turn.owns_lock())
+                return;
+            for (int next = handedOn.load(); next < blocks && isReady(next); handedOn.store(++next)) {
+                std::string& record = records[static_cast<std::size_t>(next)];
+                settings.sampleRecord(record);
+                std::lock_guard<std::mutex> lock(mutex);
+                spare.push_back(std::move(record));
+            }
+            turn.unlock();
+            const int next = handedOn.load();
+            if (next >= blocks || !isReady(next))
+                return;
         }
     };
     const Clock::time_point start = Clock::now();
@@ -115,21 +149,31 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
     if (threads == 1) {
         // One thread: the calling thread computes, no thread is started.
         ReplicateWork w(ctx);
+        bool due = false;
         for (int block = 0; block < blocks; ++block) {
-            if (!computeBlock(w, block))
+            if (!computeBlock(w, block, due))
                 break;
             handOn();
             report(done.load());
         }
     } else {
+        // Under the mutex, so that the calling thread, between looking at the
+        // count and waiting, does not miss it.
+        auto notify = [&] {
+            { std::lock_guard<std::mutex> lock(mutex); }
+            wake.notify_one();
+        };
         auto worker = [&] {
             try {
                 ReplicateWork w(ctx);
+                bool due = false;
                 for (;;) {
                     const int block = nextBlock.fetch_add(1);
-                    if (block >= blocks || cancelled() || !computeBlock(w, block))
+                    if (block >= blocks || cancelled() || !computeBlock(w, block, due))
                         break;
-                    wake.notify_one();
+                    handOn();
+                    if (due)
+                        notify();
                 }
             } catch (...) {
                 std::lock_guard<std::mutex> lock(mutex);
@@ -137,20 +181,24 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                     failure = std::current_exception();
                 stop = true;
             }
-            wake.notify_one();
+            notify();
         };
         std::vector<std::thread> workers;
         workers.reserve(static_cast<std::size_t>(threads));
         for (int t = 0; t < threads; ++t)
             workers.emplace_back(worker);
         try {
-            for (;;) {
+            // The calling thread reports the progress and watches the cancel flag.
+            for (int seen = 0;;) {
                 {
                     std::unique_lock<std::mutex> lock(mutex);
-                    wake.wait_for(lock, std::chrono::milliseconds(50));
+                    wake.wait_for(lock, std::chrono::milliseconds(50), [&] {
+                        const int d = done.load();
+                        return d / 1000 > seen || d >= B || cancelled();
+                    });
                 }
-                handOn();
                 const int d = done.load();
+                seen = d / 1000;
                 report(d);
                 if (d >= B || cancelled())
                     break;

@@ -3,10 +3,12 @@
 // blocks; each worker draws (or takes from file no. 11) a replicate's sample
 // and recomputes it in its own ReplicateWork, writing only that replicate's
 // row, so the results and the sample record do not depend on the number of
-// threads. The calling thread reports progress, watches the cancel flag and
-// hands the sample record on block by block in replicate order as the blocks
-// are done. With one thread the calling thread computes the replicates
-// itself and no thread is started.
+// threads. The calling thread reports progress and watches the cancel flag;
+// the sample record is handed on block by block in replicate order by the
+// worker that has just finished a block, when no other is handing on (so the
+// two cores of a small machine are not shared with a third busy thread).
+// With one thread the calling thread computes the replicates itself and no
+// thread is started.
 #pragma once
 
 #include <atomic>
@@ -35,7 +37,8 @@ struct EngineSettings {
     std::function<void(const BootstrapProgress&)> progress;
     const std::atomic<bool>* cancel = nullptr;
     // Own samples: receives the sample record piece by piece, in replicate
-    // order, on the calling thread (none: the record is not formatted).
+    // order, one piece at a time, on a worker thread or the calling thread
+    // (none: the record is not formatted).
     std::function<void(std::string_view)> sampleRecord;
 };
 

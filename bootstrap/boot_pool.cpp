@@ -17,7 +17,7 @@ SlotLayout SlotLayout::make(int m)
     SlotLayout L;
     L.m = m;
     const int used = 5 * m + 3;
-    L.W = used + (used % 2);
+    L.W = (used + 3) / 4 * 4;
     return L;
 }
 

@@ -27,7 +27,7 @@ namespace kolmar {
 // Positions of the per-individual quantities in a pool row (u: TimeUnit).
 struct SlotLayout {
     int m = 0;
-    int W = 0; // values per row (even)
+    int W = 0; // values per row (a multiple of four, the last ones 0)
 
     int dur(int j) const { return j - 1; }                  // j = 1..m: u·d(i,j)
     int cum(int j) const { return m + j - 2; }              // j = 2..m: u·Σ_{k<=j} d(i,k)

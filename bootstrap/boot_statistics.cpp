@@ -37,7 +37,10 @@ int varianceDecimals(double v, double above, int large, int small)
 
 } // namespace
 
-BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
+namespace {
+
+template <class ValueOf>
+BootStat statisticOf(int B, const ValueOf& valueOf)
 {
     BootStat st;
     double low = 0, high = 0, squares = 0;
@@ -74,6 +77,16 @@ BootStat bootStatistic(int B, const std::function<double(int)>& valueOf)
     st.Variance = spread / (st.N - 1);
     st.SE = std::sqrt(st.Variance);
     return st;
+}
+
+} // namespace
+
+BootStat bootStatistic(int B, const std::function<double(int)>& valueOf) { return statisticOf(B, valueOf); }
+
+BootStat bootStatistic(const std::vector<double>& values)
+{
+    return statisticOf(static_cast<int>(values.size()),
+                       [&values](int b) { return values[static_cast<std::size_t>(b - 1)]; });
 }
 
 C0Classes c0Classes(const BootReplicates& r)

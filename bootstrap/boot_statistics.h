@@ -23,6 +23,8 @@ namespace kolmar {
 
 // The statistic of value(1..B), leaving out the values that do not exist.
 BootStat bootStatistic(int B, const std::function<double(int)>& value);
+// The same of values[0..), in their order.
+BootStat bootStatistic(const std::vector<double>& values);
 
 // The 20 classes of the replicates' C0 (cells up to 23 hold the class
 // bounds past the largest value).

@@ -79,9 +79,27 @@ double percentileOf(const std::vector<double>& sorted, double p)
     return quantileAt(sorted.size(), p, [&sorted](std::size_t k) { return sorted[k]; });
 }
 
-std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<double>& ps)
+namespace {
+
+// Puts the values of the ranks (from 0 within [first, last), ascending,
+// each within it) in their places, the others on their sides: the
+// middle rank by selection over the whole range, then the ranks below it
+// within the values below it, the ranks above within those above.
+void selectRanks(double* first, double* last, const std::size_t* rank, const std::size_t* rankEnd, double* base)
 {
-    const std::size_t count = values.size();
+    while (rank != rankEnd) {
+        const std::size_t* middle = rank + (rankEnd - rank) / 2;
+        double* at = base + *middle;
+        std::nth_element(first, at, last);
+        selectRanks(first, at, rank, middle, base);
+        first = at + 1;
+        rank = middle + 1;
+    }
+}
+
+// Values the ranks' quantiles need, ranks ascending.
+std::vector<std::size_t> neededRanks(std::size_t count, const std::vector<double>& ps)
+{
     std::vector<std::size_t> ranks;
     for (double p : ps) {
         const QuantileRank q = quantileRank(count, p);
@@ -94,17 +112,108 @@ std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<d
     }
     std::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
-    // Each rank in turn: the values before it stay at or below it, so the
-    // ranks placed earlier keep their values.
-    std::size_t from = 0;
+    return ranks;
+}
+
+// The values of the ranks found without reordering the values, when a
+// sample of them tells where they lie: every 64th value, sorted, gives
+// each rank a range of values that holds it with a wide margin; one pass
+// counts the values below each range and gathers those within; the ranks
+// are then selected among the few gathered. False (nothing found) when some
+// rank is not within its range after all.
+constexpr std::size_t kSampleStride = 64;
+
+bool ranksFromSample(const std::vector<double>& values, const std::vector<std::size_t>& ranks,
+                     std::vector<double>& found)
+{
+    const std::size_t count = values.size();
+    const std::size_t samples = count / kSampleStride;
+    std::vector<double> sample(samples);
+    for (std::size_t k = 0; k < samples; ++k)
+        sample[k] = values[k * kSampleStride + kSampleStride / 2];
+    std::sort(sample.begin(), sample.end());
+    // Each rank's range [low, high] from the sample's places around it, five
+    // standard deviations of a sample quantile's place and 8 more apart;
+    // ranges that meet are joined.
+    struct Range {
+        double low, high;
+        std::size_t below = 0; // values below low
+        std::vector<double> within;
+    };
+    std::vector<Range> ranges;
+    std::vector<std::size_t> rangeOf;
     for (std::size_t r : ranks) {
-        std::nth_element(values.begin() + static_cast<std::ptrdiff_t>(from), values.begin() + static_cast<std::ptrdiff_t>(r),
-                         values.end());
-        from = r + 1;
+        const double place = (static_cast<double>(r) + 0.5) / static_cast<double>(count) * static_cast<double>(samples);
+        const double share = std::min(1.0, std::max(0.0, place / static_cast<double>(samples)));
+        const double margin = 5 * std::sqrt(static_cast<double>(samples) * share * (1 - share)) + 8;
+        const double from = std::floor(place - margin), to = std::ceil(place + margin);
+        const double low = from < 0 ? -INFINITY : sample[static_cast<std::size_t>(from)];
+        const double high = to >= static_cast<double>(samples) ? INFINITY : sample[static_cast<std::size_t>(to)];
+        if (!ranges.empty() && low <= ranges.back().high)
+            ranges.back().high = std::max(ranges.back().high, high);
+        else
+            ranges.push_back({low, high, 0, {}});
+        rangeOf.push_back(ranges.size() - 1);
     }
+    // One pass: the values between two ranges are counted, those within one gathered.
+    std::vector<std::size_t> gap(ranges.size() + 1, 0);
+    const std::size_t last = ranges.size();
+    for (double v : values) {
+        std::size_t g = 0;
+        while (g < last && v > ranges[g].high)
+            ++g;
+        if (g < last && v >= ranges[g].low)
+            ranges[g].within.push_back(v);
+        else
+            ++gap[g];
+    }
+    std::size_t below = 0;
+    for (std::size_t g = 0; g < last; ++g) {
+        below += gap[g];
+        ranges[g].below = below;
+        below += ranges[g].within.size();
+    }
+    for (std::size_t k = 0; k < ranks.size(); ++k) {
+        const Range& range = ranges[rangeOf[k]];
+        if (ranks[k] < range.below || ranks[k] >= range.below + range.within.size())
+            return false;
+    }
+    // Each range's ranks selected among its values.
+    found.assign(ranks.size(), 0);
+    std::vector<std::size_t> local;
+    for (std::size_t g = 0, k = 0; g < last; ++g) {
+        Range& range = ranges[g];
+        local.clear();
+        const std::size_t from = k;
+        for (; k < ranks.size() && rangeOf[k] == g; ++k)
+            local.push_back(ranks[k] - range.below);
+        selectRanks(range.within.data(), range.within.data() + range.within.size(), local.data(),
+                    local.data() + local.size(), range.within.data());
+        for (std::size_t i = 0; i < local.size(); ++i)
+            found[from + i] = range.within[local[i]];
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<double> quantilesOf(std::vector<double>& values, const std::vector<double>& ps)
+{
+    const std::size_t count = values.size();
+    const std::vector<std::size_t> ranks = neededRanks(count, ps);
+    std::vector<double> found;
+    if (count < 64 * kSampleStride || !ranksFromSample(values, ranks, found)) {
+        selectRanks(values.data(), values.data() + count, ranks.data(), ranks.data() + ranks.size(), values.data());
+        found.clear();
+        for (std::size_t r : ranks)
+            found.push_back(values[r]);
+    }
+    auto at = [&](std::size_t r) {
+        return found[static_cast<std::size_t>(std::lower_bound(ranks.begin(), ranks.end(), r) - ranks.begin())];
+    };
     std::vector<double> out;
     for (double p : ps)
-        out.push_back(quantileAt(count, p, [&values](std::size_t k) { return values[k]; }));
+        out.push_back(quantileAt(count, p, at));
     return out;
 }
 
@@ -131,6 +240,59 @@ double jackknifeAcceleration(const std::vector<double>& jackknife)
     return std::isfinite(a) ? a : kNoValue;
 }
 
+namespace {
+
+// The levels of the BCa limits, or why there are none.
+struct BcaLevels {
+    double lower = kNoValue, upper = kNoValue;
+    std::string why;
+};
+
+BcaLevels bcaLevels(double estimate, bool allEqual, const std::vector<double>& finite,
+                    const std::vector<double>& jackknife)
+{
+    BcaLevels out;
+    if (allEqual) {
+        out.why = "every replicate has the same value: no bias correction";
+        return out;
+    }
+    if (!exists(estimate)) {
+        out.why = "the whole cohort has no value: no bias correction";
+        return out;
+    }
+    std::size_t below = 0, equal = 0;
+    for (double v : finite) {
+        below += v < estimate;
+        equal += v == estimate;
+    }
+    const double share = (static_cast<double>(below) + 0.5 * static_cast<double>(equal)) / static_cast<double>(finite.size());
+    if (share <= 0 || share >= 1) {
+        out.why = "every replicate lies on one side of the whole cohort's value: the bias correction is infinite";
+        return out;
+    }
+    const double z0 = normalQuantile(share);
+    const double a = jackknifeAcceleration(jackknife);
+    if (!exists(a)) {
+        out.why = "the cohort without one of its individuals has no value: no acceleration";
+        return out;
+    }
+    double adjusted[2];
+    for (int k = 0; k < 2; ++k) {
+        const double w = z0 + normalQuantile(k == 0 ? kLow : kHigh);
+        const double denominator = 1 - a * w;
+        if (!(denominator > 0)) {
+            out.why = "the acceleration is too large for an adjusted level";
+            return out;
+        }
+        adjusted[k] = normalCdf(z0 + w / denominator);
+    }
+    out.lower = adjusted[0];
+    out.upper = adjusted[1];
+    return out;
+}
+
+} // namespace
+
 ParameterInterval parameterInterval(const std::string& name, double estimate, const std::vector<double>& values,
                                     const std::vector<double>& jackknife)
 {
@@ -142,10 +304,7 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
     for (double v : values)
         if (std::isfinite(v))
             finite.push_back(v);
-    const BootStat st = bootStatistic(static_cast<int>(values.size()), [&values](int b) {
-        const double v = values[static_cast<std::size_t>(b - 1)];
-        return std::isfinite(v) ? v : kNoValue;
-    });
+    const BootStat st = bootStatistic(finite);
     if (st.N > 0)
         out.mean = st.Mean;
     if (st.N > 1)
@@ -156,47 +315,22 @@ ParameterInterval parameterInterval(const std::string& name, double estimate, co
     }
     const auto [smallest, largest] = std::minmax_element(finite.begin(), finite.end());
     const bool allEqual = *smallest == *largest;
-    const std::vector<double> percentile = quantilesOf(finite, {kLow, kHigh});
-    out.percentile.lower = percentile[0];
-    out.percentile.upper = percentile[1];
-
-    if (allEqual) {
-        out.bca = missing("every replicate has the same value: no bias correction");
+    // The levels of both intervals first, then their quantiles together.
+    const BcaLevels bca = bcaLevels(out.estimate, allEqual, finite, jackknife);
+    std::vector<double> levels = {kLow, kHigh};
+    if (bca.why.empty()) {
+        levels.push_back(bca.lower);
+        levels.push_back(bca.upper);
+    }
+    const std::vector<double> limits = quantilesOf(finite, levels);
+    out.percentile.lower = limits[0];
+    out.percentile.upper = limits[1];
+    if (!bca.why.empty()) {
+        out.bca = missing(bca.why);
         return out;
     }
-    if (!exists(out.estimate)) {
-        out.bca = missing("the whole cohort has no value: no bias correction");
-        return out;
-    }
-    std::size_t below = 0, equal = 0;
-    for (double v : finite) {
-        below += v < estimate;
-        equal += v == estimate;
-    }
-    const double share = (static_cast<double>(below) + 0.5 * static_cast<double>(equal)) / static_cast<double>(finite.size());
-    if (share <= 0 || share >= 1) {
-        out.bca = missing("every replicate lies on one side of the whole cohort's value: the bias correction is infinite");
-        return out;
-    }
-    const double z0 = normalQuantile(share);
-    const double a = jackknifeAcceleration(jackknife);
-    if (!exists(a)) {
-        out.bca = missing("the cohort without one of its individuals has no value: no acceleration");
-        return out;
-    }
-    std::vector<double> adjusted;
-    for (const double level : {kLow, kHigh}) {
-        const double w = z0 + normalQuantile(level);
-        const double denominator = 1 - a * w;
-        if (!(denominator > 0)) {
-            out.bca = missing("the acceleration is too large for an adjusted level");
-            return out;
-        }
-        adjusted.push_back(normalCdf(z0 + w / denominator));
-    }
-    const std::vector<double> limits = quantilesOf(finite, adjusted);
-    out.bca.lower = limits[0];
-    out.bca.upper = limits[1];
+    out.bca.lower = limits[2];
+    out.bca.upper = limits[3];
     return out;
 }
 

@@ -11,20 +11,43 @@ namespace kolmar {
 
 void BootReplicates::resize(int b, int stages, int typeCount)
 {
+    allocate(b, stages, typeCount);
+    for (int part = 0; part < parts(); ++part)
+        setPart(part);
+}
+
+void BootReplicates::allocate(int b, int stages, int typeCount)
+{
     B = b;
     m = stages;
     types = typeCount;
     const int rows = B + 1;
-    BootDurMean.resize(rows, 1, m, kNoValue);
-    BootCumDurMean.resize(rows, 2, m, kNoValue);
+    BootDurMean.allocate(rows, 1, m);
+    BootCumDurMean.allocate(rows, 2, m);
     for (ReplicateColumns* g : {&BootConsMean, &BootEntConsMean, &BootStageDaily})
-        g->resize(rows, 1, m + 3, kNoValue);
-    BootZj.resize(rows, 1, m + 1, kNoValue);
-    BootTypeConsMean.resize(rows, 0, types * m - 1, kNoValue);
-    for (std::vector<double>* v : {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN, &BootPsi,
-                                   &BootOmega, &BootR0, &BootLambda, &BootQp})
-        v->assign(static_cast<std::size_t>(rows), kNoValue);
-    BootPreadultCount.assign(static_cast<std::size_t>(rows), 0);
+        g->allocate(rows, 1, m + 3);
+    BootZj.allocate(rows, 1, m + 1);
+    BootTypeConsMean.allocate(rows, 0, types * m - 1);
+}
+
+void BootReplicates::setPart(int part)
+{
+    const auto rows = static_cast<std::size_t>(B) + 1;
+    std::vector<double>* const vectors[] = {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN,
+                                            &BootPsi,       &BootOmega,  &BootR0,           &BootLambda, &BootQp};
+    static_assert(std::size(vectors) + 1 == kVectorParts);
+    if (part < kVectorParts - 1) {
+        vectors[part]->assign(rows, kNoValue);
+    } else if (part == kVectorParts - 1) {
+        BootPreadultCount.assign(rows, 0);
+    } else {
+        const int k = part - kVectorParts;
+        const auto from = static_cast<int>(rows * static_cast<std::size_t>(k) / kRowParts);
+        const auto to = static_cast<int>(rows * static_cast<std::size_t>(k + 1) / kRowParts);
+        for (ReplicateColumns* g : {&BootDurMean, &BootCumDurMean, &BootConsMean, &BootEntConsMean, &BootTypeConsMean,
+                                    &BootStageDaily, &BootZj})
+            g->fillRows(from, to, kNoValue);
+    }
 }
 
 ReplicateWork::ReplicateWork(const ReplicateContext& c)
@@ -34,15 +57,48 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
     const std::size_t classes = pool.classes.size();
     classSums.assign(classes * static_cast<std::size_t>(L.W), 0.0);
     classCount.assign(classes, 0);
+    members.assign(classes * static_cast<std::size_t>(ctx.n), 0);
+    for (const std::vector<StrayValue>& strays : pool.strays)
+        poolStrays = poolStrays || !strays.empty();
     totals.assign(static_cast<std::size_t>(L.W), 0.0);
     for (const PoolClass& c : pool.classes) {
-        std::array<char, kTypeCells> type{};
-        for (int t = 1; t <= ctx.types; ++t)
-            type[static_cast<std::size_t>(t)] = ctx.typeCode[static_cast<std::size_t>(t)] == c.sex;
-        classType.push_back(type);
         classFemale.push_back(c.sex == "F");
         classMale.push_back(c.sex == "M");
     }
+    // The groups of the stage means: completed stage j, entered stage j,
+    // female, male, everyone, and per sex type completed stage j.
+    const std::vector<PoolClass>& cs = pool.classes;
+    auto add = [&](ReplicateColumns BootReplicates::*column, int col, int slot, auto inGroup) {
+        StageMean mean{column, col, slot, static_cast<int>(groupClasses.size()), 0};
+        for (std::size_t c = 0; c < cs.size(); ++c)
+            if (inGroup(cs[c]))
+                groupClasses.push_back(static_cast<int>(c));
+        mean.last = static_cast<int>(groupClasses.size());
+        stageMeans.push_back(mean);
+    };
+    auto completed = [](int j) { return [j](const PoolClass& c) { return c.completed >= j; }; };
+    auto entered = [](int j) { return [j](const PoolClass& c) { return c.completed + (c.died ? 1 : 0) >= j; }; };
+    auto female = [](const PoolClass& c) { return c.sex == "F"; };
+    auto male = [](const PoolClass& c) { return c.sex == "M"; };
+    for (int j = 1; j <= m; ++j)
+        add(&BootReplicates::BootDurMean, j, L.dur(j), completed(j));
+    for (int j = 2; j <= m; ++j)
+        add(&BootReplicates::BootCumDurMean, j, L.cum(j), completed(j));
+    for (int p = 1; p <= m; ++p)
+        add(&BootReplicates::BootConsMean, p, L.isc(p), completed(p));
+    add(&BootReplicates::BootConsMean, m + 1, L.isc(m), female);
+    add(&BootReplicates::BootConsMean, m + 2, L.isc(m), male);
+    for (int p = 1; p <= m; ++p)
+        add(&BootReplicates::BootEntConsMean, p, L.isc(p), entered(p));
+    add(&BootReplicates::BootEntConsMean, m + 1, L.isc(m), female);
+    add(&BootReplicates::BootEntConsMean, m + 2, L.isc(m), male);
+    add(&BootReplicates::BootEntConsMean, m + 3, L.entPre(), [](const PoolClass&) { return true; });
+    for (int t = 1; t <= ctx.types; ++t)
+        for (int j = 1; j <= m; ++j)
+            add(&BootReplicates::BootTypeConsMean, (t - 1) * m + j - 1, L.isc(j),
+                [&code = ctx.typeCode[static_cast<std::size_t>(t)], j](const PoolClass& c) {
+                    return code == c.sex && c.completed >= j;
+                });
     strayT.assign(static_cast<std::size_t>(m) + 2, 0.0);
     strayZ.assign(static_cast<std::size_t>(m) + 2, 0.0);
     StageIndDays.assign(static_cast<std::size_t>(m) + 4, 0.0);
@@ -95,17 +151,69 @@ void ReplicateWork::compute(int b, double lambda, BootReplicates& out)
 
 namespace {
 
-using DoublePair = double __attribute__((vector_size(16)));
+using DoubleQuad = double __attribute__((vector_size(32)));
 
-// acc[0..count) += row[0..count), two values at a time (count even).
+// acc[0..count) += row[0..count), four values at a time (count a multiple of four).
 void addRow(double* acc, const double* row, int count)
 {
-    for (int s = 0; s < count; s += 2) {
-        DoublePair a, r;
+    for (int s = 0; s < count; s += 4) {
+        DoubleQuad a, r;
         std::memcpy(&a, acc + s, sizeof a);
         std::memcpy(&r, row + s, sizeof r);
         a += r;
         std::memcpy(acc + s, &a, sizeof a);
+    }
+}
+
+// out[0..4Q) = the sum of the rows of the individuals who[0..count) over
+// their values [0..4Q), added from 0 in that order, the 4Q sums held side by
+// side.
+template <int Q>
+[[gnu::always_inline]] inline void sumRows(const double* rows, std::size_t stride, const int* who, int count,
+                                           double* out)
+{
+    DoubleQuad acc[Q];
+    for (int q = 0; q < Q; ++q)
+        acc[q] = DoubleQuad{0, 0, 0, 0};
+    for (int i = 0; i < count; ++i) {
+        const double* row = rows + static_cast<std::size_t>(who[i]) * stride;
+        for (int q = 0; q < Q; ++q) {
+            DoubleQuad v;
+            std::memcpy(&v, row + 4 * q, sizeof v);
+            acc[q] += v;
+        }
+    }
+    for (int q = 0; q < Q; ++q)
+        std::memcpy(out + 4 * q, &acc[q], sizeof acc[q]);
+}
+
+// out[0..W) = the sum of the individuals' pool rows (W a multiple of four),
+// each value added in the individuals' order: up to 48 values at a time.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void sumClassRows(const double* rows, int W, const int* who, int count, double* out)
+{
+    const auto stride = static_cast<std::size_t>(W);
+    for (int from = 0; from < W;) {
+        const int quads = std::min(12, (W - from) / 4);
+        const double* part = rows + from;
+        double* to = out + from;
+        switch (quads) {
+        case 1: sumRows<1>(part, stride, who, count, to); break;
+        case 2: sumRows<2>(part, stride, who, count, to); break;
+        case 3: sumRows<3>(part, stride, who, count, to); break;
+        case 4: sumRows<4>(part, stride, who, count, to); break;
+        case 5: sumRows<5>(part, stride, who, count, to); break;
+        case 6: sumRows<6>(part, stride, who, count, to); break;
+        case 7: sumRows<7>(part, stride, who, count, to); break;
+        case 8: sumRows<8>(part, stride, who, count, to); break;
+        case 9: sumRows<9>(part, stride, who, count, to); break;
+        case 10: sumRows<10>(part, stride, who, count, to); break;
+        case 11: sumRows<11>(part, stride, who, count, to); break;
+        default: sumRows<12>(part, stride, who, count, to); break;
+        }
+        from += 4 * quads;
     }
 }
 
@@ -118,8 +226,6 @@ bool occupied(const ReplicateWork& w, int x, int col)
                 return true;
     return false;
 }
-
-using DoubleQuad = double __attribute__((vector_size(32)));
 
 // Σ_x q^-x v(x) of four individuals (0: none) over their own consumption
 // values, computed side by side. Within each run the ages go to four lanes
@@ -176,74 +282,76 @@ void ownConsumptionGroup(const ReplicateWork& w, const int* who, const double* d
 void addSampledIndividuals(ReplicateWork& w)
 {
     const int W = w.L.W;
-    std::fill(w.classSums.begin(), w.classSums.end(), 0.0);
+    const int n = w.ctx.n;
+    const std::size_t classes = w.classCount.size();
+    const int* sample = w.sample_.data();
+    const int* classOf = w.pool.classOf.data();
+    const double* lifeSpan = w.pool.lifeSpan.data();
+    // The individuals class by class, in sample order within each class.
     std::fill(w.classCount.begin(), w.classCount.end(), 0);
-    double oldest = 0;
-    w.sampledStrays.clear();
-    for (int k = 1; k <= w.ctx.n; ++k) {
-        const int a = w.sample_[k];
-        const int c = w.pool.classOf[static_cast<std::size_t>(a)];
-        addRow(&w.classSums[static_cast<std::size_t>(c) * W], w.pool.row(a), W);
-        ++w.classCount[static_cast<std::size_t>(c)];
-        oldest = std::max(oldest, w.pool.lifeSpan[static_cast<std::size_t>(a)]);
-        for (const StrayValue& sv : w.pool.strays[static_cast<std::size_t>(a)])
-            w.sampledStrays.push_back(&sv);
+    int* count = w.classCount.data();
+    int* members = w.members.data();
+    for (int k = 1; k <= n; ++k) {
+        const int a = sample[k];
+        const int c = classOf[a];
+        members[c * n + count[c]++] = a;
     }
+    // The oldest life span (the largest, in any order).
+    double oldest[4] = {0, 0, 0, 0};
+    int k = 1;
+    for (; k + 3 <= n; k += 4)
+        for (int g = 0; g < 4; ++g)
+            oldest[g] = std::max(oldest[g], lifeSpan[sample[k + g]]);
+    for (; k <= n; ++k)
+        oldest[0] = std::max(oldest[0], lifeSpan[sample[k]]);
+    w.LastAgeValue = std::max(std::max(oldest[0], oldest[1]), std::max(oldest[2], oldest[3])) - 1;
+    w.sampledStrays.clear();
+    if (w.poolStrays)
+        for (int j = 1; j <= n; ++j)
+            for (const StrayValue& sv : w.pool.strays[static_cast<std::size_t>(sample[j])])
+                w.sampledStrays.push_back(&sv);
+    // Each class's sums over its own individuals in sample order: every sum
+    // adds the same values in the same order as adding the sample's rows one
+    // by one to their class's; the totals add the classes in their order.
     std::fill(w.totals.begin(), w.totals.end(), 0.0);
-    for (std::size_t c = 0; c < w.classCount.size(); ++c)
-        if (w.classCount[c] > 0)
-            addRow(w.totals.data(), &w.classSums[c * W], W);
-    w.LastAgeValue = oldest - 1;
+    for (std::size_t c = 0; c < classes; ++c) {
+        double* sums = &w.classSums[c * static_cast<std::size_t>(W)];
+        if (count[c] == 0) {
+            std::fill(sums, sums + W, 0.0);
+            continue;
+        }
+        sumClassRows(w.pool.rows.data(), W, members + c * static_cast<std::size_t>(n), count[c], sums);
+        addRow(w.totals.data(), sums, W);
+    }
 }
 
 void Life01Boot(ReplicateWork& w, BootReplicates& r, int b)
 {
     const SlotLayout& L = w.L;
     const int m = w.m;
-    const std::vector<PoolClass>& classes = w.pool.classes;
-    // The mean of one value over the sampled individuals of the classes in the group.
-    auto mean = [&](int slot, auto inGroup) {
+    const auto W = static_cast<std::size_t>(L.W);
+    const int* count = w.classCount.data();
+    const double* sums = w.classSums.data();
+    const int* groupClasses = w.groupClasses.data();
+    // Each mean over the sampled individuals of its group's classes, in class order.
+    for (const ReplicateWork::StageMean& mean : w.stageMeans) {
         double sum = 0;
-        int count = 0;
-        for (std::size_t c = 0; c < classes.size(); ++c) {
-            if (w.classCount[c] == 0 || !inGroup(c))
+        int n = 0;
+        for (int i = mean.first; i < mean.last; ++i) {
+            const int c = groupClasses[i];
+            if (count[c] == 0)
                 continue;
-            sum += w.classSums[c * L.W + static_cast<std::size_t>(slot)];
-            count += w.classCount[c];
+            sum += sums[static_cast<std::size_t>(c) * W + static_cast<std::size_t>(mean.slot)];
+            n += count[c];
         }
-        return count > 0 ? sum / count : kNoValue;
-    };
-    auto completed = [&](int j) { return [&, j](std::size_t c) { return classes[c].completed >= j; }; };
-    auto entered = [&](int j) {
-        return [&, j](std::size_t c) { return classes[c].completed + (classes[c].died ? 1 : 0) >= j; };
-    };
-    auto female = [&](std::size_t c) { return w.classFemale[c] != 0; };
-    auto male = [&](std::size_t c) { return w.classMale[c] != 0; };
-    auto everyone = [](std::size_t) { return true; };
-
-    for (int j = 1; j <= m; ++j)
-        r.BootDurMean(b, j) = mean(L.dur(j), completed(j));
-    for (int j = 2; j <= m; ++j)
-        r.BootCumDurMean(b, j) = mean(L.cum(j), completed(j));
-    for (int p = 1; p <= m; ++p)
-        r.BootConsMean(b, p) = mean(L.isc(p), completed(p));
-    r.BootConsMean(b, m + 1) = mean(L.isc(m), female);
-    r.BootConsMean(b, m + 2) = mean(L.isc(m), male);
+        (r.*mean.column)(b, mean.col) = n > 0 ? sum / n : kNoValue;
+    }
     // Every individual counts in slot m+3, an N individual with 0.
     double survivors = 0;
-    for (std::size_t c = 0; c < classes.size(); ++c)
+    for (std::size_t c = 0; c < w.classCount.size(); ++c)
         if (w.classFemale[c] || w.classMale[c])
-            survivors += w.classSums[c * L.W + static_cast<std::size_t>(L.survPre())];
+            survivors += sums[c * W + static_cast<std::size_t>(L.survPre())];
     r.BootConsMean(b, m + 3) = survivors / w.ctx.n;
-    for (int p = 1; p <= m; ++p)
-        r.BootEntConsMean(b, p) = mean(L.isc(p), entered(p));
-    r.BootEntConsMean(b, m + 1) = mean(L.isc(m), female);
-    r.BootEntConsMean(b, m + 2) = mean(L.isc(m), male);
-    r.BootEntConsMean(b, m + 3) = mean(L.entPre(), everyone);
-    for (int t = 1; t <= w.ctx.types; ++t)
-        for (int j = 1; j <= m; ++j)
-            r.typeConsMean(b, t, j) =
-                mean(L.isc(j), [&, t, j](std::size_t c) { return w.classType[c][static_cast<std::size_t>(t)] && classes[c].completed >= j; });
     w.MaxAge = w.ctx.maxAge >= 0 ? w.ctx.maxAge : static_cast<int>(roundEven(w.LastAgeValue));
 }
 

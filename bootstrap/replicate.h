@@ -19,14 +19,15 @@
 // own row of BootReplicates.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <limits>
 #include <vector>
 
 #include "bootstrap/boot_pool.h"
-#include "store/grid.h"
 
 namespace kolmar {
 
@@ -35,23 +36,55 @@ inline constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 inline bool exists(double v) { return !std::isnan(v); }
 
 // The values of replicates b = 0..B in the stage columns first..last; only
-// those columns are stored.
+// those columns are stored. The rows can be sized with their cells unset
+// and set later part by part, on several threads.
 class ReplicateColumns {
 public:
+    ReplicateColumns() = default;
+    ReplicateColumns(const ReplicateColumns& other) { *this = other; }
+    ReplicateColumns(ReplicateColumns&&) noexcept = default;
+    ReplicateColumns& operator=(const ReplicateColumns& other)
+    {
+        if (this != &other) {
+            allocate(static_cast<int>(other.rows_), other.first_, other.first_ + static_cast<int>(other.cols_) - 1);
+            std::copy(other.cells_.get(), other.cells_.get() + rows_ * cols_, cells_.get());
+        }
+        return *this;
+    }
+    ReplicateColumns& operator=(ReplicateColumns&&) noexcept = default;
+
     void resize(int rows, int first, int last, double fill)
     {
-        first_ = first;
-        cells_.resize(static_cast<std::size_t>(rows), static_cast<std::size_t>(last >= first ? last - first + 1 : 0), fill);
+        allocate(rows, first, last);
+        fillRows(0, rows, fill);
     }
-    double& operator()(int b, int j) { return cells_(static_cast<std::size_t>(b), static_cast<std::size_t>(j - first_)); }
+    // Rows 0..rows-1 of columns first..last, their cells unset until fillRows
+    // (the memory of the same size before is kept).
+    void allocate(int rows, int first, int last)
+    {
+        const std::size_t size = rows_ * cols_;
+        first_ = first;
+        rows_ = static_cast<std::size_t>(rows);
+        cols_ = static_cast<std::size_t>(last >= first ? last - first + 1 : 0);
+        if (!cells_ || rows_ * cols_ != size)
+            cells_.reset(new double[rows_ * cols_]);
+    }
+    // Every cell of rows from..to-1 set to fill.
+    void fillRows(int from, int to, double fill)
+    {
+        std::fill(cells_.get() + static_cast<std::size_t>(from) * cols_, cells_.get() + static_cast<std::size_t>(to) * cols_,
+                  fill);
+    }
+    double& operator()(int b, int j) { return cells_[static_cast<std::size_t>(b) * cols_ + static_cast<std::size_t>(j - first_)]; }
     double operator()(int b, int j) const
     {
-        return cells_(static_cast<std::size_t>(b), static_cast<std::size_t>(j - first_));
+        return cells_[static_cast<std::size_t>(b) * cols_ + static_cast<std::size_t>(j - first_)];
     }
 
 private:
     int first_ = 0;
-    Grid<double> cells_;
+    std::size_t rows_ = 0, cols_ = 0;
+    std::unique_ptr<double[]> cells_;
 };
 
 // The values of every replicate b = 1..B (row 0 unused), kNoValue where the
@@ -70,10 +103,19 @@ struct BootReplicates {
     std::vector<double> BootSumN, BootPsi, BootOmega; // same samples after step 3 or 3a
     std::vector<double> BootR0, BootLambda, BootQp;   // same samples
 
+    // Rows 0..B, every value kNoValue (every count 0).
     void resize(int B, int m, int types);
+    // The same in two steps: the rows sized with nothing set, then each of
+    // the parts 0..parts()-1 set, in any order, each on any thread.
+    void allocate(int B, int m, int types);
+    static constexpr int parts() { return kVectorParts + kRowParts; }
+    void setPart(int part);
     int typeColumn(int t, int j) const { return (t - 1) * m + j - 1; }
     double& typeConsMean(int b, int t, int j) { return BootTypeConsMean(b, typeColumn(t, j)); }
     double typeConsMean(int b, int t, int j) const { return BootTypeConsMean(b, typeColumn(t, j)); }
+
+private:
+    static constexpr int kVectorParts = 11, kRowParts = 8;
 };
 
 // What every replicate shares.
@@ -109,9 +151,22 @@ public:
     // their number; totals: the sums over every class.
     std::vector<double> classSums;
     std::vector<int> classCount;
+    // The sample's individuals class by class, in sample order within each:
+    // class c's are members[c·n .. c·n + classCount[c]).
+    std::vector<int> members;
+    bool poolStrays = false; // some individual of the pool has stray values
     std::vector<double> totals;
-    std::vector<std::array<char, kTypeCells>> classType; // [c][t]: the class's sex code is TypeCode(t)
     std::vector<char> classFemale, classMale;
+    // The stage means of Life01Boot: each the mean of one pool slot over the
+    // sampled individuals of a group of classes, written to one cell of the
+    // replicate's row; the group's classes, ascending, are
+    // groupClasses[first..last).
+    struct StageMean {
+        ReplicateColumns BootReplicates::*column;
+        int col, slot, first, last;
+    };
+    std::vector<StageMean> stageMeans;
+    std::vector<int> groupClasses;
     double LastAgeValue = 0;
     int MaxAge = 0;
     std::vector<const StrayValue*> sampledStrays;

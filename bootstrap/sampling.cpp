@@ -69,8 +69,11 @@ double BootRandom::next()
 void Bootstrap(std::uint64_t seed, int d, int poolSize, int n, int* sample)
 {
     BootRandom random(seed, d);
+    // x + 2^52 - 2^52 rounds x in [0, 2^52) to an integer, a tie to the even
+    // one, as nearbyint does, without a call.
+    constexpr double kRound = 0x1.0p52;
     for (int k = 1; k <= n;) {
-        const double a = std::nearbyint(random.next() * poolSize + 0.5);
+        const double a = (random.next() * poolSize + 0.5 + kRound) - kRound;
         if (a < 1 || a > poolSize)
             continue;
         sample[k++] = static_cast<int>(a);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "bootstrap/boot_pool.h"
 #include "bootstrap/boot_statistics.h"
 #include "bootstrap/confidence_intervals.h"
+#include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
 #include "input/check_data.h"
 #include "input/dialogs.h"
@@ -89,7 +91,7 @@ struct Treatment {
     double seOf(std::size_t k) const
     {
         const std::vector<double>& v = values[k];
-        const BootStat st = bootStatistic(static_cast<int>(v.size()), [&v](int b) { return v[static_cast<std::size_t>(b - 1)]; });
+        const BootStat st = bootStatistic(v);
         return st.N > 1 ? st.SE : kNoValue;
     }
     int find(const std::string& parameter) const
@@ -188,9 +190,11 @@ void readFile11(Treatment& t, const std::string& path, int threads)
     t.same = true;
 }
 
-// B replicates of the treatment on the engine's worker threads; false when cancelled.
-bool bootstrapTreatment(Treatment& t, int B, std::uint64_t seed, const CompareOptions& o, int offset, int total,
-                        const CompareProgress& progress, const std::atomic<bool>* cancel)
+// B replicates of the treatment on the engine's worker threads into r (the
+// memory of the treatment before, when it fits), then each parameter's values;
+// false when cancelled.
+bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t seed, const CompareOptions& o, int offset,
+                        int total, const CompareProgress& progress, const std::atomic<bool>* cancel)
 {
     CohortStore& s = t.s;
     BootPool pool;
@@ -211,7 +215,6 @@ bool bootstrapTreatment(Treatment& t, int B, std::uint64_t seed, const CompareOp
         source.seed = seed;
         source.poolSize = pool.PoolSize;
     }
-    BootReplicates r;
     r.resize(B, s.StageCount, s.TypeCount);
     EngineSettings settings;
     settings.threads = o.threads;
@@ -233,13 +236,13 @@ bool bootstrapTreatment(Treatment& t, int B, std::uint64_t seed, const CompareOp
             r.BootQp[i] = exists(r.BootC0[i]) && r.BootR0[i] != 0 ? r.BootC0[i] / r.BootR0[i] : kNoValue;
         }
     t.params = bootParameters(s, {.qp = t.same, .psi = psi});
-    t.values.clear();
-    for (const BootParameter& p : t.params) {
-        std::vector<double> v = parameterValues(p, r);
+    t.values.assign(t.params.size(), {});
+    runTasks(workerThreads(o.threads), t.params.size(), [&t, &r](std::size_t k) {
+        std::vector<double> v = parameterValues(t.params[k], r);
         for (double& x : v)
             x = finiteOr(x);
-        t.values.push_back(std::move(v));
-    }
+        t.values[k] = std::move(v);
+    });
     return true;
 }
 
@@ -371,7 +374,7 @@ PairedDifference pairedDifference(const std::vector<double>& a, const std::vecto
         if (std::isfinite(a[k]) && std::isfinite(b[k]))
             d.push_back(a[k] - b[k]);
     PairedDifference out{static_cast<int>(d.size()), kNoValue, kNoValue, kNoValue, kNoValue, kNoValue};
-    const BootStat st = bootStatistic(out.count, [&d](int k) { return d[static_cast<std::size_t>(k - 1)]; });
+    const BootStat st = bootStatistic(d);
     if (st.N > 0)
         out.mean = st.Mean;
     if (st.N > 1)
@@ -472,20 +475,31 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
     const std::size_t T = o.dataFiles.size();
     CompareResult result;
     ScratchFolder scratch;
-    std::vector<std::unique_ptr<Treatment>> ts;
-    for (std::size_t i = 0; i < T; ++i) {
+    // The treatments' steps 1 and 2 on the worker threads, each in its own
+    // store; a failure is that of the first treatment that fails, in order.
+    std::vector<std::unique_ptr<Treatment>> ts(T);
+    std::vector<std::exception_ptr> failures(T);
+    runTasks(workerThreads(o.threads), T, [&](std::size_t i) {
         auto t = std::make_unique<Treatment>();
         t->path = o.dataFiles[i];
         t->name = treatmentName(t->path);
         try {
-            analyse(*t, o, i, scratch.path());
-        } catch (const TreatmentDataError&) {
-            throw;
-        } catch (const ProgramEnds& e) {
-            throw TreatmentDataError(e, t->path);
+            try {
+                analyse(*t, o, i, scratch.path());
+            } catch (const TreatmentDataError&) {
+                throw;
+            } catch (const ProgramEnds& e) {
+                throw TreatmentDataError(e, t->path);
+            }
+        } catch (...) {
+            failures[i] = std::current_exception();
+            return;
         }
-        ts.push_back(std::move(t));
-    }
+        ts[i] = std::move(t);
+    });
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     int B = o.replicates.value_or(kMaxBootCount);
     if (!o.file11.empty()) {
         for (std::size_t i = 0; i < T; ++i)
@@ -508,40 +522,59 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
     result.B = B;
 
     const int total = B * static_cast<int>(T);
-    for (std::size_t i = 0; i < T; ++i) {
-        const int offset = B * static_cast<int>(i);
-        if (!bootstrapTreatment(*ts[i], B, treatmentSeed(result.seed, static_cast<int>(i)), o, offset, total, progress,
-                                cancel))
-            return result;
-        result.treatments.push_back(ts[i]->name);
+    {
+        BootReplicates replicates;
+        for (std::size_t i = 0; i < T; ++i) {
+            const int offset = B * static_cast<int>(i);
+            if (!bootstrapTreatment(*ts[i], replicates, B, treatmentSeed(result.seed, static_cast<int>(i)), o, offset,
+                                    total, progress, cancel))
+                return result;
+            result.treatments.push_back(ts[i]->name);
+        }
     }
 
-    // Every pair, every parameter both have.
+    // Every pair, every parameter both have; the differences on the threads.
     const std::vector<std::string> parameters = parameterOrder(ts);
+    struct PairItem {
+        std::size_t i, k;
+        const std::string* name;
+        int a, b;
+    };
+    std::vector<PairItem> items;
     for (std::size_t i = 0; i < T; ++i)
         for (std::size_t k = i + 1; k < T; ++k)
             for (const std::string& name : parameters) {
                 const int a = ts[i]->find(name), b = ts[k]->find(name);
-                if (a < 0 || b < 0)
-                    continue;
-                PairComparison c;
-                c.parameter = name;
-                c.treatmentA = ts[i]->name;
-                c.treatmentB = ts[k]->name;
-                c.estimateA = finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate);
-                c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
-                c.difference = finiteOr(c.estimateA - c.estimateB);
-                const PairedDifference d = pairedDifference(ts[i]->values[static_cast<std::size_t>(a)],
-                                                            ts[k]->values[static_cast<std::size_t>(b)]);
-                c.count = d.count;
-                c.meanD = d.mean;
-                c.seD = d.se;
-                c.lower = d.lower;
-                c.upper = d.upper;
-                c.p = d.p;
-                c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
-                result.pairs.push_back(c);
+                if (a >= 0 && b >= 0)
+                    items.push_back({i, k, &name, a, b});
             }
+    std::vector<PairedDifference> differences(items.size());
+    runTasks(workerThreads(o.threads), items.size(), [&](std::size_t q) {
+        const PairItem& item = items[q];
+        differences[q] = pairedDifference(ts[item.i]->values[static_cast<std::size_t>(item.a)],
+                                          ts[item.k]->values[static_cast<std::size_t>(item.b)]);
+    });
+    for (std::size_t q = 0; q < items.size(); ++q) {
+        const std::size_t i = items[q].i, k = items[q].k;
+        const std::string& name = *items[q].name;
+        const int a = items[q].a, b = items[q].b;
+        PairComparison c;
+        c.parameter = name;
+        c.treatmentA = ts[i]->name;
+        c.treatmentB = ts[k]->name;
+        c.estimateA = finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate);
+        c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
+        c.difference = finiteOr(c.estimateA - c.estimateB);
+        const PairedDifference& d = differences[q];
+        c.count = d.count;
+        c.meanD = d.mean;
+        c.seD = d.se;
+        c.lower = d.lower;
+        c.upper = d.upper;
+        c.p = d.p;
+        c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
+        result.pairs.push_back(c);
+    }
 
     // The letters of each parameter over the treatments that have it.
     for (const std::string& name : parameters) {

@@ -56,6 +56,34 @@ TEST(PercentileRule, SelectedRanksGiveTheQuantilesOfTheSortedValues)
     }
 }
 
+TEST(PercentileRule, LargeSetsGiveTheQuantilesOfTheSortedValuesWhateverTheirSampleShows)
+{
+    // Sets as large as the replicates of a bootstrap. The quantiles are
+    // looked for among the values a sample of every 64th places near them;
+    // where the sample misleads (it holds one value only, or the set's
+    // lowest and highest), they are selected among all values.
+    std::mt19937_64 random(11);
+    std::normal_distribution<double> normal(50, 4);
+    const std::size_t size = 100000;
+    const std::vector<double> levels = {0.025, 0.975, 0.0213, 0.9802, 0, 1, 0.5, 0.00001, 0.99999};
+    enum Kind { Spread, FewValues, SampleFlat, SampleAtTheEnds };
+    for (const Kind kind : {Spread, FewValues, SampleFlat, SampleAtTheEnds}) {
+        std::vector<double> values(size);
+        for (std::size_t k = 0; k < size; ++k) {
+            values[k] = kind == FewValues ? static_cast<double>(random() % 5) : normal(random);
+            if (kind == SampleFlat && k % 64 == 32)
+                values[k] = 50;
+            if (kind == SampleAtTheEnds && k % 64 == 32)
+                values[k] = k % 128 == 32 ? -1e9 : 1e9;
+        }
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        const std::vector<double> selected = quantilesOf(values, levels);
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            EXPECT_EQ(selected[k], percentileOf(sorted, levels[k])) << "kind " << kind << ", p = " << levels[k];
+    }
+}
+
 TEST(NormalDistribution, QuantileInvertsTheDistributionFunction)
 {
     EXPECT_NEAR(normalQuantile(0.975), 1.959963984540054, 1e-12);
