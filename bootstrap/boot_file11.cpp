@@ -38,14 +38,6 @@ constexpr const char* kChooseAgain = "\nPlease open file no. 11 of the life tabl
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool lineEnd(char c) { return c == '\n' || c == '\r'; }
 
-std::uint64_t byteSwapped(std::uint64_t w)
-{
-    std::uint64_t r = 0;
-    for (int k = 0; k < 8; ++k, w >>= 8)
-        r = r << 8 | (w & 0xFF);
-    return r;
-}
-
 // The next item of text from pos (file11_items.h).
 std::optional<std::string_view> nextItem(std::string_view text, std::size_t& pos)
 {
@@ -142,8 +134,12 @@ unsigned digitsValue(const char* p, std::size_t digits)
 {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
-    if constexpr (std::endian::native == std::endian::big)
-        w = byteSwapped(w);
+    if constexpr (std::endian::native == std::endian::big) { // the first digit in the lowest byte
+        std::uint64_t swapped = 0;
+        for (int k = 0; k < 8; ++k, w >>= 8)
+            swapped = swapped << 8 | (w & 0xFF);
+        w = swapped;
+    }
     std::uint64_t x = (w ^ 0x3030303030303030u) << (64 - 8 * digits); // 0..9 each, the first digit lowest
     x = (x & 0x0F0F0F0F0F0F0F0Fu) * 2561 >> 8;
     x = (x & 0x00FF00FF00FF00FFu) * 6553601 >> 16;
