@@ -159,21 +159,6 @@ void floor(benchmark::State& state, bool same)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
-// What the replicates of the cohort share: own samples of n = kN with the
-// Basic Run's oldest age, or the same samples with the projection.
-ReplicateContext contextOf(const CohortStore& s, const BootPool& pool, bool same)
-{
-    ReplicateContext ctx;
-    ctx.pool = &pool;
-    ctx.types = s.TypeCount;
-    ctx.typeCode = s.TypeCode;
-    ctx.n = kN;
-    ctx.timeUnit = s.TimeUnit;
-    ctx.maxAge = same ? -1 : s.MaxAge;
-    ctx.psi = same;
-    return ctx;
-}
-
 // The replicates alone (no file), B = 20000 on 1 or 2 worker threads
 // (range 0); own samples with their sample record formatted and handed on
 // to a sink that drops it when range 1 is 1.
@@ -187,7 +172,7 @@ void replicatesOnly(benchmark::State& state, bool same)
     BootFile11 file11;
     if (same)
         file11 = readBootFile11(p.file11, p.s.CohortSize);
-    const ReplicateContext ctx = contextOf(p.s, pool, same);
+    const ReplicateContext ctx = replicateContext(p.s, pool, kN, same, same);
     SampleSource source;
     source.file = same ? &file11 : nullptr;
     source.seed = 5;
@@ -217,7 +202,7 @@ void BM_ConfidenceIntervals(benchmark::State& state)
     const BootstrapRun run = runStep4(s, p, false, 2);
     BootPool pool;
     InputDataForBootstrap(p.s, pool);
-    const ReplicateContext ctx = contextOf(s, pool, false);
+    const ReplicateContext ctx = replicateContext(s, pool, kN, false, false);
     for (auto _ : state)
         benchmark::DoNotOptimize(confidenceIntervals(s, run.replicates, ctx, {}).size());
 }

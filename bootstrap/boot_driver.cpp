@@ -230,14 +230,7 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     }
 
     const bool psi = same && s.SasdRead;
-    ReplicateContext ctx;
-    ctx.pool = &pool;
-    ctx.types = s.TypeCount;
-    ctx.typeCode = s.TypeCode;
-    ctx.n = n;
-    ctx.timeUnit = s.TimeUnit;
-    ctx.maxAge = same ? -1 : s.MaxAge;
-    ctx.psi = psi;
+    const ReplicateContext ctx = replicateContext(s, pool, n, same, psi);
     SampleSource source;
     if (same) {
         source.file = &file11;

@@ -50,6 +50,19 @@ void BootReplicates::setPart(int part)
     }
 }
 
+ReplicateContext replicateContext(const CohortStore& s, const BootPool& pool, int n, bool same, bool psi)
+{
+    ReplicateContext ctx;
+    ctx.pool = &pool;
+    ctx.types = s.TypeCount;
+    ctx.typeCode = s.TypeCode;
+    ctx.n = n;
+    ctx.timeUnit = s.TimeUnit;
+    ctx.maxAge = same ? -1 : s.MaxAge;
+    ctx.psi = psi;
+    return ctx;
+}
+
 ReplicateWork::ReplicateWork(const ReplicateContext& c)
     : ctx(c), pool(*c.pool), L(c.pool->slotLayout), m(c.pool->m)
 {

@@ -53,11 +53,6 @@ public:
     }
     ReplicateColumns& operator=(ReplicateColumns&&) noexcept = default;
 
-    void resize(int rows, int first, int last, double fill)
-    {
-        allocate(rows, first, last);
-        fillRows(0, rows, fill);
-    }
     // Rows 0..rows-1 of columns first..last, their cells unset until fillRows
     // (the memory of the same size before is kept).
     void allocate(int rows, int first, int last)
@@ -128,6 +123,11 @@ struct ReplicateContext {
     int maxAge = -1;    // own samples: the Basic Run's MaxAge; -1: each replicate's own oldest age
     bool psi = false;   // compute the stable projection (same samples after step 3 or 3a)
 };
+
+// The context of the replicates of the cohort in s drawn from pool: n
+// individuals each; own samples keep the Basic Run's MaxAge, the same samples
+// take each replicate's oldest age, and with psi the projection.
+ReplicateContext replicateContext(const CohortStore& s, const BootPool& pool, int n, bool same, bool psi);
 
 class ReplicateWork {
 public:

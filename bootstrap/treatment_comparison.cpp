@@ -200,14 +200,7 @@ bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t se
     BootPool pool;
     InputDataForBootstrap(s, pool);
     const bool psi = t.same && s.SasdRead;
-    ReplicateContext ctx;
-    ctx.pool = &pool;
-    ctx.types = s.TypeCount;
-    ctx.typeCode = s.TypeCode;
-    ctx.n = pool.PoolSize;
-    ctx.timeUnit = s.TimeUnit;
-    ctx.maxAge = t.same ? -1 : s.MaxAge;
-    ctx.psi = psi;
+    const ReplicateContext ctx = replicateContext(s, pool, pool.PoolSize, t.same, psi);
     SampleSource source;
     if (t.same) {
         source.file = &t.file11;
@@ -535,37 +528,27 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
 
     // Every pair, every parameter both have; the differences on the threads.
     const std::vector<std::string> parameters = parameterOrder(ts);
-    struct PairItem {
-        std::size_t i, k;
-        const std::string* name;
-        int a, b;
-    };
-    std::vector<PairItem> items;
+    std::vector<std::pair<const std::vector<double>*, const std::vector<double>*>> paired;
     for (std::size_t i = 0; i < T; ++i)
         for (std::size_t k = i + 1; k < T; ++k)
             for (const std::string& name : parameters) {
                 const int a = ts[i]->find(name), b = ts[k]->find(name);
-                if (a >= 0 && b >= 0)
-                    items.push_back({i, k, &name, a, b});
+                if (a < 0 || b < 0)
+                    continue;
+                PairComparison c;
+                c.parameter = name;
+                c.treatmentA = ts[i]->name;
+                c.treatmentB = ts[k]->name;
+                c.estimateA = finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate);
+                c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
+                c.difference = finiteOr(c.estimateA - c.estimateB);
+                result.pairs.push_back(c);
+                paired.emplace_back(&ts[i]->values[static_cast<std::size_t>(a)],
+                                    &ts[k]->values[static_cast<std::size_t>(b)]);
             }
-    std::vector<PairedDifference> differences(items.size());
-    runTasks(workerThreads(o.threads), items.size(), [&](std::size_t q) {
-        const PairItem& item = items[q];
-        differences[q] = pairedDifference(ts[item.i]->values[static_cast<std::size_t>(item.a)],
-                                          ts[item.k]->values[static_cast<std::size_t>(item.b)]);
-    });
-    for (std::size_t q = 0; q < items.size(); ++q) {
-        const std::size_t i = items[q].i, k = items[q].k;
-        const std::string& name = *items[q].name;
-        const int a = items[q].a, b = items[q].b;
-        PairComparison c;
-        c.parameter = name;
-        c.treatmentA = ts[i]->name;
-        c.treatmentB = ts[k]->name;
-        c.estimateA = finiteOr(ts[i]->params[static_cast<std::size_t>(a)].estimate);
-        c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
-        c.difference = finiteOr(c.estimateA - c.estimateB);
-        const PairedDifference& d = differences[q];
+    runTasks(workerThreads(o.threads), paired.size(), [&](std::size_t q) {
+        const PairedDifference d = pairedDifference(*paired[q].first, *paired[q].second);
+        PairComparison& c = result.pairs[q];
         c.count = d.count;
         c.meanD = d.mean;
         c.seD = d.se;
@@ -573,8 +556,7 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
         c.upper = d.upper;
         c.p = d.p;
         c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
-        result.pairs.push_back(c);
-    }
+    });
 
     // The letters of each parameter over the treatments that have it.
     for (const std::string& name : parameters) {

@@ -29,6 +29,23 @@ File11Spec smallFile(int n)
     return f;
 }
 
+// 30000 samples of 25 (a file of some MB): serial number k of sample b is
+// (k·kStep + b·bStep) mod 25 + 1.
+File11Spec manySamples(int kStep, int bStep)
+{
+    File11Spec f;
+    f.n = 25;
+    for (int b = 0; b < 30000; ++b) {
+        std::vector<int> sample;
+        for (int k = 0; k < 25; ++k)
+            sample.push_back((k * kStep + b * bStep) % 25 + 1);
+        f.samples.push_back(sample);
+        f.R0.push_back(20 + b % 7);
+        f.lambda.push_back(1.1 + 0.001 * (b % 13));
+    }
+    return f;
+}
+
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     const auto at = text.find(from);
@@ -293,16 +310,7 @@ TEST(File11, SerialNumbersAsTheItemRulesRead)
 // and the first problem in the order of the file is the one reported.
 TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
 {
-    File11Spec spec;
-    spec.n = 25;
-    for (int b = 0; b < 30000; ++b) {
-        std::vector<int> sample;
-        for (int k = 0; k < 25; ++k)
-            sample.push_back((k * 7 + b) % 25 + 1);
-        spec.samples.push_back(sample);
-        spec.R0.push_back(20 + b % 7);
-        spec.lambda.push_back(1.1 + 0.001 * (b % 13));
-    }
+    const File11Spec spec = manySamples(7, 1);
     const std::string text = file11Text(spec);
     ASSERT_GT(text.size(), 3u << 20);
     const BootFile11 one = readBootFile11Text(text, 25, 1), three = readBootFile11Text(text, 25, 3);
@@ -350,16 +358,7 @@ TEST(File11, PiecesReadOnThreadsGiveTheSameValuesAndTheFirstProblem)
 // same message at the same place.
 TEST(File11, TheEdgesOfThePiecesReadAsOnOneThread)
 {
-    File11Spec spec;
-    spec.n = 25;
-    for (int b = 0; b < 30000; ++b) {
-        std::vector<int> sample;
-        for (int k = 0; k < 25; ++k)
-            sample.push_back((k * 11 + b * 3) % 25 + 1);
-        spec.samples.push_back(sample);
-        spec.R0.push_back(20 + b % 7);
-        spec.lambda.push_back(1.1 + 0.001 * (b % 13));
-    }
+    const File11Spec spec = manySamples(11, 3);
     const std::string text = file11Text(spec);
     // The reader cuts the samples into 4 pieces at the line ends after
     // every quarter of the bytes that follow the sample size.
