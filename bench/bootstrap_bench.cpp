@@ -28,7 +28,7 @@
 #include "bootstrap/sampling.h"
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "store/print_layout.h"
 #include "bench_file11.h"

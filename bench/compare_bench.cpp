@@ -13,7 +13,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/treatment_comparison.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "report_boxes.h"
 #include "support/cohort_generator.h"
 

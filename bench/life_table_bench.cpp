@@ -20,7 +20,7 @@
 #include "bootstrap/boot_pool.h"
 #include "bootstrap/life_table_samples.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "population/egg_schedule.h"
 #include "population/fecundity_file.h"
 #include "population/life_table.h"

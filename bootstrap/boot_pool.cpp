@@ -6,7 +6,7 @@
 
 #include "input/item_reader.h"
 #include "input/read_data_file.h"
-#include "lifetable/stage_statistics.h"
+#include "consumption/stage_statistics.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
 

@@ -117,7 +117,7 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)
             return a;
         s.BootSeed = seed;
-        const LifeTableJackknife jack = lifeTableJackknife(e, *t.parameters.q);
+        const LifeTableJackknife jack = lifeTableJackknife(e, *t.parameters.inverseLambdaU);
         const LifeTableParameters& p = t.parameters;
         a.intervals = {
             parameterInterval("r", orNone(p.r), rowsOf(samples->r), jack.r),

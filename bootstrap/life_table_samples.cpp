@@ -72,7 +72,7 @@ std::optional<LifeTableSamples> drawLifeTableSamples(const EggSchedule& e, const
                                                            "life table needs more reproductive females.");
                 }
                 Bootstrap(seed + static_cast<std::uint64_t>(attempt) * kAttemptStep, d, n, n, sample.data());
-                p = sampleParameters(e, sample.data() + 1, n, w, *t.parameters.q);
+                p = sampleParameters(e, sample.data() + 1, n, w, *t.parameters.inverseLambdaU);
                 if (p.r)
                     break;
                 redrawn.fetch_add(1, std::memory_order_relaxed);

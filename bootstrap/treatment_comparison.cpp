@@ -25,7 +25,7 @@
 #include "input/check_data.h"
 #include "input/recording_dialogs.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "reports/output_names.h"

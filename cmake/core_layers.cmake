@@ -6,20 +6,20 @@
 #   store      the cohort store, output files, print layout and number forms
 #   input      the raw data file, its reader and checks
 #   reports    the writers of the main report and data files
-#   lifetable  the Basic Run and its computations
+#   consumption the consumption life table: the Basic Run and its computations
 #   predation  steps 3 and 3a
 #   tools      the data-file tools
 #   population the two-sex life table from the females' eggs
 #   bootstrap  step 4 and the comparison of treatments
 #   session    the steps and tools as a caller without windows runs them,
 #              for every front end (the command line, the page, the windows)
-set(KOLMAR_CORE_LAYERS store input reports lifetable predation tools population bootstrap session)
+set(KOLMAR_CORE_LAYERS store input reports consumption predation tools population bootstrap session)
 set(KOLMAR_LAYER_BELOW_store "")
 set(KOLMAR_LAYER_BELOW_input store)
 set(KOLMAR_LAYER_BELOW_reports store)
-set(KOLMAR_LAYER_BELOW_lifetable reports input store)
+set(KOLMAR_LAYER_BELOW_consumption reports input store)
 set(KOLMAR_LAYER_BELOW_predation reports input store)
 set(KOLMAR_LAYER_BELOW_tools reports input store)
 set(KOLMAR_LAYER_BELOW_population reports input store)
-set(KOLMAR_LAYER_BELOW_bootstrap population predation lifetable reports input store)
-set(KOLMAR_LAYER_BELOW_session bootstrap population tools predation lifetable reports input store)
+set(KOLMAR_LAYER_BELOW_bootstrap population predation consumption reports input store)
+set(KOLMAR_LAYER_BELOW_session bootstrap population tools predation consumption reports input store)

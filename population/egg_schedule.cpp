@@ -133,10 +133,10 @@ void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWo
     }
 }
 
-LifeTableParameters sampleParameters(const EggSchedule& e, const int* sample, int n, SampleWork& w, double guessQ)
+LifeTableParameters sampleParameters(const EggSchedule& e, const int* sample, int n, SampleWork& w, double guessInverseLambdaU)
 {
     sampleEggsAndAlive(e, sample, n, w);
-    return lifeTableParameters(w.eggsAtAge.data(), w.alive.data(), e.ages, n, e.timeUnit, w.scratch, guessQ);
+    return lifeTableParameters(w.eggsAtAge.data(), w.alive.data(), e.ages, n, e.timeUnit, w.scratch, guessInverseLambdaU);
 }
 
 } // namespace kolmar

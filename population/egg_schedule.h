@@ -55,8 +55,8 @@ struct SampleWork {
 };
 
 // The parameters of the sample sample[0..n-1] (individuals 1..size), its
-// root searched from guessQ (the cohort's q).
-LifeTableParameters sampleParameters(const EggSchedule& e, const int* sample, int n, SampleWork& w, double guessQ = 1);
+// root searched from guessInverseLambdaU (the cohort's 1/λ_u).
+LifeTableParameters sampleParameters(const EggSchedule& e, const int* sample, int n, SampleWork& w, double guessInverseLambdaU = 1);
 
 // E(x) and N(x) of the sample, x = 0..ages-1, into w.
 void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWork& w);

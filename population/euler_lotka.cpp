@@ -90,7 +90,7 @@ double eulerLotkaRoot(const double* eggs, int ages, double n, double guess, std:
 }
 
 LifeTableParameters lifeTableParameters(const double* e, const int* alive, int ages, int n, double timeUnit,
-                                        std::vector<double>& scratch, double guessQ)
+                                        std::vector<double>& scratch, double guessInverseLambdaU)
 {
     LifeTableParameters p;
     double total = 0;
@@ -102,8 +102,8 @@ LifeTableParameters lifeTableParameters(const double* e, const int* alive, int a
     p.R0 = total / n;
     if (!(total > 0))
         return p;
-    const double q = eulerLotkaRoot(e, ages, n, guessQ, scratch);
-    p.q = q;
+    const double q = eulerLotkaRoot(e, ages, n, guessInverseLambdaU, scratch);
+    p.inverseLambdaU = q;
     const double ru = -elementary::log(q);
     p.r = ru / timeUnit;
     p.lambda = timeUnit == 1 ? 1 / q : elementary::exp(*p.r);

@@ -7,7 +7,7 @@
 //   r   from Σ_x e^{-r(x+1)} l(x)m(x) = 1  (intrinsic rate of increase)
 //   λ   = e^r                           (finite rate of increase)
 //   T   = ln R0 / r                     (mean generation time; none at r = 0)
-// With q = e^{-r_u} (r_u per time unit) the Euler-Lotka sum is the
+// With q = 1/λ_u = e^{-r_u} (r_u per time unit; `inverseLambdaU`) the Euler-Lotka sum is the
 // polynomial P(q) = Σ_x E(x) q^{x+1} / n, increasing and convex for q > 0,
 // so P(q) = 1 has one root. It is found inside a bracket that is narrowed
 // until no double lies between its ends: Newton steps on ln P(e^s) (nearly
@@ -28,7 +28,7 @@ namespace kolmar {
 struct LifeTableParameters {
     double R0 = 0;
     double GRR = 0;
-    std::optional<double> q;      // e^{-r_u}, the root of the Euler-Lotka sum
+    std::optional<double> inverseLambdaU; // 1/λ_u = e^{-r_u} per time unit, the root of the Euler-Lotka sum
     std::optional<double> r;      // per day
     std::optional<double> lambda; // per day
     std::optional<double> T;      // days; none when r = 0
@@ -40,8 +40,8 @@ struct LifeTableParameters {
 double eulerLotkaRoot(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch);
 
 // The parameters from E(x) and N(x), x = 0..ages-1, of a cohort of n; the
-// root is searched from guessQ (a sample's from its cohort's q).
+// root is searched from guessInverseLambdaU (a sample's from its cohort's 1/λ_u).
 LifeTableParameters lifeTableParameters(const double* eggsAtAge, const int* alive, int ages, int n, double timeUnit,
-                                        std::vector<double>& scratch, double guessQ = 1);
+                                        std::vector<double>& scratch, double guessInverseLambdaU = 1);
 
 } // namespace kolmar

@@ -34,7 +34,7 @@ namespace {
 void projectIndividuals(const CohortStore& s, LifeTable& t)
 {
     const int m = t.m, M = t.maxAge;
-    const double q = t.stable ? *t.parameters.q : 0;
+    const double inverseLambdaU = t.stable ? *t.parameters.inverseLambdaU : 0;
     std::vector<double> cur(static_cast<std::size_t>(m) + 2), next(cur.size());
     for (int x0 = 0; x0 <= M; ++x0) {
         for (int j0 = 1; j0 <= m + 1; ++j0) {
@@ -60,7 +60,7 @@ void projectIndividuals(const CohortStore& s, LifeTable& t)
                 next[m] += s.Dxj(i, m - 1) * cur[m - 1];
                 next[m + 1] += s.Dxj(i, m) * cur[m - 1];
                 std::swap(cur, next);
-                discount *= q;
+                discount *= inverseLambdaU;
             }
             t.exj(x0, j0) = t.timeUnit * life;
             if (t.stable)
@@ -139,12 +139,12 @@ LifeTable computeLifeTable(const CohortStore& s, const FecundityFile& f, const E
     t.TPOP = groupMean(tpop);
     t.ovipositionDays = groupMean(days);
 
-    t.stable = t.parameters.q.has_value();
+    t.stable = t.parameters.inverseLambdaU.has_value();
     if (t.stable) {
-        const double q = *t.parameters.q;
+        const double inverseLambdaU = *t.parameters.inverseLambdaU;
         double total = 0;
         for (int x = 0; x <= M; ++x) {
-            const double weight = elementary::pow(q, x);
+            const double weight = elementary::pow(inverseLambdaU, x);
             for (int j = 1; j <= m + 1; ++j) {
                 t.axj(x, j) = weight * s.Sxj(x, j);
                 total += t.axj(x, j);

@@ -14,14 +14,14 @@
 //   birth), oviposition days = time units with eggs, of each reproductive
 //   female (mean and SE over them, in days),
 //   a(x,j) = λ_u^{-x} s(x,j) / Σ_y Σ_k λ_u^{-y} s(y,k)  (stable age-stage
-//   distribution, λ_u = 1/q per time unit),
+//   distribution, λ_u per time unit),
 // and, with p_{xj}(i,k) the chance that an individual of (x,j) is in (i,k)
 // (p = 1 at (x,j); p(i+1,k) = g(i,k)p(i,k) + d(i,k-1)p(i,k-1), the males'
 // adult column m+1 fed from m-1 through d(i,m)):
 //   e(x,j) = u Σ_{i>=x} Σ_k p_{xj}(i,k)             (life expectancy, days)
-//   v(x,j) = Σ_{i>=x} q^{i-x} p_{xj}(i,m) f(i,m)    (reproductive value)
+//   v(x,j) = Σ_{i>=x} λ_u^{x-i} p_{xj}(i,m) f(i,m)  (reproductive value)
 // = e^{r_u(x+1)}/s(x,j) Σ_{i>=x} e^{-r_u(i+1)} Σ_k s'(i,k) f(i,k). So e(0,1)
-// is the mean life span and v(0,1) = Σ_i q^i l(i)m(i) = 1/q = λ_u by the
+// is the mean life span and v(0,1) = Σ_i λ_u^{-i} l(i)m(i) = λ_u by the
 // Euler-Lotka equation. Without eggs there is no r, λ, T, a or v.
 #pragma once
 

@@ -132,7 +132,7 @@ void meanRow(Printer& p, const char* symbol, const GroupMean& g, const char* def
 
 void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
 {
-    const LifeTableParameters& q = t.parameters;
+    const LifeTableParameters& lt = t.parameters;
     p.tab(5).text("Project: ").text(s.ProjectText).endl();
     p.tab(5).text("User: ").text(s.UserText).endl();
     p.tab(5).text("Treatment code: ").text(s.DateText).endl();
@@ -143,11 +143,11 @@ void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
     p.tab(5).repeat('=', 75).endl();
     p.tab(5).text("Symbol").tab(14).text("Value").tab(30).text("Definition").endl();
     p.tab(5).repeat('-', 75).endl();
-    parameterRow(p, "r", q.r, 4, "Intrinsic rate of increase (per day): sum of e^-r(x+1) l(x)m(x) = 1");
-    parameterRow(p, "lambda", q.lambda, 4, "Finite rate of increase (per day): e^r");
-    parameterRow(p, "R0", q.R0, 2, "Net reproductive rate (offspring): sum of l(x)m(x)");
-    parameterRow(p, "T", q.T, 2, "Mean generation time (days): ln(R0)/r");
-    parameterRow(p, "GRR", q.GRR, 2, "Gross reproductive rate (offspring): sum of m(x)");
+    parameterRow(p, "r", lt.r, 4, "Intrinsic rate of increase (per day): sum of e^-r(x+1) l(x)m(x) = 1");
+    parameterRow(p, "lambda", lt.lambda, 4, "Finite rate of increase (per day): e^r");
+    parameterRow(p, "R0", lt.R0, 2, "Net reproductive rate (offspring): sum of l(x)m(x)");
+    parameterRow(p, "T", lt.T, 2, "Mean generation time (days): ln(R0)/r");
+    parameterRow(p, "GRR", lt.GRR, 2, "Gross reproductive rate (offspring): sum of m(x)");
     parameterRow(p, "F", t.meanFecundityAll, 2, "Mean fecundity of all females (eggs/female)");
     parameterRow(p, "Fr", t.meanFecundityReproductive, 2, "Mean fecundity of the reproductive females");
     p.tab(5).repeat('-', 75).endl();
@@ -157,9 +157,9 @@ void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
     meanRow(p, "TPOP", t.TPOP, "Total pre-oviposition period (days)");
     meanRow(p, "Od", t.ovipositionDays, "Oviposition days (days with eggs)");
     p.tab(5).repeat('-', 75).endl();
-    if (!q.r)
+    if (!lt.r)
         p.tab(5).text(kNoEggsMessage).endl();
-    else if (!q.T)
+    else if (!lt.T)
         p.tab(5).text("R0 = 1 and r = 0: the mean generation time ln(R0)/r does not exist.").endl();
     p.tab(5).text("x: age in time units (the comma files give x times the time unit, in days).").endl();
     p.tab(5).text("l(x) = sum of s(x,j); m(x) = eggs laid at age x / individuals alive at age x.").endl();

@@ -56,7 +56,7 @@ std::vector<LifeTableHeadline> lifeTableHeadline(const LifeTable& t)
 
 TextTable lifeTableParameterTable(const LifeTable& t)
 {
-    const LifeTableParameters& q = t.parameters;
+    const LifeTableParameters& lt = t.parameters;
     struct Row {
         const char* symbol;
         std::string value, se;
@@ -65,11 +65,11 @@ TextTable lifeTableParameterTable(const LifeTable& t)
     const auto mean = [](const GroupMean& g) { return g.N > 0 ? roundedText(g.mean, 2) : std::string("-"); };
     const auto se = [](const GroupMean& g) { return g.se ? roundedText(*g.se, 2) : std::string(); };
     const std::vector<Row> rows = {
-        {"r", valueText(q.r, 4), "", "Intrinsic rate of increase (per day)"},
-        {"lambda", valueText(q.lambda, 4), "", "Finite rate of increase (per day)"},
-        {"R0", roundedText(q.R0, 2), "", "Net reproductive rate (offspring)"},
-        {"T", valueText(q.T, 2), "", "Mean generation time (days)"},
-        {"GRR", roundedText(q.GRR, 2), "", "Gross reproductive rate (offspring)"},
+        {"r", valueText(lt.r, 4), "", "Intrinsic rate of increase (per day)"},
+        {"lambda", valueText(lt.lambda, 4), "", "Finite rate of increase (per day)"},
+        {"R0", roundedText(lt.R0, 2), "", "Net reproductive rate (offspring)"},
+        {"T", valueText(lt.T, 2), "", "Mean generation time (days)"},
+        {"GRR", roundedText(lt.GRR, 2), "", "Gross reproductive rate (offspring)"},
         {"F", valueText(t.meanFecundityAll, 2), "", "Mean fecundity of all females (eggs/female)"},
         {"Fr", valueText(t.meanFecundityReproductive, 2), "", "Mean fecundity of the reproductive females"},
         {"APOP", mean(t.APOP), se(t.APOP), "Adult pre-oviposition period (days)"},

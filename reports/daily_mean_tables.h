@@ -6,7 +6,7 @@
 //   D(j)  = z(j)/s(j) (weighted by survival),
 //   w(j)  = daily mean of column j / the largest daily mean,
 // each closed by the check sum Sum[Sum[d(j)*s(x,j)]], which equals C0 for D(j).
-// The values are those of DaTable and DjTable (lifetable/daily_mean_consumption).
+// The values are those of DaTable and DjTable (consumption/daily_mean_consumption).
 #pragma once
 
 #include "store/cohort_store.h"

@@ -31,7 +31,7 @@ echo "-- cross-build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DKOLMAR_QT=OFF -DKOLMAR_BENCH=OFF -DKOLMAR_WERROR=ON >"$scratch/configure.log" ||
   { cat "$scratch/configure.log"; exit 1; }
-tests=(test_store test_input test_lifetable test_reports test_predation test_population test_bootstrap test_tools
+tests=(test_store test_input test_consumption test_reports test_predation test_population test_bootstrap test_tools
   test_session test_cli
   test_elementary_functions)
 cmake --build "$build" -j "$jobs" --target kolmar-cli "${tests[@]}"

@@ -17,7 +17,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/life_table_analysis.h"
 #include "input/recording_dialogs.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "session/refusals.h"

@@ -15,7 +15,7 @@
 
 #include "bootstrap/boot_driver.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "support/cohort_generator.h"
 #include "ui/main/main_window.h"
 #include "ui/main/prey_quiz_window.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "predation/finite_predation_rate.h"
 #include "support/cohort_generator.h"
 

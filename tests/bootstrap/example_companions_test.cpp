@@ -12,7 +12,7 @@
 #include "bootstrap/boot_fixture.h"
 #include "bootstrap/life_table_analysis.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "population/life_table_files.h"
 
 namespace kolmar::test {

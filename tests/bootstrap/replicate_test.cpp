@@ -13,9 +13,9 @@
 #include "bootstrap/replicate.h"
 #include "bootstrap/sampling.h"
 #include "input/read_data_file.h"
-#include "lifetable/age_stage_matrices.h"
-#include "lifetable/net_consumption.h"
-#include "lifetable/stage_statistics.h"
+#include "consumption/age_stage_matrices.h"
+#include "consumption/net_consumption.h"
+#include "consumption/stage_statistics.h"
 #include "store/print_layout.h"
 #include "support/cohort_generator.h"
 

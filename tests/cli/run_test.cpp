@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "support/companion_files.h"
 #include "support/test_support.h"
 

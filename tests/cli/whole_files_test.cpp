@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "store/errors.h"
 #include "store/output_files.h"
 #include "support/test_support.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lifetable/lifetable_fixture.h"
+#include "consumption/consumption_fixture.h"
 #include "store/errors.h"
 
 namespace kolmar::test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lifetable/lifetable_fixture.h"
+#include "consumption/consumption_fixture.h"
 #include "population/life_table_fixture.h"
 #include "predation/sasd_file.h"
 #include "support/cohort_generator.h"

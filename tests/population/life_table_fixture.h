@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "lifetable/lifetable_fixture.h"
+#include "consumption/consumption_fixture.h"
 #include "population/life_table.h"
 
 namespace kolmar::test {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lifetable/lifetable_fixture.h"
+#include "consumption/consumption_fixture.h"
 #include "store/elementary_functions.h"
 #include "support/cohort_generator.h"
 
@@ -84,7 +84,7 @@ TEST(LifeTable, TheRootIsBracketedByItsNeighbouringDoubles)
         eggs.seed = seed;
         eggs.peakEggs = seed % 2 ? 12 : 0.4; // R0 above and below 1
         const Analysed a = analyse(data, generateFecundityText(s, eggs));
-        const double q = *a.t.parameters.q;
+        const double q = *a.t.parameters.inverseLambdaU;
         EXPECT_LE(lotkaExcess(a.t, std::nextafter(q, 0.0)), 0);
         EXPECT_GE(lotkaExcess(a.t, std::nextafter(q, 4.0)), 0);
         // The same sum in e^{-r(x+1)} with Kolmar's exp.
@@ -152,7 +152,7 @@ TEST(LifeTable, IdentitiesHoldOnGeneratedCohorts)
                 sumA += t.axj(x, j);
         EXPECT_NEAR(sumA, 1, 1e-15);
         EXPECT_NEAR(t.exj(0, 1), lifeSpans / n, 1e-12);
-        EXPECT_NEAR(t.vxj(0, 1), 1 / *t.parameters.q, 1e-13);
+        EXPECT_NEAR(t.vxj(0, 1), 1 / *t.parameters.inverseLambdaU, 1e-13);
         // Eggs only in the female adults' column; m(x) = Σ_j s f / l(x).
         for (int x = 0; x <= M; ++x) {
             double sf = 0;
@@ -199,12 +199,12 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
         sampleEggsAndAlive(*e, sample.data(), 90, w);
         EXPECT_EQ(w.eggsAtAge, E);
     }
-    const LifeTableParameters p = sampleParameters(a.e, sample.data(), 90, w, *a.t.parameters.q);
+    const LifeTableParameters p = sampleParameters(a.e, sample.data(), 90, w, *a.t.parameters.inverseLambdaU);
     const LifeTableParameters fromOne = sampleParameters(doubles, sample.data(), 90, w, 1);
     EXPECT_EQ(p.R0, fromOne.R0);
     EXPECT_EQ(p.GRR, fromOne.GRR);
     // The root does not depend on where its search began.
-    EXPECT_EQ(*p.q, *fromOne.q);
+    EXPECT_EQ(*p.inverseLambdaU, *fromOne.inverseLambdaU);
 }
 
 TEST(LifeTable, PeriodsOfTheReproductiveFemalesAndATimeUnitOfHalfADay)
@@ -226,7 +226,7 @@ TEST(LifeTable, PeriodsOfTheReproductiveFemalesAndATimeUnitOfHalfADay)
     EXPECT_EQ(t.lastEggAge[1], 5);
     // r and T per day, λ per day: λ^u = 1/q.
     const LifeTableParameters& p = t.parameters;
-    EXPECT_NEAR(elementary::pow(*p.lambda, 0.5), 1 / *p.q, 1e-15);
+    EXPECT_NEAR(elementary::pow(*p.lambda, 0.5), 1 / *p.inverseLambdaU, 1e-15);
     EXPECT_NEAR(*p.T, std::log(p.R0) / *p.r, 1e-14);
     EXPECT_NEAR(t.exj(0, 1), 0.5 * (6 + 4 + 4) / 3, 1e-15);
 }
@@ -247,7 +247,7 @@ TEST(LifeTable, ACohortWithoutEggsHasNoRateOfIncrease)
 TEST(LifeTable, NetReproductionOfOneMakesNoGenerationTime)
 {
     const Analysed a = analyse(cohortText("1,F,1,1,-1,-1\n", 1, kNymphs), "t\n1,1,-1\n");
-    EXPECT_EQ(*a.t.parameters.q, 1);
+    EXPECT_EQ(*a.t.parameters.inverseLambdaU, 1);
     EXPECT_EQ(*a.t.parameters.r, 0);
     EXPECT_EQ(*a.t.parameters.lambda, 1);
     EXPECT_FALSE(a.t.parameters.T);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lifetable/lifetable_fixture.h"
+#include "consumption/consumption_fixture.h"
 #include "population/life_table_fixture.h"
 #include "population/life_table_files.h"
 #include "support/test_support.h"

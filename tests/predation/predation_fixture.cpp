@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "support/cohort_generator.h"
 
 namespace kolmar::test {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "input/read_data_file.h"
-#include "lifetable/age_stage_matrices.h"
-#include "lifetable/net_consumption.h"
-#include "lifetable/stage_statistics.h"
+#include "consumption/age_stage_matrices.h"
+#include "consumption/net_consumption.h"
+#include "consumption/stage_statistics.h"
 #include "reports/age_stage_matrix_report.h"
 #include "support/test_support.h"
 

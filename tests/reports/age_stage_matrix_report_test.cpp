@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "input/read_data_file.h"
-#include "lifetable/age_stage_matrices.h"
-#include "lifetable/net_consumption.h"
-#include "lifetable/stage_statistics.h"
-#include "lifetable/three_individuals.h"
+#include "consumption/age_stage_matrices.h"
+#include "consumption/net_consumption.h"
+#include "consumption/stage_statistics.h"
+#include "consumption/three_individuals.h"
 #include "reports/age_stage_matrix_report.h"
 #include "store/print_layout.h"
 #include "support/test_support.h"

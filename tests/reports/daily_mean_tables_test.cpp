@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "lifetable/daily_mean_consumption.h"
+#include "consumption/daily_mean_consumption.h"
 #include "reports/daily_mean_tables.h"
 #include "support/ladybird_daily_means.h"
 #include "support/test_support.h"

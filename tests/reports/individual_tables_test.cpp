@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "individual_cohorts.h"
-#include "lifetable/individual_consumption.h"
-#include "lifetable/longevity.h"
-#include "lifetable/special_grouping.h"
-#include "lifetable/stage_statistics.h"
+#include "consumption/individual_consumption.h"
+#include "consumption/longevity.h"
+#include "consumption/special_grouping.h"
+#include "consumption/stage_statistics.h"
 #include "reports/daily_predation_table.h"
 #include "reports/stage_consumption_tables.h"
 #include "reports/stage_duration_table.h"

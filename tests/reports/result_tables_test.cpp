@@ -12,7 +12,7 @@
 #include <string>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "reports/result_tables.h"
 #include "support/hand_stores.h"
 #include "support/test_support.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "individual_cohorts.h"
-#include "lifetable/individual_consumption.h"
+#include "consumption/individual_consumption.h"
 #include "reports/stage_consumption_tables.h"
 #include "support/test_support.h"
 

@@ -9,7 +9,7 @@
 
 #include "bootstrap/boot_driver.h"
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "session/analysis.h"
 #include "session/data_tools.h"
 #include "store/errors.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "support/cohort_generator.h"
 #include "support/test_support.h"
 #include "tools/precision_change.h"

@@ -23,7 +23,7 @@
 #include "charts/chart_widget.h"
 #include "input/open_data_file.h"
 #include "bootstrap/life_table_analysis.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "population/fecundity_file.h"
 #include "population/life_table_views.h"
 #include "predation/finite_predation_rate.h"

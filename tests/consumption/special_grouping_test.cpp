@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "lifetable_fixture.h"
+#include "consumption_fixture.h"
 #include "store/print_layout.h"
 
 namespace kolmar::test {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/daily_mean_consumption.h"
+#include "consumption/daily_mean_consumption.h"
 
 #include <cmath>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/special_grouping.h"
+#include "consumption/special_grouping.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/stage_statistics.h"
+#include "consumption/stage_statistics.h"
 
 #include <algorithm>
 #include <cmath>

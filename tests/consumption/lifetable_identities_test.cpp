@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "lifetable_fixture.h"
+#include "consumption_fixture.h"
 #include "support/cohort_generator.h"
 
 namespace kolmar::test {

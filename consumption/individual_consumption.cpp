@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/individual_consumption.h"
+#include "consumption/individual_consumption.h"
 
 #include "store/stat_sums.h"
 

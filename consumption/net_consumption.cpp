@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/net_consumption.h"
+#include "consumption/net_consumption.h"
 
 #include <algorithm>
 

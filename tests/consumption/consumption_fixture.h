@@ -6,11 +6,11 @@
 #include <string>
 
 #include "input/read_data_file.h"
-#include "lifetable/age_stage_matrices.h"
-#include "lifetable/longevity.h"
-#include "lifetable/net_consumption.h"
-#include "lifetable/special_grouping.h"
-#include "lifetable/stage_statistics.h"
+#include "consumption/age_stage_matrices.h"
+#include "consumption/longevity.h"
+#include "consumption/net_consumption.h"
+#include "consumption/special_grouping.h"
+#include "consumption/stage_statistics.h"
 
 namespace kolmar::test {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/age_stage_matrices.h"
+#include "consumption/age_stage_matrices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "lifetable_fixture.h"
+#include "consumption_fixture.h"
 
 namespace kolmar::test {
 namespace {

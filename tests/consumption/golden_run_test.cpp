@@ -11,7 +11,7 @@
 #include <set>
 
 #include "input/open_data_file.h"
-#include "lifetable/basic_run.h"
+#include "consumption/basic_run.h"
 #include "support/test_support.h"
 
 namespace kolmar {

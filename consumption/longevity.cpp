@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lifetable/longevity.h"
+#include "consumption/longevity.h"
 
 #include <algorithm>
 #include <cmath>

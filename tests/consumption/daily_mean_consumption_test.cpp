@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "lifetable/daily_mean_consumption.h"
-#include "lifetable/net_consumption.h"
+#include "consumption/daily_mean_consumption.h"
+#include "consumption/net_consumption.h"
 #include "support/ladybird_daily_means.h"
 
 namespace kolmar::test {

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "lifetable/individual_consumption.h"
-#include "lifetable/three_individuals.h"
-#include "lifetable_fixture.h"
+#include "consumption/individual_consumption.h"
+#include "consumption/three_individuals.h"
+#include "consumption_fixture.h"
 
 namespace kolmar::test {
 namespace {
