@@ -8,7 +8,8 @@
 // follows (see cli/run_bootstrap.h). With --fecundity the life table, step
 // 3a on its file 10A and the same-samples bootstrap follow
 // (cli/run_life_table.h). With --charts png|svg the main window's charts are
-// written as images and their paths printed (see cli/run_charts.h).
+// written as images and their paths printed (see cli/run_charts.h). With
+// --project after --fecundity, the projection (cli/run_projection.h).
 #include <iostream>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "cli/run_bootstrap.h"
 #include "cli/run_charts.h"
 #include "cli/run_life_table.h"
+#include "cli/run_projection.h"
 #include "session/analysis.h"
 
 namespace kolmar::cli {
@@ -32,6 +34,8 @@ struct RunOptions {
     std::string fecundity;
     BootstrapArguments bootstrap;
     std::string charts;
+    ProjectionArguments projection;
+    std::optional<session::ProjectionAnswers> projectionAnswers;
 };
 
 void printPaths(const std::vector<std::string>& paths)
@@ -106,6 +110,9 @@ void runAnalysis(const RunOptions& o, session::AnalysisOptions a)
     };
     events.lifeTableDone = [&](const CohortStore& s, const LifeTableAnalysis& analysis) {
         printLifeTable(s, analysis);
+        if (o.projectionAnswers)
+            runAndPrintProjection(s, analysis.table, o.fecundity, *o.projectionAnswers, o.bootstrap.threads,
+                                  o.charts.empty() ? nullptr : &charts);
         if (!o.charts.empty()) {
             printPaths(charts.writeCurveCharts(s));
             if (analysis.bootstrap)
@@ -133,6 +140,7 @@ void addRunCommand(CLI::App& app)
         ->check(existingFile());
     cmd->add_flag("--stable-tables", options->stableTables, "write the two stable age-stage tables after the steps");
     addBootstrapOptions(*cmd, options->bootstrap);
+    addProjectionOptions(*cmd, options->projection);
     cmd->add_option("--charts", options->charts,
                     "write the main window's charts as images next to the outputs: png (300 dpi) or svg")
         ->check(CLI::IsMember({"png", "svg"}));
@@ -141,6 +149,8 @@ void addRunCommand(CLI::App& app)
         const session::AnalysisOptions a = analysisOptions(*options);
         if (const auto fault = session::analysisFault(a))
             throw UsageError(faultText(fault->fault));
+        options->projectionAnswers = projectionAnswers(options->projection, !a.fecundity.empty(),
+                                                       a.bootstrap.has_value(), timeUnitValue(options->timeUnit));
         runAnalysis(*options, a);
     });
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "charts/chart_images.h"
+#include "charts/projection_charts.h"
 #endif
 
 namespace kolmar::cli {
@@ -61,6 +62,11 @@ std::vector<std::string> ChartImageWriter::writeFrequencyChart(const CohortStore
     return {charts::writeFrequencyChartImage(s, format())};
 }
 
+std::vector<std::string> ChartImageWriter::writeProjectionCharts(const CohortStore& s, const ProjectionReport& r)
+{
+    return charts::writeProjectionChartImages(s, r, format());
+}
+
 #else
 
 bool chartsAvailable()
@@ -80,6 +86,11 @@ std::vector<std::string> ChartImageWriter::writeCurveCharts(const CohortStore&)
 }
 
 std::vector<std::string> ChartImageWriter::writeFrequencyChart(const CohortStore&)
+{
+    return {};
+}
+
+std::vector<std::string> ChartImageWriter::writeProjectionCharts(const CohortStore&, const ProjectionReport&)
 {
     return {};
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "projection/projection_files.h"
 #include "store/cohort_store.h"
 
 #ifdef KOLMAR_WITH_CHARTS
@@ -40,6 +41,8 @@ public:
     std::vector<std::string> writeCurveCharts(const CohortStore& s);
     // The frequency chart of the bootstrap C0.
     std::vector<std::string> writeFrequencyChart(const CohortStore& s);
+    // The projection's charts (charts/projection_charts.h).
+    std::vector<std::string> writeProjectionCharts(const CohortStore& s, const ProjectionReport& r);
 
 private:
     struct Gui;

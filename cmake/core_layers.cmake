@@ -11,9 +11,11 @@
 #   tools      the data-file tools
 #   population the two-sex life table from the females' eggs
 #   bootstrap  step 4 and the comparison of treatments
+#   projection the population and its consumption projected over the
+#              coming days, with bands from the life table's samples
 #   session    the steps and tools as a caller without windows runs them,
 #              for every front end (the command line, the page, the windows)
-set(KOLMAR_CORE_LAYERS store input reports consumption predation tools population bootstrap session)
+set(KOLMAR_CORE_LAYERS store input reports consumption predation tools population bootstrap projection session)
 set(KOLMAR_LAYER_BELOW_store "")
 set(KOLMAR_LAYER_BELOW_input store)
 set(KOLMAR_LAYER_BELOW_reports store)
@@ -22,4 +24,5 @@ set(KOLMAR_LAYER_BELOW_predation reports input store)
 set(KOLMAR_LAYER_BELOW_tools reports input store)
 set(KOLMAR_LAYER_BELOW_population reports input store)
 set(KOLMAR_LAYER_BELOW_bootstrap population predation consumption reports input store)
-set(KOLMAR_LAYER_BELOW_session bootstrap population tools predation consumption reports input store)
+set(KOLMAR_LAYER_BELOW_projection bootstrap population predation consumption reports input store)
+set(KOLMAR_LAYER_BELOW_session projection bootstrap population tools predation consumption reports input store)

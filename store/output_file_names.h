@@ -70,6 +70,11 @@ inline constexpr const char* kBootDailyBegin = "_Boot-Q_Dj-";          // & j & 
 inline constexpr const char* kBootStageNetBegin = "_boot-W_Zj_";       // & j & "_Stage net consumption-" & stage
 inline constexpr const char* kBootNormalCurveBegin = "_22_boot-";      // & parameter & "-Normal density.txt"
 
+// The projection of the population and its consumption.
+inline constexpr const char* kProjectionReportSuffix = "_0P_Projection.txt";
+inline constexpr const char* kProjectionStagesSuffix = "_0P1_Projection by stage.txt";
+inline constexpr const char* kProjectionConsumptionSuffix = "_0P2_Projection consumption.txt";
+
 // The comparison of treatments (after its BASE).
 inline constexpr const char* kPairedTestSuffix = "_Paired bootstrap test.txt";
 inline constexpr const char* kPairedTestPairsSuffix = "_Paired bootstrap test_pairs.txt";
@@ -105,6 +110,7 @@ inline constexpr OutputFileName kOutputFileNames[] = {
     {kBootSumSasdSuffix, false}, {kBootDurationBegin, true}, {kBootSpanBegin, true}, {kBootSurvivedBegin, true},
     {kBootEnteredBegin, true}, {kBootSexStageBegin, true}, {kBootDailyBegin, true}, {kBootStageNetBegin, true},
     {kBootNormalCurveBegin, true},
+    {kProjectionReportSuffix, false}, {kProjectionStagesSuffix, false}, {kProjectionConsumptionSuffix, false},
     {kPairedTestSuffix, false}, {kPairedTestPairsSuffix, false}, {kPairedTestLettersSuffix, false},
     {kGroupedDataSuffix, false}, {kPrecisionBegin, true}, {kTimeSplitBegin, true},
     {kChartBegin, true},
