@@ -92,12 +92,12 @@ void runAndPrintProjection(const CohortStore& s, const LifeTable& t, const std::
     session::ProjectionRunControl control;
     control.threads = threads;
     const session::ProjectionResult r = session::runProjection(s, t, fecundity, answers, control);
-    std::cout << "Projection: N at day " << r.day << " = " << r.N << "\n";
-    std::cout << "Projection: cumulative consumption at day " << r.day << " = " << r.cumulative << "\n";
+    std::cout << "Projection from " << r.start << "\n";
+    std::cout << "N at day " << r.day << ": " << r.N << "\n";
+    std::cout << "Cumulative consumption to day " << r.day << ": " << r.cumulative << "\n";
     if (r.bandN) {
-        std::cout << "Projection: 95% band of N at day " << r.day << ": " << *r.bandN << "\n";
-        std::cout << "Projection: 95% band of the cumulative consumption at day " << r.day << ": "
-                  << *r.bandCumulative << "\n";
+        std::cout << "95% band of N at day " << r.day << ": " << *r.bandN << "\n";
+        std::cout << "95% band of the cumulative consumption: " << *r.bandCumulative << "\n";
     }
     if (charts)
         for (const std::string& path : charts->writeProjectionCharts(s, r.projection.report()))

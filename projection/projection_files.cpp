@@ -32,16 +32,12 @@ bool reportedTime(long long t, long long steps, double timeUnit)
     return std::fabs(day - 10 * tens) <= 1e-9 * std::max(1.0, day);
 }
 
-namespace {
-
-const char* const kBandNames[] = {" 2.5%", " 50%", " 97.5%"};
-
-std::string startText(const ProjectionReport& r, double timeUnit)
+std::string projectionStartText(const ProjectionReport& r, double timeUnit)
 {
     const ProjectionStart& st = r.start;
     switch (st.kind) {
     case ProjectionStartKind::Stable:
-        return plainForm(st.size) + " individuals at the stable age-stage distribution a(x,j)";
+        return "N0 = " + plainForm(st.size) + " at the stable age-stage distribution a(x,j)";
     case ProjectionStartKind::Release: {
         std::string text = "release of";
         if (st.females > 0)
@@ -55,9 +51,13 @@ std::string startText(const ProjectionReport& r, double timeUnit)
         return text;
     }
     default:
-        return plainForm(st.size) + " eggs of age 0";
+        return "N0 = " + plainForm(st.size) + " eggs of age 0";
     }
 }
+
+namespace {
+
+const char* const kBandNames[] = {" 2.5%", " 50%", " 97.5%"};
 
 // A number of the report, rounded to 2 decimals.
 void figure(Printer& p, double v) { p.rounded(v, 2); }
@@ -130,7 +130,7 @@ void printProjectionReport(Printer& p, const CohortStore& s, const LifeTable& t,
     p.line(" ");
     p.tab(5).text("Projection of the population and its consumption. Cohort size n =").num(t.n)
         .text("; one time unit =").num(S.timeUnit).text("day(s).").endl();
-    p.tab(5).text("Start: ").text(startText(r, S.timeUnit)).text(".").endl();
+    p.tab(5).text("Start: ").text(projectionStartText(r, S.timeUnit)).text(".").endl();
     p.tab(5).text("Horizon:").num(r.horizonDays).text("days; the last time unit t =").num(static_cast<double>(S.steps))
         .text("(day").num(static_cast<double>(S.steps) * S.timeUnit).text(").").endl();
     if (t.stable)

@@ -48,6 +48,9 @@ struct ProjectionReport {
 // The whole names of stage columns j = 1..m+1 (the data file's header).
 std::vector<std::string> projectionStageNames(const CohortStore& s);
 
+// The start in words ("N0 = 10 eggs of age 0", ...).
+std::string projectionStartText(const ProjectionReport& r, double timeUnit);
+
 // Whether the report shows time t (its day a multiple of 10, or the end).
 bool reportedTime(long long t, long long steps, double timeUnit);
 

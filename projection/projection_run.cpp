@@ -26,13 +26,11 @@ ProjectionReport Projection::report() const
 std::optional<std::string> horizonFault(double horizonDays, double timeUnit)
 {
     if (!std::isfinite(horizonDays) || !(horizonDays > 0))
-        return "The horizon of the projection must be a number of days greater than 0; the largest horizon that "
-               "fits is " +
-               plainForm(static_cast<double>(kMaxProjectionSteps) * timeUnit) + " days.";
+        return std::string("The horizon of the projection must be a number of days greater than 0.");
     if (projectionSteps(horizonDays, timeUnit) > kMaxProjectionSteps)
-        return "The horizon of " + plainForm(horizonDays) + " days is longer than " + plainForm(kMaxProjectionSteps) +
-               " time units: the largest horizon that fits is " +
-               plainForm(static_cast<double>(kMaxProjectionSteps) * timeUnit) + " days.";
+        return "The horizon of " + plainForm(horizonDays) + " days is longer than the " +
+               plainForm(kMaxProjectionSteps) + " time units a projection runs at most (" +
+               plainForm(static_cast<double>(kMaxProjectionSteps) * timeUnit) + " days).";
     return std::nullopt;
 }
 

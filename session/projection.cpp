@@ -58,6 +58,7 @@ ProjectionResult runProjection(const CohortStore& s, const LifeTable& t, const s
 
     const ProjectionSeries& S = result.projection.series;
     const auto last = static_cast<std::size_t>(S.steps);
+    result.start = projectionStartText(result.projection.report(), S.timeUnit);
     result.day = displayNumber(static_cast<double>(S.steps) * S.timeUnit);
     result.N = shown(S.N[last]);
     result.cumulative = shown(S.cumulative[last]);

@@ -40,6 +40,7 @@ struct ProjectionResult {
     // The figures at the horizon as shown: the day, N and the cumulative
     // consumption (each rounded to 2 decimals), with their bands' 2.5% and
     // 97.5% percentiles after the bootstrap.
+    std::string start; // in words
     std::string day, N, cumulative;
     std::optional<std::string> bandN, bandCumulative; // "lower to upper"
 };

@@ -42,7 +42,7 @@ WHOLE_FILES = [
     "bootstrap/boot_file11.cpp", "bootstrap/boot_file11.h",
 ]
 STATEMENT_FILES = ["cli/*.cpp", "session/*.cpp", "tools/*.cpp", "bootstrap/treatment_comparison.cpp",
-                   "bootstrap/boot_driver.cpp", "population/*.cpp", "bootstrap/life_table_*.cpp"]
+                   "bootstrap/boot_driver.cpp", "population/*.cpp", "bootstrap/life_table_*.cpp", "projection/*.cpp"]
 RAISING = re.compile(r"\bthrow\b|\bcerr\b|\bfail(At)?\(|\bfileError\(|\bdataError\(|Refusal|\bProgramEnds\(")
 
 # Texts in those files that are not shown to anyone: routine names of the

@@ -119,6 +119,14 @@ def run_steps(r, with_charts):
     r.run(d, ["run", DATA, "--fecundity", FECUNDITY, "--stable-tables", "--bootstrap", "same", "--replicates", "1000",
               "--seed", "2025", "--threads", "2"], console="run_fecundity")
 
+    # The projection over 90 days from 10 eggs, with its bands.
+    d = r.folder("projection", (DATA, FECUNDITY))
+    args = ["run", DATA, "--fecundity", FECUNDITY, "--project", "90", "--bootstrap", "same", "--replicates", "1000",
+            "--seed", "2025", "--threads", "2"]
+    if with_charts:
+        args += ["--charts", "png"]
+    r.run(d, args, console="run_projection")
+
     # Steps 1 and 2 alone: what a first analysis prints.
     d = r.folder("basic")
     r.run(d, ["run", DATA], console="run_basic")

@@ -283,7 +283,7 @@ TEST(Projection, RefusesBadHorizonsAndStartsAndNamesTheLargestHorizonThatFits)
         {&c, -5, eggs(10), 0, "greater than 0"},
         {&c, nan, eggs(10), 0, "greater than 0"},
         {&c, inf, eggs(10), 0, "greater than 0"},
-        {&c, 1e6, eggs(10), 0, "largest horizon that fits is 100000 days"},
+        {&c, 1e6, eggs(10), 0, "a projection runs at most (100000 days)"},
         {&c, 90, eggs(0), 0, "N0"},
         {&c, 90, eggs(-1), 0, "N0"},
         {&c, 90, eggs(nan), 0, "N0"},
