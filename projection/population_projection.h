@@ -43,6 +43,7 @@ private:
 
     const ProjectionTables* tables_ = nullptr;
     std::vector<double> now_, next_;
+    std::vector<int> from_, to_; // [j]: the ages x that feed column j at x + 1
 };
 
 } // namespace kolmar

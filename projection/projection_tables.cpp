@@ -29,6 +29,7 @@ ProjectionTables cohortTables(const CohortStore& s, const LifeTable& t)
         }
     for (int x = 0; x <= s.MaxAge; ++x)
         out.f[static_cast<std::size_t>(x)] = t.fxj(x, m);
+    out.findAges([&s](int x, int j) { return s.Nxj(x, j); });
     return out;
 }
 
@@ -104,6 +105,7 @@ void sampleTables(const ProjectionIndividuals& p, const std::uint16_t* sample, i
             if (w.develop[i] > 0)
                 out.d[i] = w.develop[i] / from;
         }
+    out.findAges([&](int x, int j) { return w.alive[out.at(x, j)]; });
     for (int x = 0; x < ages; ++x) {
         const double females = w.alive[out.at(x, m)];
         if (females > 0)

@@ -14,9 +14,12 @@
 // where n(x,j) = 0 every value is 0; a value a data file places outside its
 // individual's own cells counts, as in the Basic Run, only where the sample
 // has individuals. The tables are held stage by stage (column j's ages one
-// after another) for the projection's sweeps over x.
+// after another) for the projection's sweeps over x, with the first and
+// last age at which each column has individuals (outside them every value
+// of the column is 0).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +35,21 @@ struct ProjectionTables {
     int ages = 0; // X + 1: x = 0..X
     std::vector<double> g, d, c; // [j * ages + x], j = 0..m+1 (column 0 unused)
     std::vector<double> f;       // [x]
+    std::vector<int> first, last; // [j]: the ages with individuals; first > last when none
+
+    // first and last from the counts n(x,j) (cells with n > 0).
+    template <class Count>
+    void findAges(const Count& n)
+    {
+        first.assign(static_cast<std::size_t>(m) + 2, ages);
+        last.assign(first.size(), -1);
+        for (int j = 1; j <= m + 1; ++j)
+            for (int x = 0; x < ages; ++x)
+                if (n(x, j) > 0) {
+                    first[static_cast<std::size_t>(j)] = std::min(first[static_cast<std::size_t>(j)], x);
+                    last[static_cast<std::size_t>(j)] = x;
+                }
+    }
 
     void resize(int stages, int ageCount);
     std::size_t at(int x, int j) const { return static_cast<std::size_t>(j) * static_cast<std::size_t>(ages) + static_cast<std::size_t>(x); }

@@ -73,6 +73,46 @@ const Cohort& example()
     return *c;
 }
 
+// The projection written out plainly over every age and stage, for t = 0..steps:
+// [t][q - 1] for q = 1..m+1 N_j, m+2 N, m+3 C, m+4 Σ C.
+std::vector<std::vector<double>> plainProjection(const ProjectionTables& T, std::vector<double> n, long long steps)
+{
+    const int m = T.m, A = T.ages;
+    auto at = [&](int x, int j) { return T.at(x, j); };
+    std::vector<std::vector<double>> out;
+    double cumulative = 0;
+    for (long long t = 0; t <= steps; ++t) {
+        std::vector<double> row(static_cast<std::size_t>(m + 4), 0.0);
+        double N = 0, C = 0;
+        for (int j = 1; j <= m + 1; ++j) {
+            double alive = 0, eaten = 0;
+            for (int x = 0; x < A; ++x) {
+                alive += n[at(x, j)];
+                eaten += n[at(x, j)] * T.c[at(x, j)];
+            }
+            row[static_cast<std::size_t>(j - 1)] = alive;
+            N += alive;
+            C += eaten;
+        }
+        cumulative += C;
+        row[static_cast<std::size_t>(m + 1)] = N;
+        row[static_cast<std::size_t>(m + 2)] = C;
+        row[static_cast<std::size_t>(m + 3)] = cumulative;
+        out.push_back(row);
+        std::vector<double> next(n.size(), 0.0);
+        for (int x = 0; x < A; ++x)
+            next[at(0, 1)] += T.f[static_cast<std::size_t>(x)] * n[at(x, m)];
+        for (int x = 0; x + 1 < A; ++x) {
+            next[at(x + 1, 1)] = T.g[at(x, 1)] * n[at(x, 1)];
+            for (int j = 2; j <= m; ++j)
+                next[at(x + 1, j)] = T.g[at(x, j)] * n[at(x, j)] + T.d[at(x, j - 1)] * n[at(x, j - 1)];
+            next[at(x + 1, m + 1)] = T.g[at(x, m + 1)] * n[at(x, m + 1)] + T.d[at(x, m)] * n[at(x, m - 1)];
+        }
+        n = next;
+    }
+    return out;
+}
+
 double lambdaU(const LifeTable& t) { return 1 / *t.parameters.inverseLambdaU; }
 
 ProjectionStart eggs(double n) { return {ProjectionStartKind::Eggs, n, 0, 0}; }
@@ -205,10 +245,12 @@ TEST(ProjectionBands, AreThePercentilesOfTheSamplesOwnProjectionsOnAnyThreadsAnd
     const Cohort& c = example();
     const int m = c.s.StageCount, Q = m + 4;
     const long long steps = 40;
-    for (const ProjectionStart& start : {eggs(10), ProjectionStart{ProjectionStartKind::Stable, 5, 0, 0}}) {
+    for (const ProjectionStart& start : {eggs(10), ProjectionStart{ProjectionStartKind::Stable, 5, 0, 0},
+                                         ProjectionStart{ProjectionStartKind::Release, 0, 3, 2}}) {
         const std::vector<double> population = startPopulation(start, c.s, c.t);
         for (int B : {7, 40}) {
-            // Independently: each sample drawn as the life table draws it, its tables, its projection.
+            // Independently: each sample drawn as the life table draws it, its tables, its
+            // projection written out plainly (and the same by the projector).
             const auto drawn = drawLifeTableSamples(c.e, c.t, B, 99, 1);
             const ProjectionIndividuals individuals = projectionIndividuals(c.s, c.e);
             std::vector<std::vector<double>> figures(static_cast<std::size_t>((steps + 1) * Q));
@@ -216,15 +258,16 @@ TEST(ProjectionBands, AreThePercentilesOfTheSamplesOwnProjectionsOnAnyThreadsAnd
                 SampleTablesWork w;
                 ProjectionTables tables;
                 sampleTables(individuals, drawn->file.sample(b), c.s.CohortSize, w, tables);
+                const auto plain = plainProjection(tables, population, steps);
                 Projector p;
                 p.start(tables, population);
                 for (long long t = 0; t <= steps; ++t, p.step()) {
-                    auto row = [&](int q) -> std::vector<double>& { return figures[static_cast<std::size_t>(t * Q + q - 1)]; };
+                    const std::vector<double>& r = plain[static_cast<std::size_t>(t)];
+                    for (int q = 1; q <= Q; ++q)
+                        figures[static_cast<std::size_t>(t * Q + q - 1)].push_back(r[static_cast<std::size_t>(q - 1)]);
                     for (int j = 1; j <= m + 1; ++j)
-                        row(j).push_back(p.stageTotals[static_cast<std::size_t>(j)]);
-                    row(m + 2).push_back(p.N);
-                    row(m + 3).push_back(p.C);
-                    row(m + 4).push_back(p.cumulative);
+                        ASSERT_EQ(p.stageTotals[static_cast<std::size_t>(j)], r[static_cast<std::size_t>(j - 1)]);
+                    ASSERT_EQ(p.cumulative, r[static_cast<std::size_t>(m + 3)]);
                 }
             }
             BandControl one;
