@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "bootstrap/confidence_intervals.h"
 #include "bootstrap/life_table_samples.h"
@@ -60,6 +61,9 @@ BandOutcome projectionBands(const CohortStore& s, const LifeTable& t, const EggS
     std::atomic<bool> stop{false};
     const double u = s.TimeUnit;
     const std::size_t tasks = static_cast<std::size_t>((B + kSamplesPerTask - 1) / kSamplesPerTask);
+    const long long spans = (steps + span) / span;
+    const int total = static_cast<int>(std::min<long long>(spans * B, std::numeric_limits<int>::max()));
+    int before = 0; // the samples of the spans done
 
     for (long long t0 = 0; t0 <= steps; t0 += span) {
         const long long t1 = std::min(steps, t0 + span - 1);
@@ -100,10 +104,11 @@ BandOutcome projectionBands(const CohortStore& s, const LifeTable& t, const EggS
             },
             [&] {
                 if (control.progress)
-                    control.progress(done.load(), B);
+                    control.progress(std::min(total, before + done.load()), total);
                 return !(control.cancel && control.cancel->load());
             },
             std::chrono::milliseconds(100));
+        before = static_cast<int>(std::min<long long>(static_cast<long long>(before) + B, total));
         if (control.cancel && control.cancel->load())
             return outcome;
         if (overflow.load() <= steps) {

@@ -44,7 +44,8 @@ struct ProjectionBands {
 struct BandControl {
     int threads = 1;
     const std::atomic<bool>* cancel = nullptr;
-    std::function<void(int done, int B)> progress; // samples projected (of each span)
+    // The sample projections done of all (B for each span of times), on the calling thread.
+    std::function<void(int done, int total)> progress;
     std::size_t keptValues = std::size_t(1) << 25; // the figures kept at once
 };
 

@@ -38,7 +38,7 @@ struct ProjectionOptions {
 struct ProjectionControl {
     int threads = 1;
     std::uint64_t seed = 0; // of the bands' samples
-    std::function<void(int done, int B)> progress;
+    std::function<void(int done, int total)> progress; // the bands' sample projections
     const std::atomic<bool>* cancel = nullptr;
 };
 

@@ -30,7 +30,7 @@ struct ProjectionAnswers {
 struct ProjectionRunControl {
     int threads = 0;                    // 0: one per core
     std::optional<std::uint64_t> seed;  // the bands' samples; none: the life table's bootstrap seed (BootSeed)
-    std::function<void(int done, int B)> progress; // samples projected, on the calling thread
+    std::function<void(int done, int total)> progress; // the bands' sample projections, on the calling thread
     const std::atomic<bool>* cancel = nullptr;
 };
 

@@ -283,9 +283,15 @@ TEST(ProjectionBands, AreThePercentilesOfTheSamplesOwnProjectionsOnAnyThreadsAnd
             BandControl three;
             three.threads = 3;
             three.keptValues = static_cast<std::size_t>(Q * B * 3); // spans of 3 time units
+            std::vector<std::pair<int, int>> progress;
+            three.progress = [&](int done, int total) { progress.emplace_back(done, total); };
             const BandOutcome b = projectionBands(c.s, c.t, c.e, population, steps, B, 99, three);
             ASSERT_TRUE(b.bands);
             EXPECT_EQ(a.bands->percentiles, b.bands->percentiles);
+            // The progress goes up to every sample of each of the 14 spans.
+            ASSERT_FALSE(progress.empty());
+            EXPECT_EQ(progress.back(), std::make_pair(14 * B, 14 * B));
+            EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         }
     }
 }
