@@ -132,7 +132,7 @@ void printProjectionReport(Printer& p, const CohortStore& s, const LifeTable& t,
         .text("; one time unit =").num(S.timeUnit).text("day(s).").endl();
     p.tab(5).text("Start: ").text(projectionStartText(r, S.timeUnit)).text(".").endl();
     p.tab(5).text("Horizon:").num(r.horizonDays).text("days; the last time unit t =").num(static_cast<double>(S.steps))
-        .text("(day").num(static_cast<double>(S.steps) * S.timeUnit).text(").").endl();
+        .text("(day " + plainForm(static_cast<double>(S.steps) * S.timeUnit) + ").").endl();
     if (t.stable)
         p.tab(5).text("lambda per time unit =").num(1 / *t.parameters.inverseLambdaU).text(" psi =").num(s.Psi)
             .text("(at the stable distribution N grows by lambda and C/N = psi).").endl();
