@@ -92,16 +92,6 @@ val tableOf(const std::string& caption, const TextTable& t)
     return v;
 }
 
-std::vector<std::string> fullStageNames(const CohortStore& header)
-{
-    const int m = header.StageCount;
-    std::vector<std::string> names;
-    for (int j = 1; j <= m; ++j)
-        names.push_back(header.StageName(1, static_cast<std::size_t>(j)));
-    names.push_back(header.StageName(2, static_cast<std::size_t>(m)));
-    return names;
-}
-
 namespace {
 
 std::vector<std::string> namesInFile(const std::string& dataFile)
@@ -116,7 +106,7 @@ std::vector<std::string> namesInFile(const std::string& dataFile)
 
 FullStageNames::FullStageNames(CohortStore& s) : s_(s)
 {
-    const std::vector<std::string> full = namesInFile(s.DataFilePath);
+    const std::vector<std::string> full = fullStageNames(s);
     for (std::size_t j = 1; j <= full.size(); ++j) {
         kept_.push_back(s.StageName(1, j));
         s.StageName(1, j) = full[j - 1];
