@@ -224,8 +224,8 @@ std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, con
     p.line("    FP: Finite predation rate.  FC: Finite consumption rate.");
     p.line("    Psi: Stable predation rate. lambda: Finite rate of increase.");
     if (s.TimeUnit != 1)
-        p.tab(5).text("lambda per day; Psi, FP and their samples per time unit of").num(s.TimeUnit)
-            .text("day(s) (FP = Psi lambda^").num(s.TimeUnit).text(").").endl();
+        p.tab(5).text("lambda per day; Psi, FP and their samples per time unit of " + displayNumber(s.TimeUnit) +
+                      " day(s) (FP = Psi lambda^" + displayNumber(s.TimeUnit) + ").").endl();
     return p.bytes();
 }
 

@@ -46,7 +46,7 @@ std::string lifeTableSasdFile(const CohortStore& s, const LifeTable& t, bool wit
     // λ per time unit of the data, as step 3a takes it (ω = λψ per time unit).
     line(f, exactNumber(lambdaPerTimeUnit(t.parameters)));
     line(f, quoted(t.timeUnit == 1 ? std::string("finite rate of increase per day")
-                                   : "finite rate of increase per time unit of " + plainForm(t.timeUnit) + " day(s)"));
+                                   : "finite rate of increase per time unit of " + displayNumber(t.timeUnit) + " day(s)"));
     line(f, quoted("a(x,j)"));
     for (int x = 0; x <= M; ++x) {
         std::string row;
@@ -162,7 +162,7 @@ void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
     else if (!lt.T)
         p.tab(5).text("R0 = 1 and r = 0: the mean generation time ln(R0)/r does not exist.").endl();
     if (lt.inverseLambdaU && t.timeUnit != 1)
-        p.tab(5).text("lambda per time unit of").num(t.timeUnit).text("day(s) =").num(lambdaPerTimeUnit(lt))
+        p.tab(5).text("lambda per time unit of " + displayNumber(t.timeUnit) + " day(s) =").num(lambdaPerTimeUnit(lt))
             .text("(files no. 10 and 10A, a(x,j), v(x,j), omega).").endl();
     p.tab(5).text("x: age in time units (the comma files give x times the time unit, in days).").endl();
     p.tab(5).text("l(x) = sum of s(x,j); m(x) = eggs laid at age x / individuals alive at age x.").endl();
