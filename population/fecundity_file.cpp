@@ -84,6 +84,20 @@ FecundityFile parseFecundityFile(const std::string& text, const CohortStore& s, 
     const int n = s.CohortSize;
     f.eggs.assign(static_cast<std::size_t>(n) + 1, {});
     std::vector<int> seenAt(static_cast<std::size_t>(n) + 1, 0); // line of each female's record
+    const bool empty = f.title.empty() && rest.find_first_not_of(" \t\r\n,") == std::string::npos;
+    const bool titleOnly = rest.find_first_not_of(" \t\r\n,") == std::string::npos;
+    bool anyFemale = false;
+    for (int i = 1; i <= n; ++i)
+        anyFemale = anyFemale || s.SexCode[i] == "F";
+    if (anyFemale && (empty || titleOnly))
+        throw ProgramEnds(kFecundityErrorTitle,
+                          std::string(empty ? "The fecundity file is empty."
+                                            : "The fecundity file holds its title line and no record of a female.") +
+                              "\nLine 1 is its title; then each female of the data file needs her record: her "
+                              "serial number, her eggs of each adult time unit and -1 (kolmar-cli fecundity-template "
+                              "writes one to fill in)." +
+                              kPleaseCorrectEggs,
+                          fileName);
     EggItems items(std::move(rest), fileName);
 
     while (auto item = items.next()) {
