@@ -14,8 +14,11 @@
 // one row per individual (serial, sex, longevity, fecundity, first and last
 // oviposition age, post-oviposition period = longevity - last - 1, ages and
 // periods in time units, 0 for one that laid nothing); then one row per age:
-// x, R(x) (no. 10) or x, l(x), m(x), R(x) (no. 10A). Their numbers are
-// written exactly (the shortest text that reads back as the same double).
+// x, R(x) (no. 10) or x, l(x), m(x), R(x) (no. 10A). Each number is written
+// as its 15-significant-digit text where that reads back as the same double,
+// else as the shortest text that does (exactNumber); each text quoted with
+// its quotes doubled (quotedItem), so that the readers read both back as
+// they were.
 #pragma once
 
 #include <string>
@@ -27,7 +30,8 @@
 
 namespace kolmar {
 
-// The shortest decimal text that reads back as v.
+// The 15-significant-digit text of v where it reads back as v, else the
+// shortest decimal text that does.
 std::string exactNumber(double v);
 
 // The text of file no. 10 (withLxMx false) or 10A; the table must have λ.

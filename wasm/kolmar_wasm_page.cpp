@@ -16,6 +16,7 @@
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "reports/result_tables.h"
+#include "reports/stage_names.h"
 #include "session/data_tools.h"
 #include "session/store_text.h"
 #include "store/errors.h"
