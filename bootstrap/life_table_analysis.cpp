@@ -11,9 +11,11 @@
 #include "population/egg_schedule.h"
 #include "population/fecundity_file.h"
 #include "population/life_table_files.h"
+#include "population/life_table_parameter_table.h"
 #include "predation/sasd_file.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/errors.h"
+#include "store/output_file_names.h"
 #include "store/output_files.h"
 
 namespace kolmar {
@@ -35,20 +37,22 @@ void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& i
     p.tab(5).text("Symbol").tab(14).text("Estimate").tab(26).text("Mean").tab(38).text("SE").tab(48)
         .text("Percentile 95%").tab(70).text("BCa 95%").endl();
     p.tab(5).repeat('-', 90).endl();
-    const auto value = [&p](double v) {
-        if (std::isfinite(v))
-            p.rounded(v, 4);
-        else
-            p.missing();
-    };
     for (const ParameterInterval& v : intervals) {
+        const LifeTableParameterInfo* info = lifeTableParameter(v.name);
+        const int decimals = info ? info->decimals : 4;
+        const auto value = [&p, decimals](double x) {
+            if (std::isfinite(x))
+                p.rounded(x, decimals);
+            else
+                p.missing();
+        };
         p.tab(5).text(v.name).tab(14);
         value(v.estimate);
         p.tab(26);
         value(v.mean);
         p.tab(38);
         value(v.se);
-        p.tab(48).text(intervalText(v.percentile)).tab(70).text(intervalText(v.bca)).endl();
+        p.tab(48).text(intervalText(v.percentile, decimals)).tab(70).text(intervalText(v.bca, decimals)).endl();
     }
     p.tab(5).repeat('-', 90).endl();
     for (const ParameterInterval& v : intervals) {
@@ -71,6 +75,21 @@ std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const Li
     return runFinitePredationRate(s, step, dialogs);
 }
 
+CohortLifeTable lifeTableFromFecundityFile(CohortStore& s, const std::string& fecundityFile, bool needEggs,
+                                           Dialogs& dialogs)
+{
+    const FecundityFile f = readFecundityFile(fecundityFile, s);
+    CohortLifeTable c{makeEggSchedule(s, f), {}, {}};
+    if (needEggs && !c.eggs.anyEggs())
+        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    c.table = computeLifeTable(s, f, c.eggs);
+    if (c.table.stable)
+        c.predation = runStep3aOnLifeTable(s, c.table, dialogs);
+    else
+        dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
+    return c;
+}
+
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& o, Dialogs& dialogs,
                                        const BootstrapControl& control)
 {
@@ -78,22 +97,15 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
         throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
     // Every file of the analysis is put in place at its end, or none.
     OutputCommand command;
-    const FecundityFile f = readFecundityFile(o.fecundityFile, s);
-    const EggSchedule e = makeEggSchedule(s, f);
-    if (o.bootstrap && !e.anyEggs())
-        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    CohortLifeTable cohort = lifeTableFromFecundityFile(s, o.fecundityFile, o.bootstrap.has_value(), dialogs);
+    const EggSchedule& e = cohort.eggs;
     LifeTableAnalysis a;
-    a.table = computeLifeTable(s, f, e);
+    a.table = std::move(cohort.table);
+    a.predation = std::move(cohort.predation);
     const LifeTable& t = a.table;
     writeLifeTableDataFiles(s, t);
-
-    if (t.stable) {
-        a.predation = runStep3aOnLifeTable(s, t, dialogs);
-        if (o.stableTables)
-            writeStableAgeStageTables(s);
-    } else {
-        dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
-    }
+    if (t.stable && o.stableTables)
+        writeStableAgeStageTables(s);
 
     if (o.bootstrap) {
         const int B = o.bootstrap->B;
@@ -106,8 +118,12 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
             return a;
         }
         a.redrawn = samples->redrawn;
-        writeLifeTableFile11(s.OutputBase + "_11_Boot_samples.txt", samples->file, s.DateText);
-        const std::vector<double> R0 = rowsOf(samples->file.BootR0), lambda = rowsOf(samples->file.BootLambda);
+        writeLifeTableFile11(s.OutputBase + kBootSamplesSuffix, samples->file, s.DateText);
+        // The samples' values, kept before the bootstrap takes over the file.
+        std::vector<std::vector<double>> values;
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            if (info.bootstrapped)
+                values.push_back(rowsOf(samplesOf(*samples, info.id)));
         BootstrapOptions boot;
         boot.detailed = o.bootstrap->detailed;
         boot.sameSamples = true;
@@ -118,14 +134,11 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
             return a;
         s.BootSeed = seed;
         const LifeTableJackknife jack = lifeTableJackknife(e, *t.parameters.inverseLambdaU);
-        const LifeTableParameters& p = t.parameters;
-        a.intervals = {
-            parameterInterval("r", orNone(p.r), rowsOf(samples->r), jack.r),
-            parameterInterval("lambda", orNone(p.lambda), lambda, jack.lambda),
-            parameterInterval("R0", p.R0, R0, jack.R0),
-            parameterInterval("T", orNone(p.T), rowsOf(samples->T), jack.T),
-            parameterInterval("GRR", p.GRR, rowsOf(samples->GRR), jack.GRR),
-        };
+        std::size_t k = 0;
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            if (info.bootstrapped)
+                a.intervals.push_back(parameterInterval(info.symbol, orNone(lifeTableValue(t, info.id)), values[k++],
+                                                        jackknifeOf(jack, info.id)));
     }
 
     Printer p;

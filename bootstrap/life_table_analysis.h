@@ -19,6 +19,7 @@
 
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/confidence_intervals.h"
+#include "population/egg_schedule.h"
 #include "population/life_table.h"
 #include "predation/finite_predation_rate.h"
 #include "store/cohort_store.h"
@@ -53,8 +54,19 @@ inline constexpr const char* kNoEggsNoBootstrap =
 // the file (the table must have λ); the result message goes to dialogs.
 std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const LifeTable& t, Dialogs& dialogs);
 
-// The life-table parameters that the bootstrap reports, in this order.
-inline constexpr const char* kLifeTableParameterNames[] = {"r", "lambda", "R0", "T", "GRR"};
+// The life table of the cohort in s (after its Basic Run) from its fecundity
+// file: the file read and checked against the cohort, the egg schedule, the
+// table, and step 3a on the table's own file 10A (when it has λ). With
+// needEggs a cohort without eggs ends the program (ProgramEnds titled "Life
+// table", kNoEggsNoBootstrap) before the table; without, it shows
+// kNoEggsMessage. A fault of the file ends the program (ProgramEnds).
+struct CohortLifeTable {
+    EggSchedule eggs;
+    LifeTable table;
+    std::optional<FinitePredationRate> predation;
+};
+CohortLifeTable lifeTableFromFecundityFile(CohortStore& s, const std::string& fecundityFile, bool needEggs,
+                                           Dialogs& dialogs);
 
 // Runs the analysis on the cohort in s after its Basic Run. A fecundity file
 // with a fault ends the program (ProgramEnds, nothing written); a cohort
@@ -66,7 +78,8 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
                                        const BootstrapControl& control = {});
 
 // The table of the bootstrap of the life table in the report: the estimate,
-// mean, SE and the percentile and BCa 95% intervals of each parameter.
+// mean, SE and the percentile and BCa 95% intervals of each parameter, each
+// rounded to its parameter's decimals.
 void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& intervals, int B, long long redrawn);
 
 } // namespace kolmar

@@ -16,6 +16,7 @@
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "reports/result_tables.h"
+#include "reports/stage_names.h"
 #include "session/data_tools.h"
 #include "session/store_text.h"
 #include "store/errors.h"
@@ -92,16 +93,6 @@ val tableOf(const std::string& caption, const TextTable& t)
     return v;
 }
 
-std::vector<std::string> fullStageNames(const CohortStore& header)
-{
-    const int m = header.StageCount;
-    std::vector<std::string> names;
-    for (int j = 1; j <= m; ++j)
-        names.push_back(header.StageName(1, static_cast<std::size_t>(j)));
-    names.push_back(header.StageName(2, static_cast<std::size_t>(m)));
-    return names;
-}
-
 namespace {
 
 std::vector<std::string> namesInFile(const std::string& dataFile)
@@ -116,7 +107,7 @@ std::vector<std::string> namesInFile(const std::string& dataFile)
 
 FullStageNames::FullStageNames(CohortStore& s) : s_(s)
 {
-    const std::vector<std::string> full = namesInFile(s.DataFilePath);
+    const std::vector<std::string> full = fullStageNames(s);
     for (std::size_t j = 1; j <= full.size(); ++j) {
         kept_.push_back(s.StageName(1, j));
         s.StageName(1, j) = full[j - 1];

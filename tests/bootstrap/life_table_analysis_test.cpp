@@ -152,6 +152,33 @@ TEST(LifeTableAnalysis, EachSamplesR0AndLambdaAreThoseOfItsSerialNumbers)
     EXPECT_NEAR(f.R0Original, x->a.table.parameters.R0, 0);
 }
 
+TEST(LifeTableAnalysis, File11StatesTheMeanVarianceAndSEOfItsOwnSamplesExactly)
+{
+    auto x = analysed({.seed = 12, .cohortSize = 40}, {.seed = 12}, 5000, 4);
+    ASSERT_EQ(x->a.bootstrap->outcome, BootstrapOutcome::Completed);
+    const BootFile11 f = readBootFile11(x->c.output(kFile11), x->c.s.CohortSize);
+    const struct {
+        const char* what;
+        const std::vector<double>& v;
+        double mean, variance, se;
+    } columns[] = {{"R0", f.BootR0, f.R0Mean, f.R0Variance, f.R0SE},
+                   {"lambda", f.BootLambda, f.LambdaMean, f.LambdaVariance, f.LambdaSE}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.what);
+        long double S = 0;
+        for (int b = 1; b <= f.B; ++b)
+            S += c.v[static_cast<std::size_t>(b)];
+        const long double mean = S / f.B;
+        long double squares = 0;
+        for (int b = 1; b <= f.B; ++b)
+            squares += (c.v[static_cast<std::size_t>(b)] - mean) * (c.v[static_cast<std::size_t>(b)] - mean);
+        const double variance = static_cast<double>(squares / (f.B - 1));
+        EXPECT_NEAR(c.mean, static_cast<double>(mean), 1e-14 * c.mean);
+        EXPECT_NEAR(c.variance, variance, 1e-14 * variance);
+        EXPECT_NEAR(c.se, std::sqrt(variance), 1e-14 * c.se);
+    }
+}
+
 TEST(LifeTableAnalysis, Step3aOnItsOwnFile10ATakesTheStableDistributionExactly)
 {
     auto x = analysed({.seed = 4, .cohortSize = 35}, {.seed = 4}, 0, 1);

@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(asked.back().title, std::string("Life table"));
         const QString values = QString::fromStdString(asked.back().prompt);
         for (const char* line : {"Net reproductive rate (R0): 126.95\n", "Intrinsic rate of increase (r): 0.1239\n",
-                                 "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.1081\n"})
+                                 "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.11\n"})
             QVERIFY2(values.contains(QLatin1String(line)), line);
         QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
         // The values stay in sight in the results.
