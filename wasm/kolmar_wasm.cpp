@@ -43,6 +43,7 @@
 #include "store/print_layout.h"
 #include "wasm/kolmar_wasm_lifetable.h"
 #include "wasm/kolmar_wasm_page.h"
+#include "wasm/kolmar_wasm_shares.h"
 
 using emscripten::val;
 
@@ -273,9 +274,12 @@ val bootstrapOf(const CohortStore& s, const session::BootstrapResult& b, bool se
     return boot;
 }
 
+} // namespace
+
 // Step 1 (both checks), the Basic Run and, on request, steps 3 / 3a and the
-// bootstrap, as `kolmar-cli run` does.
-val run(val o, val progress)
+// bootstrap, as `kolmar-cli run` does; replicates, when set, computes the
+// bootstrap's replicates (wasm/kolmar_wasm_shares.h).
+val runWith(val o, val progress, const ReplicateHook& replicates)
 {
     RecordingDialogs dialogs = pageDialogs();
     return guarded(dialogs, [&](val& r) {
@@ -315,6 +319,7 @@ val run(val o, val progress)
         control.threads = 1;
         control.cancel = &cancel;
         control.progress = progressTo(progress, cancel);
+        control.replicates = replicates;
         session::AnalysisEvents events;
         events.basicRunDone = [&](const std::vector<HeadlineValue>& headline) { r.set("headline", headlineOf(headline)); };
         val steps = val::array();
@@ -349,6 +354,8 @@ val run(val o, val progress)
         session::runAnalysis(a, dialogs, control, events);
     });
 }
+
+namespace {
 
 // Both check passes of step 1 and the sex counts; writes no file.
 val check(val o)
@@ -445,7 +452,6 @@ val split(val o)
 
 EMSCRIPTEN_BINDINGS(kolmar)
 {
-    emscripten::function("run", &kolmar::wasm::run);
     emscripten::function("check", &kolmar::wasm::check);
     emscripten::function("compare", &kolmar::wasm::compare);
     emscripten::function("group", &kolmar::wasm::group);

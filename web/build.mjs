@@ -5,12 +5,12 @@
 // manual/ (the user manual, from KOLMAR_MANUAL_DIR, default
 // ../build-docs/html, when it is built; otherwise a page that says how to
 // build it) and sw.js, the service worker that keeps all of them for offline
-// use.
-import crypto from "node:crypto";
+// use (web/service-worker.mjs).
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { writeServiceWorker } from "./service-worker.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const out = path.resolve(process.env.KOLMAR_SITE_DIR ?? path.join(here, "../build-web/site"));

@@ -45,8 +45,9 @@ function addNumberTexts(core, command, result) {
 }
 
 // core: the module made by createKolmarCore(); command: "run", "check" (with
-// the full stage names), "compare", "group", "rescale", "split", "sample" or
-// "fecundityTemplate"; inputs: [{name, bytes}];
+// the full stage names), "compare", "group", "rescale", "split", "sample",
+// "fecundityTemplate" or "replicateShare" (a share of the bootstrap's
+// replicates, src/shares.js; it keeps no file); inputs: [{name, bytes}];
 // options: the command's options (file names as in inputs); progress:
 // (done, total, elapsed, left) => true to cancel.
 // Returns {result, files: [{name, bytes}]}, files sorted by name.
@@ -62,11 +63,11 @@ export function runCommand(core, command, inputs, options, progress) {
   FS.chdir(dir);
   let result;
   try {
-    result = command === "run" || command === "compare"
+    result = command === "run" || command === "compare" || command === "replicateShare"
       ? core[command](options, progress ?? null)
       : core[command](options);
     if (command === "check" && result.ok) result.stages = core.stageNames(options).stages;
-    if (result.ok) addNumberTexts(core, command, result);
+    if (result.ok && command !== "replicateShare") addNumberTexts(core, command, result);
   } finally {
     FS.chdir("/");
   }
@@ -74,7 +75,7 @@ export function runCommand(core, command, inputs, options, progress) {
   for (const name of FS.readdir(dir).sort()) {
     if (name === "." || name === "..") continue;
     const path = `${dir}/${name}`;
-    if (!given.has(name) && FS.isFile(FS.stat(path).mode))
+    if (!given.has(name) && command !== "replicateShare" && FS.isFile(FS.stat(path).mode))
       files.push({ name, bytes: fileBytes(FS, path) });
     FS.unlink(path);
   }
