@@ -66,6 +66,22 @@ after(async () => {
 
 const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
 
+// A file dropped on the element of selector, as a user drops it from the desktop.
+const dropOn = (selector, name, text, type = "text/plain") => page.evaluate((sel, n, t, ty) => {
+  const dt = new DataTransfer();
+  dt.items.add(new File([t], n, { type: ty }));
+  document.querySelector(sel).dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
+}, selector, name, text, type);
+// The page's question answered with the button labelled label; returns the question.
+async function answer(label, shotName = null) {
+  await page.waitForSelector("#ask[open]");
+  const question = await page.$eval("#ask-question", (e) => e.textContent);
+  if (shotName) await shot(shotName);
+  await page.$$eval("#ask-answers button", (b, l) => b.find((x) => x.textContent === l).click(), label);
+  await page.waitForSelector("#ask:not([open])");
+  return question;
+}
+
 async function choose(selector, file) {
   const input = await page.$(selector);
   await input.uploadFile(file);
@@ -378,12 +394,9 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
   // While it runs, the other commands say why they wait.
   await page.waitForFunction(() => document.getElementById("basic-run").title.startsWith("Another command is running") &&
     !document.getElementById("boot-progress-row").hidden);
-  // A data file dropped meanwhile is refused: the run belongs to the file before.
-  await page.evaluate(() => {
-    const dt = new DataTransfer();
-    dt.items.add(new File(["x"], "other.txt", { type: "text/plain" }));
-    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
-  });
+  // A data file dropped meanwhile is asked about, then refused: the run belongs to the file before.
+  await dropOn("body", "other.txt", "x");
+  assert.equal(await answer("The data file"), "What is other.txt?");
   assert.match(await messageOf("message"), /^Another command is running/);
   assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^ladybird\.txt/);
   await page.$eval("#boot-cancel", (e) => e.click());
@@ -446,10 +459,10 @@ test("another data file clears what depended on the one before, with a line that
   await page.waitForFunction(() => /mite4\.txt replaces ladybird\.txt/.test(document.getElementById("message").textContent));
   assert.match(await messageOf("message"), /: its results, the file no\. 10 \/ 10A, the file no\. 11 and its output files were cleared\.$/);
   const state = await page.evaluate(() => ({
-    sasd: document.getElementById("sasd-file").files.length, file11: document.getElementById("file11").files.length,
+    sasd: document.getElementById("sasd-file-in-use").textContent, file11: document.getElementById("file11-in-use").textContent,
     steps: document.getElementById("view-steps").hidden, files: document.querySelectorAll("#file-list li li").length,
     own: document.getElementById("boot-own").disabled, charts: document.querySelectorAll("#charts canvas").length }));
-  assert.deepEqual(state, { sasd: 0, file11: 0, steps: true, files: 0, own: false, charts: 0 });
+  assert.deepEqual(state, { sasd: "none chosen", file11: "none chosen", steps: true, files: 0, own: false, charts: 0 });
   await page.waitForFunction(() => /mite4\.txt \(\d+ bytes\): \d+ individuals/.test(document.getElementById("data-summary").textContent));
   // The grouping's stages come from the file's stage names.
   const starts = await page.$$eval("#group-start option", (o) => o.map((x) => x.textContent));
@@ -470,13 +483,20 @@ test("another data file clears what depended on the one before, with a line that
   assert.deepEqual(await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent).sort()), grouped.names);
   await page.$eval("#view-tools", (e) => e.scrollIntoView());
   await shot("11-grouping");
-  // Dropped on the page's heading: the example becomes the data file.
-  await page.evaluate((text) => {
-    const dt = new DataTransfer();
-    dt.items.add(new File([text], "dropped.txt", { type: "text/plain" }));
-    document.querySelector("h1").dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
-  }, fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1"));
+  // A picture dropped on the page's heading by mistake: the page asks what it is, and Cancel keeps everything.
+  const kept = await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent));
+  await dropOn("h1", "figure 1.png", "\x89PNG", "image/png");
+  await page.waitForSelector("#ask[open]");
+  assert.deepEqual(await page.$$eval("#ask-answers button", (b) => b.map((x) => x.textContent)),
+    ["The data file", "Cancel"], "before the Basic Run only the data file's picker is shown");
+  assert.equal(await answer("Cancel", "11-drop-asks"), "What is figure 1.png?");
+  assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^mite4\.txt/);
+  assert.deepEqual(await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent)), kept);
+  // Dropped on the data file's picker: the example replaces mite4.txt once the user agrees to lose its files.
+  await dropOn("#drop", "dropped.txt", fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1"));
+  assert.equal(await answer("Replace the data file"), "dropped.txt as the data file in place of mite4.txt?");
   await page.waitForFunction(() => /^dropped\.txt \(\d+ bytes\): 40 individuals/.test(document.getElementById("data-summary").textContent));
+  assert.equal(await page.$eval("#data-file-in-use", (e) => e.textContent), "dropped.txt");
 });
 
 test("a data file fixed on disk is read again; choosing it again reads it too; the message stands beside the button", async () => {
@@ -638,7 +658,14 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.ok(template.equals(fs.readFileSync(path.join(nativeTemplate.dir, "ladybird_Fecundity template.txt"))));
   assert.ok(await inViewNear("lifetable-message", "run-lifetable"));
 
-  await choose("#fecundity-file", eggs);
+  // Dropped outside the pickers and named by the user, the fecundity file goes to its picker, which names it.
+  await dropOn("h1", "ladybird-fecundity.txt", fs.readFileSync(eggs, "latin1"));
+  await page.waitForSelector("#ask[open]");
+  assert.deepEqual(await page.$$eval("#ask-answers button", (b) => b.map((x) => x.textContent)),
+    ["The data file", "File no. 10 / 10A", "File no. 11", "The sample record", "The fecundity file", "Cancel"]);
+  await answer("The fecundity file", "15-lifetable-drop-asks");
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "ladybird-fecundity.txt");
+  assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^ladybird\.txt/);
   await page.waitForFunction(() => !document.getElementById("run-lifetable").disabled);
   await page.click("#run-lifetable");
   await page.waitForFunction(() => document.querySelectorAll("#lifetable-parameters dd").length === 10, { timeout: 30000 });
@@ -728,6 +755,13 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.equal(message[0], lines[0]);
   assert.ok(message[1].includes(lines.at(-1)) || lines.at(-1).includes(message[1]), `${message[1]} / ${lines.at(-1)}`);
   assert.ok(await inViewNear("lifetable-message", "run-lifetable"));
+  // No result of the life table before is shown as if it were this file's: each says it is the earlier run's.
+  for (const id of ["lifetable-result", "boot-result"]) {
+    assert.equal(await page.$eval(`#${id}`, (e) => e.classList.contains("stale")), true, id);
+    assert.match(await page.$eval(`#${id} > .earlier`, (e) => e.textContent), /the run before: this Life table did not complete/, id);
+  }
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "bad-eggs.txt");
+  await page.$eval("#view-lifetable", (e) => e.scrollIntoView());
   await shot("15-lifetable-fault");
 });
 
@@ -739,15 +773,17 @@ test("leaving the page with results asks first; offline, the page comes back fro
   assert.ok(page.dialogs.includes("beforeunload"), JSON.stringify(page.dialogs));
   assert.equal(await page.$eval("#basic-run-why", (e) => e.textContent), "Choose a data file first.");
   // The session kept in the browser is offered, and restored on request; offline, a Basic Run still works.
-  assert.match(await page.$eval("#session-text", (e) => e.textContent), /^The last session in this browser: ladybird\.txt, saved /);
+  assert.match(await page.$eval("#session-text", (e) => e.textContent),
+    /^The last session in this browser: ladybird\.txt with the fecundity file bad-eggs\.txt, saved /);
   await page.evaluate(() => scrollTo(0, 0));
   await shot("13-offline-session");
   await page.click("#session-restore");
   const size = fs.statSync(path.join(source, "examples/ladybird.txt")).size;
   await page.waitForFunction((n) => document.getElementById("data-summary").textContent.startsWith(`ladybird.txt (${n} bytes): 40 individuals`), {}, size);
-  assert.equal(await page.$eval("#data-file", (e) => e.files[0]?.name), "ladybird.txt");
+  assert.equal(await page.$eval("#data-file-in-use", (e) => e.textContent), "ladybird.txt");
   await page.click("#basic-run");
   await page.waitForFunction(() => document.querySelectorAll("#headline dd").length === 6);
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "bad-eggs.txt", "Restore brings back the fecundity file");
   await shot("13-offline");
   await page.setOfflineMode(false);
   assert.deepEqual(page.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
