@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population/life_table_files.h"
 
+#include "reports/view_decimals.h"
 #include "store/number_chars.h"
 #include "store/output_files.h"
 
@@ -104,27 +105,30 @@ std::string lifeTableByAgeStage(const CohortStore& s, const LifeTable& t)
 
 namespace {
 
-// A row of the parameter table: symbol, value (rounded) and definition.
-void parameterRow(Printer& p, const char* symbol, const std::optional<double>& v, int decimals, const char* definition)
+// A row of the parameter table: symbol, value (rounded as the views round
+// it) and definition.
+void parameterRow(Printer& p, const char* symbol, const std::optional<double>& v, ViewValue value,
+                  const char* definition)
 {
     p.tab(5).text(symbol).tab(14);
     if (v)
-        p.rounded(*v, decimals);
+        p.rounded(*v, viewForm(value).digits);
     else
         p.missing();
     p.tab(30).text(definition).endl();
 }
 
-void meanRow(Printer& p, const char* symbol, const GroupMean& g, const char* definition)
+void meanRow(Printer& p, const char* symbol, const GroupMean& g, ViewValue value, const char* definition)
 {
+    const int decimals = viewForm(value).digits;
     p.tab(5).text(symbol).tab(14);
     if (g.N > 0)
-        p.rounded(g.mean, 2);
+        p.rounded(g.mean, decimals);
     else
         p.missing();
     p.tab(24);
     if (g.se)
-        p.text("SE").rounded(*g.se, 2);
+        p.text("SE").rounded(*g.se, decimals);
     p.tab(38).text("n =").num(g.N).tab(48).text(definition).endl();
 }
 
@@ -143,19 +147,19 @@ void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
     p.tab(5).repeat('=', 75).endl();
     p.tab(5).text("Symbol").tab(14).text("Value").tab(30).text("Definition").endl();
     p.tab(5).repeat('-', 75).endl();
-    parameterRow(p, "r", lt.r, 4, "Intrinsic rate of increase (per day): sum of e^-r(x+1) l(x)m(x) = 1");
-    parameterRow(p, "lambda", lt.lambda, 4, "Finite rate of increase (per day): e^r");
-    parameterRow(p, "R0", lt.R0, 2, "Net reproductive rate (offspring): sum of l(x)m(x)");
-    parameterRow(p, "T", lt.T, 2, "Mean generation time (days): ln(R0)/r");
-    parameterRow(p, "GRR", lt.GRR, 2, "Gross reproductive rate (offspring): sum of m(x)");
-    parameterRow(p, "F", t.meanFecundityAll, 2, "Mean fecundity of all females (eggs/female)");
-    parameterRow(p, "Fr", t.meanFecundityReproductive, 2, "Mean fecundity of the reproductive females");
+    parameterRow(p, "r", lt.r, ViewValue::r, "Intrinsic rate of increase (per day): sum of e^-r(x+1) l(x)m(x) = 1");
+    parameterRow(p, "lambda", lt.lambda, ViewValue::lambda, "Finite rate of increase (per day): e^r");
+    parameterRow(p, "R0", lt.R0, ViewValue::R0, "Net reproductive rate (offspring): sum of l(x)m(x)");
+    parameterRow(p, "T", lt.T, ViewValue::T, "Mean generation time (days): ln(R0)/r");
+    parameterRow(p, "GRR", lt.GRR, ViewValue::GRR, "Gross reproductive rate (offspring): sum of m(x)");
+    parameterRow(p, "F", t.meanFecundityAll, ViewValue::F, "Mean fecundity of all females (eggs/female)");
+    parameterRow(p, "Fr", t.meanFecundityReproductive, ViewValue::Fr, "Mean fecundity of the reproductive females");
     p.tab(5).repeat('-', 75).endl();
     p.tab(5).text("Females:").num(t.females).text(" Reproductive females:").num(t.reproductiveFemales)
         .text(" Total eggs:").num(t.totalEggs).endl();
-    meanRow(p, "APOP", t.APOP, "Adult pre-oviposition period (days)");
-    meanRow(p, "TPOP", t.TPOP, "Total pre-oviposition period (days)");
-    meanRow(p, "Od", t.ovipositionDays, "Oviposition days (days with eggs)");
+    meanRow(p, "APOP", t.APOP, ViewValue::APOP, "Adult pre-oviposition period (days)");
+    meanRow(p, "TPOP", t.TPOP, ViewValue::TPOP, "Total pre-oviposition period (days)");
+    meanRow(p, "Od", t.ovipositionDays, ViewValue::Od, "Oviposition days (days with eggs)");
     p.tab(5).repeat('-', 75).endl();
     if (!lt.r)
         p.tab(5).text(kNoEggsMessage).endl();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "population/life_table_files.h"
+#include "reports/view_decimals.h"
 
 namespace kolmar {
 
@@ -58,23 +59,23 @@ TextTable lifeTableParameterTable(const LifeTable& t)
 {
     const LifeTableParameters& lt = t.parameters;
     struct Row {
+        ViewValue value;
         const char* symbol;
-        std::string value, se;
+        std::optional<double> v, se;
         const char* meaning;
     };
-    const auto mean = [](const GroupMean& g) { return g.N > 0 ? roundedText(g.mean, 2) : std::string("-"); };
-    const auto se = [](const GroupMean& g) { return g.se ? roundedText(*g.se, 2) : std::string(); };
+    const auto mean = [](const GroupMean& g) { return g.N > 0 ? std::optional<double>(g.mean) : std::nullopt; };
     const std::vector<Row> rows = {
-        {"r", valueText(lt.r, 4), "", "Intrinsic rate of increase (per day)"},
-        {"lambda", valueText(lt.lambda, 4), "", "Finite rate of increase (per day)"},
-        {"R0", roundedText(lt.R0, 2), "", "Net reproductive rate (offspring)"},
-        {"T", valueText(lt.T, 2), "", "Mean generation time (days)"},
-        {"GRR", roundedText(lt.GRR, 2), "", "Gross reproductive rate (offspring)"},
-        {"F", valueText(t.meanFecundityAll, 2), "", "Mean fecundity of all females (eggs/female)"},
-        {"Fr", valueText(t.meanFecundityReproductive, 2), "", "Mean fecundity of the reproductive females"},
-        {"APOP", mean(t.APOP), se(t.APOP), "Adult pre-oviposition period (days)"},
-        {"TPOP", mean(t.TPOP), se(t.TPOP), "Total pre-oviposition period (days)"},
-        {"Od", mean(t.ovipositionDays), se(t.ovipositionDays), "Oviposition days (days with eggs)"},
+        {ViewValue::r, "r", lt.r, {}, "Intrinsic rate of increase (per day)"},
+        {ViewValue::lambda, "lambda", lt.lambda, {}, "Finite rate of increase (per day)"},
+        {ViewValue::R0, "R0", lt.R0, {}, "Net reproductive rate (offspring)"},
+        {ViewValue::T, "T", lt.T, {}, "Mean generation time (days)"},
+        {ViewValue::GRR, "GRR", lt.GRR, {}, "Gross reproductive rate (offspring)"},
+        {ViewValue::F, "F", t.meanFecundityAll, {}, "Mean fecundity of all females (eggs/female)"},
+        {ViewValue::Fr, "Fr", t.meanFecundityReproductive, {}, "Mean fecundity of the reproductive females"},
+        {ViewValue::APOP, "APOP", mean(t.APOP), t.APOP.se, "Adult pre-oviposition period (days)"},
+        {ViewValue::TPOP, "TPOP", mean(t.TPOP), t.TPOP.se, "Total pre-oviposition period (days)"},
+        {ViewValue::Od, "Od", mean(t.ovipositionDays), t.ovipositionDays.se, "Oviposition days (days with eggs)"},
     };
     TextTable out(static_cast<int>(rows.size()) + 1, 4);
     out.at(0, 0) = "Symbol";
@@ -83,9 +84,14 @@ TextTable lifeTableParameterTable(const LifeTable& t)
     out.at(0, 3) = "Meaning";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = static_cast<int>(k) + 1;
+        const NumberForm form = viewForm(rows[k].value);
         out.at(r, 0) = rows[k].symbol;
-        out.at(r, 1) = rows[k].value;
-        out.at(r, 2) = rows[k].se;
+        if (rows[k].v)
+            out.setNumber(r, 1, *rows[k].v, form);
+        else
+            out.at(r, 1) = "-";
+        if (rows[k].se)
+            out.setNumber(r, 2, *rows[k].se, form);
         out.at(r, 3) = rows[k].meaning;
     }
     return out;
@@ -100,16 +106,20 @@ TextTable lifeTableAgeTable(const LifeTable& t)
     for (int x = 0; x <= t.maxAge; ++x) {
         const auto k = static_cast<std::size_t>(x);
         out.at(x + 1, 0) = generalText(x);
-        out.at(x + 1, 1) = generalText(t.lx[k]);
-        out.at(x + 1, 2) = generalText(t.mx[k]);
-        out.at(x + 1, 3) = generalText(t.lxmx[k]);
-        out.at(x + 1, 4) = generalText(t.Rx[k]);
+        out.setNumber(x + 1, 1, t.lx[k], viewForm(ViewValue::Lx));
+        out.setNumber(x + 1, 2, t.mx[k], viewForm(ViewValue::Mx));
+        out.setNumber(x + 1, 3, t.lxmx[k], viewForm(ViewValue::LxMx));
+        out.setNumber(x + 1, 4, t.Rx[k], viewForm(ViewValue::Rx));
     }
     return out;
 }
 
 TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTableGrid which)
 {
+    const ViewValue shown = which == LifeTableGrid::Fecundity           ? ViewValue::Fxj
+                            : which == LifeTableGrid::Expectancy        ? ViewValue::Exj
+                            : which == LifeTableGrid::ReproductiveValue ? ViewValue::Vxj
+                                                                        : ViewValue::Axj;
     TextTable out(t.maxAge + 2, t.m + 2);
     out.at(0, 0) = "Age";
     for (int j = 1; j <= t.m + 1; ++j)
@@ -117,7 +127,7 @@ TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTable
     for (int x = 0; x <= t.maxAge; ++x) {
         out.at(x + 1, 0) = generalText(x);
         for (int j = 1; j <= t.m + 1; ++j)
-            out.at(x + 1, j) = generalText(cellValue(s, t, which, x, j));
+            out.setNumber(x + 1, j, cellValue(s, t, which, x, j), viewForm(shown));
     }
     return out;
 }

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session/life_table_view.h"
+
+#include <cmath>
+
+#include "population/life_table_views.h"
+#include "reports/view_decimals.h"
+
+namespace kolmar {
+
+namespace {
+
+void setStatistic(TextTable& out, int r, int c, double v)
+{
+    if (std::isfinite(v))
+        out.setNumber(r, c, v, viewForm(ViewValue::BootStatistic));
+    else
+        out.at(r, c) = "-";
+}
+
+void setInterval(TextTable& out, int r, int c, const Limits& limits)
+{
+    if (!limits.exist() || !std::isfinite(limits.lower) || !std::isfinite(limits.upper)) {
+        out.at(r, c) = "-";
+        return;
+    }
+    const auto shown = [](double v) { return viewText(v, ViewValue::BootStatistic); };
+    out.set(r, c, shown(limits.lower) + " to " + shown(limits.upper),
+            generalText(limits.lower) + " to " + generalText(limits.upper));
+}
+
+} // namespace
+
+TextTable lifeTableParameterTable(const LifeTable& t, const std::vector<ParameterInterval>& intervals)
+{
+    TextTable base = lifeTableParameterTable(t);
+    if (intervals.empty())
+        return base;
+    TextTable out(base.rows(), 7);
+    const auto copy = [&](int r, int from, int to) { out.set(r, to, base.at(r, from), base.full(r, from)); };
+    for (int r = 0; r < base.rows(); ++r) {
+        copy(r, 0, 0);
+        copy(r, 1, 1);
+        copy(r, 2, 2);
+        copy(r, 3, 6);
+    }
+    out.at(0, 3) = "Bootstrap mean";
+    out.at(0, 4) = "Percentile 95%";
+    out.at(0, 5) = "BCa 95%";
+    for (int r = 1; r < base.rows(); ++r)
+        for (const ParameterInterval& v : intervals) {
+            if (v.name != base.at(r, 0))
+                continue;
+            setStatistic(out, r, 2, v.se);
+            setStatistic(out, r, 3, v.mean);
+            setInterval(out, r, 4, v.percentile);
+            setInterval(out, r, 5, v.bca);
+        }
+    return out;
+}
+
+} // namespace kolmar
