@@ -328,7 +328,13 @@ val runWith(val o, val progress, const ReplicateHook& replicates)
             steps.call<void>("push", object({{"file", val(file)}, {"message", val(result.rate.message)},
                                              {"psi", val(result.rate.Psi)}, {"omega", val(result.rate.Omega)}}));
         };
+        // ln ω of the last step (NaN when ω <= 0 gives none).
+        auto lnOmega = [&](const CohortStore& s) {
+            if (const int n = steps["length"].as<int>(); n > 0)
+                steps[n - 1].set("lnOmega", s.IntrinsicPredationRate ? *s.IntrinsicPredationRate : std::nan(""));
+        };
         events.stepsDone = [&](CohortStore& s) {
+            lnOmega(s);
             r.set("steps", steps);
             const FullStageNames fullNames(s);
             r.set("charts", chartValues(s));
@@ -340,6 +346,7 @@ val runWith(val o, val progress, const ReplicateHook& replicates)
                                                  {"message", val(lifeTable.predation->message)},
                                                  {"psi", val(lifeTable.predation->Psi)},
                                                  {"omega", val(lifeTable.predation->Omega)}}));
+            lnOmega(s);
             r.set("steps", steps);
             r.set("lifeTable", lifeTableValues(s, lifeTable));
             if (lifeTable.bootstrap)

@@ -137,6 +137,7 @@ const inViewNear = async (box, button) => {
 };
 const messageOf = (id) => page.$eval(`#${id}`, (e) => (e.hidden ? "" : e.textContent));
 const significant = (t) => t.replace(/[eE].*$/, "").replace(/\D/g, "").replace(/^0+/, "").length;
+const decimals = (t) => (/^-?\d+(\.(\d+))?$/.exec(t)?.[2] ?? "").length;
 
 test("the Basic Run of the example shows step 1's counts, the headline values and every chart; its zip holds kolmar-cli's files", async () => {
   const example = path.join(source, "examples/ladybird.txt");
@@ -378,8 +379,12 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
   // The intervals in the core's text: what the bootstrap report prints, never float noise.
   const intervals = await page.$$eval("#boot-result table", (t) => [...t[0].tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)));
   assert.ok(intervals.length > 3);
-  for (const r of intervals) for (const c of r.slice(1, 4)) assert.ok(c === "-" || significant(c) <= 15, c);
-  assert.equal(intervals[0][1], basicRun.stdout.match(/Net predat\. rate \(Co\): (\S+)/)[1]);
+  // Each statistic rounded to 4 decimals as the views round them; the full value in its tooltip and in Copy.
+  for (const r of intervals) for (const c of r.slice(1, 4)) assert.ok(c === "-" || (/^-?\d+(\.\d+)?$/.test(c) && decimals(c) <= 4), c);
+  const co = basicRun.stdout.match(/Net predat\. rate \(Co\): (\S+)/)[1];
+  assert.ok(agrees(intervals[0][1], Number(co), 4), `${intervals[0][1]} / ${co}`);
+  const title = await page.$eval("#boot-result table tbody td:nth-child(2)", (c) => c.title || c.textContent);
+  assert.equal(Number(title), Number(co));
   // The Basic Run's files stay in the list beside the bootstrap's.
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run", "Bootstrap"]);
   assert.equal(await page.$$eval("#file-list li li", (l) => l.length), native.names.length);
@@ -413,6 +418,13 @@ test("step 3a makes the bootstrap use the life table's samples and says so; a fi
   await choose("#sasd-file", path.join(source, "examples/ladybird-lifetable-10A.txt"));
   await page.click("#run-step");
   await page.waitForFunction(() => document.querySelector("#step-result p"), { timeout: 30000 });
+  // ψ, ω and ln ω in tiles of their own, rounded to 4 decimals, the message's full values in their tooltips.
+  const message = await page.$eval("#step-result p", (e) => e.textContent);
+  const rates = await page.$$eval("#step-result .rate-tiles div", (d) => d.map((x) => [x.querySelector("dt").textContent,
+    x.querySelector("dd").textContent, x.querySelector("dd").title]));
+  assert.deepEqual(rates.map((x) => x[0]), ["ψ", "ω", "ln ω"]);
+  for (const [, shown, full] of rates) assert.ok(decimals(shown) <= 4 && agrees(shown, Number(full || shown), 4), `${shown} / ${full}`);
+  for (const [, , full] of rates.slice(0, 2)) assert.ok(message.includes(`=${full}`), `${full} in ${message}`);
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run", "Bootstrap", "Step 3a"]);
   // The mode that will run is the one shown, with the reason.
   assert.equal(await page.$eval("#boot-same", (e) => e.checked), true);
@@ -689,9 +701,26 @@ test("the life table from the example's fecundity file: its template, parameters
   const byAgeFile = fs.readFileSync(path.join(native.dir, "ladybird_0L1_Life table by age.txt"), "latin1").split("\n").slice(4).filter(Boolean).map(fields);
   const rows = await page.$$eval("#lifetable-tables details", (d) => { d[1].open = true; return [...d[1].querySelector("table").rows].map((r) => [...r.cells].map((c) => c.textContent)); });
   assert.equal(rows.length - 1, byAgeFile.length);
-  for (const [k, r] of byAgeFile.entries()) for (let c = 1; c < 5; ++c) assert.equal(Number(rows[k + 1][c]), Number(r[c]), `${r[0]}, column ${c}`);
+  // Shown rounded to 4 decimals, the full value of the comma file in the tooltip and in the CSV.
+  const fullRows = await page.$$eval("#lifetable-tables details", (d) => [...d[1].querySelector("table").rows].map((r) => [...r.cells].map((c) => c.title || c.textContent)));
+  for (const [k, r] of byAgeFile.entries()) for (let c = 1; c < 5; ++c) {
+    assert.ok(agrees(rows[k + 1][c], Number(r[c]), 4) && decimals(rows[k + 1][c]) <= 4, `${r[0]}, column ${c}: ${rows[k + 1][c]}`);
+    assert.equal(Number(fullRows[k + 1][c]), Number(r[c]), `${r[0]}, column ${c}`);
+  }
   await page.$$eval("#lifetable-tables details", (d) => [...d[1].querySelectorAll("button")].find((b) => b.textContent === "Download CSV").click());
-  assert.equal((await waitFile("ladybird_l(x)_m(x)_l(x)m(x)_R(x).csv")).toString("latin1"), csvOf(rows));
+  assert.equal((await waitFile("ladybird_l(x)_m(x)_l(x)m(x)_R(x).csv")).toString("latin1"), csvOf(fullRows));
+  // No table of the life table shows more digits than the views' table of decimals: a(x,j) 4 significant, the others 4 decimals.
+  const grids = await page.$$eval("#lifetable-tables details", (d) => d.slice(2).map((x) => ({
+    label: x.querySelector("summary").textContent, cells: [...x.querySelectorAll("tbody td")].map((c) => c.textContent) })));
+  assert.ok(grids.length >= 3);
+  for (const g of grids) for (const c of g.cells) {
+    if (!/^-?[\d.]+(E-?\d+)?$/i.test(c)) continue;
+    assert.ok(/a\(x,j\)/.test(g.label) ? significant(c) <= 4 : decimals(c) <= 4, `${g.label}: ${c}`);
+  }
+  // ψ, ω and ln ω of the life table's step 3a in tiles of their own.
+  assert.deepEqual(await page.$$eval("#lifetable-result .rate-tiles dt", (d) => d.map((x) => x.textContent)), ["ψ", "ω", "ln ω"]);
+  const psiTile = await page.$eval("#lifetable-result .rate-tiles dd", (d) => [d.textContent, d.title]);
+  assert.ok(decimals(psiTile[0]) <= 4 && psi.includes(psiTile[1] || psiTile[0]), `${psiTile} / ${psi}`);
   // The charts are drawn and saved like the others.
   for (const chart of ["lx_mx_lxmx", "exj", "vxj"])
     assert.equal(await page.$eval(`#lifetable-result canvas[data-chart=${chart}]`, (c) => c.dataset.drawn), "true", chart);
@@ -722,6 +751,14 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.deepEqual(intervals, ["r", "lambda", "R0", "T", "GRR"]);
   const r = boot.stdout.match(/95% percentile interval of r: ([^\n]+)/)[1];
   assert.ok((await page.$eval("#lifetable-result", (e) => e.textContent)).includes(r), r);
+  // The parameters' tiles now show the bootstrap's SE and interval of r, λ, R0, T and GRR.
+  const tiles = await page.$$eval("#lifetable-parameters div", (d) => Object.fromEntries(d.map((x) => [x.querySelector("dt").textContent,
+    [...x.querySelectorAll("dd")].map((e) => e.textContent)])));
+  for (const p of ["r", "lambda", "R0", "T", "GRR"]) {
+    assert.match(tiles[p][0], /^\S+ \(SE [\d.]+\)$/, p);
+    assert.match(tiles[p][1], /^95% \S+ to \S+$/, p);
+  }
+  assert.equal(tiles.r[1], `95% ${r}`);
   const all = await page.$$eval("#file-list li li:not(.replaced) button.link", (b) => b.map((x) => x.textContent));
   for (const name of boot.names) assert.ok(all.includes(name), name);
   await page.$eval("#view-bootstrap", (e) => e.scrollIntoView());

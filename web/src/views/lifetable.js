@@ -7,7 +7,7 @@
 // core's texts and bytes) and the charts l(x), m(x), l(x)m(x), e(x,j) and
 // v(x,j) are the core's; the page only draws them.
 import { $, allow, BUSY, dataStem, download, model, render, say } from "../state.js";
-import { addChart, addTable, button, destroy, palette } from "./results.js";
+import { addChart, addTable, button, destroy, intervalRows, palette, showStep } from "./results.js";
 import { copyText, coreTableElement } from "./tables.js";
 import { addPicker } from "./pickers.js";
 import { saveSession } from "./session.js";
@@ -62,9 +62,12 @@ function showCharts(c, container) {
   if (c.vxj) byStage("vxj", "Age-stage specific reproductive value", "v(x,j)", "vxj");
 }
 
-// The life table of a run: its parameters, step 3a's message, the bootstrap
-// intervals of r, λ, R0, T and GRR after a bootstrap, the tables and charts.
-export function showLifeTable(lt) {
+// The life table of a run: its parameters (after a bootstrap with their
+// SEs and percentile intervals), step 3a's message with ψ, ω and ln ω
+// (steps: the run's steps), the bootstrap intervals of r, λ, R0, T and GRR
+// after a bootstrap, the tables and charts. Every number rounded as the
+// views round it, its full value in the tooltip, Copy and CSV.
+export function showLifeTable(lt, steps = null) {
   const out = $("lifetable-result");
   out.replaceChildren();
   const intro = document.createElement("p");
@@ -79,12 +82,22 @@ export function showLifeTable(lt) {
     const dd = document.createElement("dd");
     dt.textContent = p.symbol;
     dt.title = p.meaning;
-    dd.textContent = p.se ? `${p.value} (SE ${p.se})` : p.value;
+    const se = p.se && p.se !== "-" ? ` (SE ${p.se})` : "";
+    dd.textContent = `${p.value}${se}`;
+    dd.title = `${p.fullValue}${se ? ` (SE ${p.fullSe})` : ""}`;
     div.append(dt, dd);
+    if (p.percentile && p.percentile !== "-") {
+      const interval = document.createElement("dd");
+      interval.className = "interval";
+      interval.textContent = `95% ${p.percentile}`;
+      interval.title = `Percentile 95% interval: ${p.fullPercentile}`;
+      div.append(interval);
+    }
     dl.append(div);
   }
   out.append(intro, dl);
-  if (lt.message) {
+  if (steps?.length) showStep({ steps }, out);
+  else if (lt.message) {
     const m = document.createElement("p");
     m.textContent = lt.message;
     out.append(m);
@@ -95,7 +108,7 @@ export function showLifeTable(lt) {
     out.append(h);
     addTable("Bootstrap of the life table: mean, SE and 95% intervals", "life_table_bootstrap",
       ["Parameter", "Estimate", "Mean", "SE", "Percentile", "BCa"],
-      lt.intervals.map((v) => [v.name, v.text.estimate, v.text.mean, v.text.se, v.percentile.text, v.bca.text]), out);
+      intervalRows(lt.intervals), out);
     out.lastElementChild.open = true;
     if (lt.redrawn > 0) {
       const p = document.createElement("p");

@@ -6,7 +6,7 @@
 // desktop would have run it, reading the chosen files anew; its files join
 // the list of output files under the step that asked for them.
 import { $, allow, BUSY, download, model, readFile, render, say, wholeNumber } from "../state.js";
-import { addTable, clearResults, showCharts, showFrequency, showHeadline } from "./results.js";
+import { addTable, clearResults, intervalRows, showCharts, showFrequency, showHeadline, showStep } from "./results.js";
 import { addFiles, dropFiles } from "./files.js";
 import { clearResultTables, showResultTables } from "./tables.js";
 import { initSession, saveSession } from "./session.js";
@@ -166,16 +166,6 @@ function stepOptions() {
   return o;
 }
 
-export function showStep(result) {
-  const box = $("step-result");
-  box.replaceChildren();
-  for (const s of result.steps ?? []) {
-    const p = document.createElement("p");
-    p.textContent = s.message;
-    box.append(p);
-  }
-}
-
 // Progress of a run of B replicates per treatment (n treatments).
 export function bootProgress(bar, label, perTreatment = null) {
   return (m) => {
@@ -224,7 +214,7 @@ async function runBootstrap() {
     const r = await go(o, box, "Bootstrap", bootProgress("boot-progress", "boot-progress-text"));
     if (!r) return;
     model.bootstrap = true;
-    if (r.lifeTable) showLifeTable(r.lifeTable);
+    if (r.lifeTable) showLifeTable(r.lifeTable, r.steps);
     else if (r.steps?.length) showStep(r);
     const b = r.bootstrap;
     const out = $("boot-result");
@@ -235,7 +225,7 @@ async function runBootstrap() {
     out.append(p);
     addTable("Bootstrap: mean, SE and 95% intervals", "bootstrap_intervals",
       ["Parameter", "Estimate", "Mean", "SE", "Percentile", "BCa"],
-      b.intervals.map((v) => [v.name, v.text.estimate, v.text.mean, v.text.se, v.percentile.text, v.bca.text]), out);
+      intervalRows(b.intervals), out);
     const charts = document.createElement("div");
     charts.className = "charts";
     out.append(charts);
@@ -309,7 +299,7 @@ function initLifeTableRun() {
     model.step = "fecundity";
     model.fecundityUsed = model.fecundity;
     $("step-result").replaceChildren();
-    showLifeTable(r.lifeTable);
+    showLifeTable(r.lifeTable, r.steps);
     render();
   };
 }
