@@ -825,3 +825,46 @@ test("leaving the page with results asks first; offline, the page comes back fro
   await page.setOfflineMode(false);
   assert.deepEqual(page.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
 });
+
+test("the manual's pages and images open offline, whether the manual was built before the page or copied in after it", async () => {
+  // A small manual of two pages and an image, the second page never opened online.
+  const manual = path.join(work, "manual-html");
+  fs.mkdirSync(path.join(manual, "_images"), { recursive: true });
+  fs.writeFileSync(path.join(manual, "index.html"), "<!doctype html><title>Manual</title><p>Contents</p>");
+  fs.writeFileSync(path.join(manual, "bootstrap.html"), "<!doctype html><title>Bootstrap</title><p>The bootstrap page</p><img src=\"_images/shot.png\">");
+  fs.copyFileSync(path.join(shots, "01-loaded.png"), path.join(manual, "_images/shot.png"));
+  const node = process.execPath;
+  // Docs first: the page's build finds the manual. Page first: the manual's build copies it in and lists it again.
+  const docsFirst = path.join(work, "site-docs-first"), pageFirst = path.join(work, "site-page-first");
+  const built = spawnSync(node, [path.join(source, "web/build.mjs")],
+    { env: { ...process.env, KOLMAR_SITE_DIR: docsFirst, KOLMAR_MANUAL_DIR: manual }, encoding: "utf8" });
+  assert.equal(built.status, 0, built.stderr);
+  fs.cpSync(site, pageFirst, { recursive: true });
+  fs.rmSync(path.join(pageFirst, "manual"), { recursive: true, force: true });
+  fs.cpSync(manual, path.join(pageFirst, "manual"), { recursive: true });
+  const listed = spawnSync(node, [path.join(source, "web/service-worker.mjs"), pageFirst], { encoding: "utf8" });
+  assert.equal(listed.status, 0, listed.stderr);
+  for (const dir of [docsFirst, pageFirst]) {
+    const other = http.createServer((req, res) => {
+      const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/\/$/, "/index.html");
+      const file = path.join(dir, path.normalize(name));
+      if (!file.startsWith(dir) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+      res.end(fs.readFileSync(file));
+    });
+    await new Promise((r) => other.listen(0, "127.0.0.1", r));
+    const tab = await browser.newPage();
+    try {
+      await tab.goto(`http://127.0.0.1:${other.address().port}/`);
+      await tab.waitForSelector("body[data-offline=ready]", { timeout: 30000 });
+      await tab.setOfflineMode(true);
+      await tab.goto(`http://127.0.0.1:${other.address().port}/manual/bootstrap.html`);
+      assert.equal(await tab.$eval("p", (p) => p.textContent), "The bootstrap page", dir);
+      await tab.waitForFunction(() => document.querySelector("img").complete);
+      assert.ok(await tab.$eval("img", (i) => i.naturalWidth) > 0, `the image offline, ${dir}`);
+    } finally {
+      await tab.close();
+      other.close();
+    }
+  }
+});

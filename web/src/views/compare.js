@@ -66,7 +66,18 @@ function addRow() {
     input.id = id;
     input.dataset.kind = kind;
     input.accept = ".txt,text/plain";
-    cell.append(l, input);
+    // The whole name of the file chosen, wrapped under the picker (a long
+    // name is cut off inside the picker itself); a new choice mends what
+    // the comparison's message was about, so the message goes.
+    const name = document.createElement("span");
+    name.className = "compare-file";
+    input.onchange = () => {
+      const file = input.files[0];
+      name.textContent = file?.name ?? "";
+      input.title = file?.name ?? "";
+      say("compare-message", null);
+    };
+    cell.append(l, input, name);
     div.append(cell);
   }
   const move = document.createElement("div");
@@ -74,7 +85,7 @@ function addRow() {
   move.append(
     pickButton("↑", "", () => { div.previousElementSibling?.before(div); renumber(); }),
     pickButton("↓", "", () => { div.nextElementSibling?.after(div); renumber(); }),
-    pickButton("Remove", "", () => { div.remove(); renumber(); }));
+    pickButton("Remove", "", () => { div.remove(); renumber(); say("compare-message", null); }));
   div.append(move);
   $("compare-rows").append(div);
   renumber();
@@ -142,6 +153,7 @@ export function initCompare(c) {
   addRow();
   addRow();
   $("compare-add").onclick = addRow;
+  for (const id of ["compare-b", "compare-seed"]) $(id).addEventListener("input", () => say("compare-message", null));
   $("compare-cancel").onclick = () => client.cancel();
   $("run-compare").onclick = compare;
 }
