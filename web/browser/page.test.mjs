@@ -868,3 +868,31 @@ test("the manual's pages and images open offline, whether the manual was built b
     }
   }
 });
+
+test("the page's worker shares the bootstrap's replicates out among workers of its own: the same files as alone", async () => {
+  const text = fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1");
+  const runs = await page.evaluate(async (data) => {
+    const bytes = Uint8Array.from(data, (c) => c.charCodeAt(0));
+    const run = (workers) => new Promise((resolve) => {
+      const w = new Worker("worker.js");
+      w.onmessage = (e) => {
+        if (e.data.type !== "done") return;
+        w.terminate();
+        resolve({ ok: e.data.result.ok, failure: e.data.result.failure ?? "",
+          files: e.data.files.map((f) => [f.name, new TextDecoder("latin1").decode(f.bytes).replace(/Analyzed on : [^\r\n]*/g, "")]) });
+      };
+      w.postMessage({ id: 1, command: "run", inputs: [{ name: "ladybird.txt", bytes }],
+        options: { dataFile: "ladybird.txt", workers, bootstrap: { mode: "own", replicates: 1001, sampleSize: 20, seed: "99" } } });
+    });
+    return [await run(1), await run(3)];
+  }, text);
+  const [alone, shared] = runs;
+  assert.equal(alone.ok, true, alone.failure);
+  assert.equal(shared.ok, true, shared.failure);
+  assert.equal(shared.files.length, alone.files.length);
+  for (const [k, [name, text]] of shared.files.entries()) {
+    assert.equal(name, alone.files[k][0]);
+    assert.ok(text === alone.files[k][1], name);
+  }
+  assert.ok(alone.files.some(([name]) => name.includes("_0B_Boot_Output")));
+});

@@ -12,9 +12,17 @@ export function shareable(command, options) {
   return command === "run" && options.bootstrap != null && !options.fecundity;
 }
 
-// The workers to use: as many as the machine has cores (at least one).
-export function shareCount(cores) {
-  return Math.max(1, Math.floor(Number(cores) || 1));
+// The workers to use for a command: options.workers when given, up to the
+// machine's cores; otherwise one, the session's worker alone. Shares do not
+// pay yet (web/bench/bootstrap.mjs, B = 100000, n = 290, every file: 2.39 s
+// alone, 2.72 s with 2 workers, 2.66 s with 4; the same samples of a
+// 115 MB file no. 11 after step 3: 3.8 s alone, 3.6 s and 3.6 times the
+// memory with 4): each worker runs the analysis up to the replicates again
+// (the Basic Run, file no. 11 read whole), and writing the files, which
+// stays in the session's worker, takes most of the time.
+export function shareCount(options, cores) {
+  const wanted = Math.floor(Number(options.workers) || 1);
+  return Math.max(1, Math.min(wanted, Math.floor(Number(cores) || 1)));
 }
 
 // Runs count shares, startShare(k, count, progress) giving a promise of

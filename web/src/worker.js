@@ -3,8 +3,8 @@
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the
 // bootstrap or the comparison runs, then {id, type: "done", result, files}.
-// The bootstrap's replicates are computed by workers of its own, one share
-// each (src/shares.js), as many as the machine has cores.
+// With options.workers, the bootstrap's replicates are computed by workers
+// of its own, one share each (src/shares.js), up to the machine's cores.
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
@@ -43,7 +43,7 @@ self.onmessage = async (event) => {
     return false;
   };
   try {
-    const count = shareCount(options.workers ?? self.navigator?.hardwareConcurrency);
+    const count = shareCount(options, self.navigator?.hardwareConcurrency);
     if (shareable(command, options) && count > 1) {
       const shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
         const elapsed = (Date.now() - started) / 1000;

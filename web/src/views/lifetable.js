@@ -82,8 +82,14 @@ export function showLifeTable(lt, steps = null) {
     const dd = document.createElement("dd");
     dt.textContent = p.symbol;
     dt.title = p.meaning;
-    const se = p.se && p.se !== "-" ? ` (SE ${p.se})` : "";
-    dd.textContent = `${p.value}${se}`;
+    const se = p.se && p.se !== "-";
+    dd.textContent = p.value;
+    if (se) {
+      const span = document.createElement("span");
+      span.className = "se";
+      span.textContent = `(SE ${p.se})`;
+      dd.append(" ", span);
+    }
     dd.title = `${p.fullValue}${se ? ` (SE ${p.fullSe})` : ""}`;
     div.append(dt, dd);
     if (p.percentile && p.percentile !== "-") {
