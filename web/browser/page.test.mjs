@@ -416,6 +416,12 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
 
 test("step 3a makes the bootstrap use the life table's samples and says so; a file no. 11 bootstrap follows", async () => {
   await choose("#sasd-file", path.join(source, "examples/ladybird-lifetable-10A.txt"));
+  // Read as file no. 10, the file 10A fails its checks: the message says which choice to change.
+  await page.select("#sasd-kind", "sasd");
+  await page.click("#run-step");
+  await page.waitForFunction(() => document.getElementById("step-message").classList.contains("error"));
+  assert.match(await page.$eval("#step-message .hint", (e) => e.textContent), /^"The file is" says no\. 10 \(step 3\): if ladybird-lifetable-10A\.txt is a file no\. 10A, choose "no\. 10A \(step 3a\)" there/);
+  await page.select("#sasd-kind", "sasd10a");
   await page.click("#run-step");
   await page.waitForFunction(() => document.querySelector("#step-result p"), { timeout: 30000 });
   // ψ, ω and ln ω in tiles of their own, rounded to 4 decimals, the message's full values in their tooltips.

@@ -343,7 +343,17 @@ export function initRun(c) {
   $("run-step").onclick = async () => {
     const kind = $("sasd-kind").value;
     const r = await go(stepOptions(), "step-message", STEP_NAMES[kind]);
-    if (!r) return;
+    if (!r) {
+      // A file 10A read as file no. 10 fails its checks: the choice to change is named.
+      const box = $("step-message");
+      if (kind === "sasd" && box.classList.contains("error") && box.querySelector("strong")) {
+        const hint = document.createElement("p");
+        hint.className = "hint";
+        hint.textContent = `"The file is" says no. 10 (step 3): if ${model.sasd.name} is a file no. 10A, choose "no. 10A (step 3a)" there and run the step again.`;
+        box.append(hint);
+      }
+      return;
+    }
     const lifeTable = model.step === "fecundity" ? model.fecundityUsed : null;
     model.step = kind;
     clearLifeTable();
