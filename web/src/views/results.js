@@ -242,11 +242,19 @@ export function showFrequency(f, container, tables) {
     table: { head: ["Class", "Frequency"], rows: f.labels.map((l, k) => [l, String(f.counts[k])]) } }, container);
 }
 
-// The result of step 3 or 3a (or of the life table's step 3a): its message
+// The result of step 3 or 3a (or of the life table's step 3a), under the
+// run it belongs to (of) when given: its message
 // as the desktop shows it, then ψ, ω and ln ω rounded as the views round
 // them, each with its full value in the tooltip.
-export function showStep(result, container = $("step-result")) {
+export function showStep(result, container = $("step-result"), of = null) {
   if (container.id === "step-result") container.replaceChildren();
+  if (of) {
+    // The run these results belong to.
+    const h = document.createElement("h3");
+    h.className = "run-of";
+    h.textContent = of;
+    container.append(h);
+  }
   for (const s of result.steps ?? []) {
     const p = document.createElement("p");
     p.textContent = s.message;

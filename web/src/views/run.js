@@ -215,7 +215,7 @@ async function runBootstrap() {
     if (!r) return;
     model.bootstrap = true;
     if (r.lifeTable) showLifeTable(r.lifeTable, r.steps);
-    else if (r.steps?.length) showStep(r);
+    else if (r.steps?.length) showStep(r, $("step-result"), `${STEP_NAMES[model.step]} of ${model.data.name} with ${o[model.step]}`);
     const b = r.bootstrap;
     const out = $("boot-result");
     out.replaceChildren();
@@ -358,7 +358,7 @@ export function initRun(c) {
     model.step = kind;
     clearLifeTable();
     if (lifeTable) replacedLifeTable(`${STEP_NAMES[kind]} with ${model.sasd.name}`, lifeTable);
-    showStep(r);
+    showStep(r, $("step-result"), `${STEP_NAMES[kind]} of ${model.data.name} with ${model.sasd.name}`);
     render();
   };
 
