@@ -357,15 +357,24 @@ test("the Basic Run of the example on the page, timed (printed, not a test of sp
   console.log(`# Basic Run of the example on the page, click to values, charts and tables: median ${times[3]} ms (${times.join(", ")})`);
 });
 
-test("a small bootstrap with a seed, then one cancelled, each saying so beside its button; B and n must be whole numbers", async () => {
-  await page.$eval("#boot-b", (e) => { e.value = "2.5"; });
-  await page.click("#run-bootstrap");
-  assert.match(await messageOf("boot-message"), /B must be a whole number; "2\.5" is not one\./);
+test("a small bootstrap with a seed, then one cancelled, each saying so beside its button; B and n refused with kolmar-cli's text", async () => {
+  // Each refused answer in the session's one text, the one kolmar-cli gives (after its option's name);
+  // only the answers typed are named.
+  const refusal = (args) => {
+    const r = cliRun(["run", "ladybird.txt", "--bootstrap", "own", "--seed", "1", ...args], [path.join(source, "examples/ladybird.txt")]);
+    assert.notEqual(r.status, 0);
+    return r.stderr.split("\n")[0].replace(/^--[\w-]+: /, "");
+  };
+  for (const [B, n, args] of [["2.5", "", ["--replicates", "2.5"]], ["-5", "", ["--replicates", "-5"]],
+    ["500", "0", ["--replicates", "500", "--sample-size", "0"]], ["500", "39.5", ["--replicates", "500", "--sample-size", "39.5"]]]) {
+    await page.$eval("#boot-b", (e, v) => { e.value = v; }, B);
+    await page.$eval("#boot-n", (e, v) => { e.value = v; }, n);
+    await page.$eval("#boot-message", (e) => { e.textContent = ""; });
+    await page.click("#run-bootstrap");
+    await page.waitForFunction(() => document.getElementById("boot-message").textContent !== "");
+    assert.equal(await messageOf("boot-message"), refusal(args), `B ${B}, n ${n}`);
+  }
   assert.ok(await inViewNear("boot-message", "run-bootstrap"));
-  await page.$eval("#boot-b", (e) => { e.value = "500"; });
-  await page.$eval("#boot-n", (e) => { e.value = "39.5"; });
-  await page.click("#run-bootstrap");
-  assert.match(await messageOf("boot-message"), /The sample size n must be a whole number/);
   await page.$eval("#boot-n", (e) => { e.value = ""; });
   await page.$eval("#boot-seed", (e) => { e.value = "4321"; });
   await page.click("#run-bootstrap");

@@ -58,8 +58,9 @@ function addNumberTexts(core, command, result) {
 
 // core: the module made by createKolmarCore(); command: "run", "check" (with
 // the full stage names), "compare", "group", "rescale", "split", "sample",
-// "fecundityTemplate" or "replicateShare" (a share of the bootstrap's
-// replicates, src/shares.js; it keeps no file); inputs: [{name, bytes}];
+// "fecundityTemplate", "answerFaults" (the session's refusals of typed
+// answers) or "replicateShare" (a share of the bootstrap's replicates,
+// src/shares.js; it keeps no file); inputs: [{name, bytes}];
 // options: the command's options (file names as in inputs); progress:
 // (done, total, elapsed, left) => true to cancel.
 // Returns {result, files: [{name, bytes}]}, files sorted by name.

@@ -3,10 +3,10 @@
 // file 10A, or a fecundity file (its own life table and samples), in rows that can be removed and moved; B (empty: the core's
 // default, the files' own B with files no. 11) and seed; then the letters
 // table and the pairs table in the core's text of each number.
-import { $, allow, BUSY, readFile, render, say, wholeNumber } from "../state.js";
+import { $, allow, BUSY, readFile, render, say } from "../state.js";
 import { addTable } from "./results.js";
 import { addFiles } from "./files.js";
-import { bootProgress } from "./run.js";
+import { answerFaults, bootProgress } from "./run.js";
 
 let client;
 let made = 0;
@@ -115,9 +115,10 @@ async function compare() {
   const options = { dataFiles: data.map((f) => f.name), file11: f11.map((f) => f.name), sasd10a: f10a.map((f) => f.name),
     fecundity: eggs.map((f) => f.name), timeUnit: $("time-unit").value };
   if ($("compare-b").value.trim()) {
-    const B = wholeNumber("compare-b", "B");
-    if (B.error) { say(box, { ok: false, failure: B.error }); return; }
-    options.replicates = B.value;
+    const B = $("compare-b").value.trim();
+    const faults = await answerFaults({ replicates: B });
+    if (faults.length) { say(box, { ok: false, failure: faults.join(" ") }); return; }
+    options.replicates = Number(B);
   }
   if (!f11.length) options.seed = $("compare-seed").value.trim();
   say(box, null);

@@ -5,7 +5,7 @@
 // them runs the whole sequence again with the answers given so far, as the
 // desktop would have run it, reading the chosen files anew; its files join
 // the list of output files under the step that asked for them.
-import { $, allow, BUSY, download, model, readFile, render, say, wholeNumber } from "../state.js";
+import { $, allow, BUSY, download, model, readFile, render, say } from "../state.js";
 import { addTable, clearResults, intervalRows, showCharts, showFrequency, showHeadline, showStep } from "./results.js";
 import { addFiles, dropFiles } from "./files.js";
 import { clearResultTables, showResultTables } from "./tables.js";
@@ -29,6 +29,13 @@ async function inputsOf(options) {
   if (options.fecundity) list.push(await readFile(options.bootstrap && model.step === "fecundity" ? model.fecundityUsed : model.fecundity));
   if (options.bootstrap?.file11) list.push(await readFile(model.file11));
   return list;
+}
+
+// The session's text for each typed answer it refuses, in the order given
+// (none: every answer is taken): {replicates, sampleSize} as typed.
+export async function answerFaults(answers) {
+  const { result } = await client.run("answerFaults", [], answers);
+  return Object.keys(answers).map((k) => result[k]).filter(Boolean);
 }
 
 // Runs one command of the worker with fresh inputs; its message goes to box.
@@ -193,18 +200,18 @@ async function runBootstrap() {
   delete o.bootstrap;
   if (model.step === "fecundity") {
     // Kolmar draws the samples of the life table and the consumption itself.
-    const B = wholeNumber("boot-b", "B");
-    if (B.error) { refused(B.error); return; }
-    o.bootstrap = { mode: "same", replicates: B.value, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
+    const B = $("boot-b").value.trim();
+    const faults = await answerFaults({ replicates: B });
+    if (faults.length) { refused(faults.join(" ")); return; }
+    o.bootstrap = { mode: "same", replicates: Number(B), seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
   } else if (same) {
     o.bootstrap = { mode: "same", file11: model.file11.name, detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
   } else {
-    const B = wholeNumber("boot-b", "B");
-    if (B.error) { refused(B.error); return; }
-    let n = { value: 0 };
-    if ($("boot-n").value.trim()) n = wholeNumber("boot-n", "The sample size n");
-    if (n.error) { refused(n.error); return; }
-    o.bootstrap = { mode: "own", replicates: B.value, sampleSize: n.value, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked };
+    const B = $("boot-b").value.trim(), n = $("boot-n").value.trim();
+    // Only the answers typed are checked: an empty n is the cohort size.
+    const faults = await answerFaults(n ? { replicates: B, sampleSize: n } : { replicates: B });
+    if (faults.length) { refused(faults.join(" ")); return; }
+    o.bootstrap = { mode: "own", replicates: Number(B), sampleSize: n ? Number(n) : 0, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked };
   }
   say(box, null);
   $("boot-progress-row").hidden = false;
