@@ -9,15 +9,12 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <chrono>
 
 #include "charts/chart_widget.h"
@@ -32,13 +29,13 @@
 #include "tools/stage_grouping.h"
 #include "tools/time_unit_split.h"
 #include "ui/app/about_dialog.h"
-#include "ui/app/bootstrap_runner.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
 #include "ui/app/qt_dialogs.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_placement.h"
 #include "ui/compare/compare_window.h"
+#include "ui/main/bootstrap_job.h"
 #include "ui/main/bootstrap_status_panel.h"
 #include "ui/main/chart_commands.h"
 #include "ui/main/graph_frame.h"
@@ -55,18 +52,6 @@ QString q(const std::string& s)
 {
     return QString::fromStdString(s);
 }
-
-// A scroll area whose page takes all the room there is and scrolls only
-// below the page's least size (wrapped labels do not make it taller).
-class PageScrollArea : public QScrollArea {
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QScrollArea::resizeEvent(event);
-        if (QWidget* page = widget())
-            page->resize(viewport()->size().expandedTo(page->minimumSizeHint()));
-    }
-};
 
 } // namespace
 
@@ -88,32 +73,7 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(headline_->lifeTableButton(), &QAbstractButton::clicked, this,
             [this] { hub_.open(WindowId::LifeTable, this); });
     graph_ = new GraphFrame(*status_);
-    // The frames stand on one page that scrolls when the screen is smaller
-    // than they need, so that no command is ever out of reach.
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("mainPage"));
-    auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(buildTitleGroup());
-    left->addWidget(buildStepFrame());
-    left->addWidget(headline_);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addWidget(graph_, 1);
-    right->addWidget(buildFiguresFrame());
-    right->addWidget(buildAuthorFrame());
-    auto* columns = new QHBoxLayout(page);
-    columns->setContentsMargins(6, 6, 6, 6);
-    columns->addLayout(left, 0);
-    columns->addLayout(right, 1);
-    auto* scroll = new PageScrollArea;
-    scroll->setObjectName(QStringLiteral("mainScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    QWidget* page = buildPage();
 
     quiz_ = new PreyQuizWindow(hub_, this);
 
@@ -131,11 +91,11 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(graph_, &GraphFrame::noteRequested, this, [this] { hub_.open(WindowId::Note, this); });
     connect(graph_, &GraphFrame::curveChartClicked, this, &MainWindow::chartClicked);
 
-    runner_ = new BootstrapRunner(dialogs_, this);
-    connect(runner_, &BootstrapRunner::started, this, &MainWindow::bootstrapStarted);
-    connect(runner_, &BootstrapRunner::progress, this, &MainWindow::bootstrapProgress);
-    connect(runner_, &BootstrapRunner::filesWritten, this, &MainWindow::bootstrapFilesWritten);
-    connect(runner_, &BootstrapRunner::ended, this, &MainWindow::bootstrapFinished);
+    job_ = new BootstrapJob(store_, dialogs_, state_, {*headline_, *graph_, *status_, curveModel_}, this);
+    connect(job_, &BootstrapJob::stateChanged, this, &MainWindow::applyState);
+    connect(job_, &BootstrapJob::progressShown, this, &MainWindow::bootstrapProgressShown);
+    connect(job_, &BootstrapJob::programEnds, this, &MainWindow::reportProgramEnds);
+    connect(job_, &BootstrapJob::ended, this, &MainWindow::bootstrapEnded);
     connect(status_, &BootstrapStatusPanel::cancelClicked, this, &MainWindow::cancelBootstrap);
 
     connect(&hub_, &WindowHub::introductionTextRequested, this, [this](const QString& text, int size) {
@@ -246,7 +206,7 @@ void MainWindow::shutDown()
 
 void MainWindow::endRuns()
 {
-    runner_->finish();
+    job_->finish();
     if (auto* compare = qobject_cast<CompareWindow*>(hub_.existing(WindowId::Compare)))
         compare->finish();
     store_.Flow.close();
@@ -464,43 +424,26 @@ void MainWindow::showAbout()
 
 void MainWindow::startBootstrap()
 {
-    if (!state_.available(Command::Bootstrap) || runner_->running() || shutDown_)
+    if (!state_.available(Command::Bootstrap) || job_->running() || shutDown_)
         return;
-    bootEnd_ = BootstrapEnd{};
     state_.setBusy(true);
     applyState();
     if (state_.lifeTableSamples() && !store_.BootDone) {
         startLifeTableBootstrap();
         return;
     }
-    std::optional<BootstrapOptions> options;
-    if (store_.BootDone)
-        bootEnd_.outcome = BootstrapOutcome::AlreadyDone;
-    else
-        options = askBootstrapOptions(store_, dialogs_);
-    if (!options) {
-        bootstrapFinished();
+    if (store_.BootDone) {
+        job_->endWithout(BootstrapOutcome::AlreadyDone);
         return;
     }
-    startBootstrapWork([this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
+    const std::optional<BootstrapOptions> options = askBootstrapOptions(store_, dialogs_);
+    if (!options) {
+        job_->endWithout(BootstrapOutcome::NotRun);
+        return;
+    }
+    job_->start([this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
         return runBootstrap(store_, options, dialogs, control).outcome;
     });
-}
-
-void MainWindow::startBootstrapWork(std::function<BootstrapOutcome(Dialogs&, const BootstrapControl&)> work)
-{
-    runner_->start(
-        [this, work = std::move(work)](Dialogs& dialogs, const BootstrapControl& control) {
-            try {
-                bootEnd_.outcome = work(dialogs, control);
-            } catch (const ProgramEnds& e) {
-                bootEnd_.programEnds = true;
-                bootEnd_.title = e.title();
-                bootEnd_.text = e.text();
-                bootEnd_.where = e.where();
-            }
-        },
-        bootThreads_, bootSeed_);
 }
 
 void MainWindow::startLifeTableBootstrap()
@@ -510,95 +453,41 @@ void MainWindow::startLifeTableBootstrap()
     // whole cohort; asked are the detailed results and B, as for own samples.
     const std::optional<LifeTableBootstrapOptions> boot = askLifeTableBootstrapOptions(dialogs_);
     if (!boot) {
-        bootstrapFinished();
+        job_->endWithout(BootstrapOutcome::NotRun);
         return;
     }
     LifeTableAnalysisOptions options;
     options.fecundityFile = fecundityFile_;
     options.bootstrap = *boot;
-    startBootstrapWork([this, options](Dialogs& dialogs, const BootstrapControl& control) {
+    job_->start([this, options](Dialogs& dialogs, const BootstrapControl& control) {
         const LifeTableAnalysis a = runLifeTableAnalysis(store_, options, dialogs, control);
         return a.bootstrap ? a.bootstrap->outcome : BootstrapOutcome::NotRun;
     });
 }
 
-void MainWindow::bootstrapStarted(const BootstrapStart& start)
-{
-    // The questions are answered: the steps before close, the display of
-    // the run opens.
-    state_.bootstrapAnswered();
-    state_.bootstrapReplicatesStarted();
-    if (start.sameSamples) {
-        state_.bootstrapFile11Chosen();
-        headline_->set(Headline::Qp, q(start.qpText));
-        headline_->set(Headline::Pc, q(start.pcText));
-    } else {
-        state_.bootstrapOwnSamples();
-    }
-    applyState();
-    // The message first: the bar and Cancel then lay out the message's page,
-    // not the curve chart that it hides.
-    graph_->showPage(GraphPage::BootstrapMessage);
-    status_->showStarted(start.B, start.sameSamples);
-}
-
-void MainWindow::bootstrapProgress(const BootstrapProgress& p)
-{
-    status_->showProgress(p);
-    emit bootstrapProgressShown();
-}
-
-void MainWindow::bootstrapFilesWritten()
-{
-    status_->showFilesWritten();
-    // The page first: the chart is then built at the size it is shown at,
-    // and laid out once.
-    graph_->showPage(GraphPage::FrequencyChart);
-    charts::drawFrequencyChart(frequencyModel_, store_);
-    frequencyModel_.visible = true;
-    frequencyChart()->setFileNameBase(store_.OutputBase);
-    frequencyChart()->render(frequencyModel_);
-    state_.bootstrapFilesWritten();
-    applyState();
-}
-
-void MainWindow::bootstrapFinished()
-{
-    const BootstrapEnd end = std::move(bootEnd_);
-    bootEnd_ = BootstrapEnd{};
-    const bool completed = end.outcome == BootstrapOutcome::Completed;
-    if (end.outcome == BootstrapOutcome::Cancelled)
-        status_->showCancelled();
-    else
-        status_->showEnded();
-    // A run that wrote nothing leaves the window as it was before it.
-    if (!completed && graph_->page() == GraphPage::BootstrapMessage && curveModel_.visible)
-        graph_->showPage(GraphPage::CurveChart);
-    state_.bootstrapEnded(completed, completed || end.outcome == BootstrapOutcome::NoFile11);
-    applyState();
-    if (end.programEnds)
-        reportProgramEnds(end.title, end.text, end.where);
-    else if (!runner_->failure().empty() && !shutDown_)
-        dialogs_.messageBox(runner_->failure(), Buttons::OK, "Bootstrap");
-    emit bootstrapEnded();
-}
-
 void MainWindow::cancelBootstrap()
 {
-    if (runner_->running()) {
-        runner_->cancel();
-        status_->showCancelling();
-    }
+    job_->cancel();
 }
 
 bool MainWindow::bootstrapRunning() const
 {
-    return runner_->running();
+    return job_->running();
 }
 
 void MainWindow::waitForBootstrap()
 {
-    runner_->wait();
+    job_->wait();
+}
+
+void MainWindow::setBootstrapThreads(int threads)
+{
+    job_->setThreads(threads);
+}
+
+void MainWindow::setBootstrapSeed(std::uint64_t seed)
+{
+    job_->setSeed(seed);
 }
 
 // ---- Window events -----------------------------------------------------------

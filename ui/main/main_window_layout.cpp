@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -35,7 +37,50 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A scroll area whose page takes all the room there is and scrolls only
+// below the page's least size (wrapped labels do not make it taller).
+class PageScrollArea : public QScrollArea {
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* page = widget())
+            page->resize(viewport()->size().expandedTo(page->minimumSizeHint()));
+    }
+};
+
 } // namespace
+
+QWidget* MainWindow::buildPage()
+{
+    // The frames stand on one page that scrolls when the screen is smaller
+    // than they need, so that no command is ever out of reach.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("mainPage"));
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(buildTitleGroup());
+    left->addWidget(buildStepFrame());
+    left->addWidget(headline_);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(graph_, 1);
+    right->addWidget(buildFiguresFrame());
+    right->addWidget(buildAuthorFrame());
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+    auto* scroll = new PageScrollArea;
+    scroll->setObjectName(QStringLiteral("mainScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return page;
+}
 
 QPushButton* MainWindow::addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip)
 {
