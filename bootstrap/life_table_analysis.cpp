@@ -24,6 +24,12 @@ std::vector<double> rowsOf(const std::vector<double>& v) { return {v.begin() + 1
 
 double orNone(const std::optional<double>& v) { return v ? *v : kNoValue; }
 
+void checkBootCount(const LifeTableAnalysisOptions& o)
+{
+    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
+        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+}
+
 } // namespace
 
 void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& intervals, int B, long long redrawn)
@@ -71,19 +77,33 @@ std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const Li
     return runFinitePredationRate(s, step, dialogs);
 }
 
+CohortLifeTable readCohortLifeTable(const CohortStore& s, const std::string& fecundityFile)
+{
+    const FecundityFile f = readFecundityFile(fecundityFile, s);
+    CohortLifeTable c;
+    c.eggs = makeEggSchedule(s, f);
+    c.table = computeLifeTable(s, f, c.eggs);
+    return c;
+}
+
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& o, Dialogs& dialogs,
                                        const BootstrapControl& control)
 {
-    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
-        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+    checkBootCount(o);
+    return runLifeTableAnalysis(s, readCohortLifeTable(s, o.fecundityFile), o, dialogs, control);
+}
+
+LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& cohort, const LifeTableAnalysisOptions& o,
+                                       Dialogs& dialogs, const BootstrapControl& control)
+{
+    checkBootCount(o);
     // Every file of the analysis is put in place at its end, or none.
     OutputCommand command;
-    const FecundityFile f = readFecundityFile(o.fecundityFile, s);
-    const EggSchedule e = makeEggSchedule(s, f);
+    const EggSchedule& e = cohort.eggs;
     if (o.bootstrap && !e.anyEggs())
         throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
     LifeTableAnalysis a;
-    a.table = computeLifeTable(s, f, e);
+    a.table = cohort.table;
     const LifeTable& t = a.table;
     writeLifeTableDataFiles(s, t);
 

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
 #include "bootstrap/confidence_intervals.h"
+#include "population/egg_schedule.h"
 #include "population/life_table.h"
 #include "predation/finite_predation_rate.h"
 #include "store/cohort_store.h"
@@ -26,7 +28,7 @@
 namespace kolmar {
 
 struct LifeTableBootstrapOptions {
-    int B = 100000;       // 2..100000
+    int B = kDefaultBootCount; // 2..100000
     bool detailed = false;
     std::optional<bool> normalCurves; // none: asked through the dialogs
 };
@@ -49,6 +51,18 @@ inline constexpr const char* kNoEggsNoBootstrap =
     "No female of the cohort laid an egg, so no bootstrap sample can have a rate of increase: the bootstrap of "
     "the life table cannot run.";
 
+// The cohort's life table as read once from its fecundity file: every
+// individual's eggs and life span, and the table computed from them.
+struct CohortLifeTable {
+    EggSchedule eggs;
+    LifeTable table;
+};
+
+// Reads the fecundity file for the cohort in s after its Basic Run and
+// computes its table; writes nothing. A file with a fault ends the program
+// (ProgramEnds), one that cannot be read is an InputFileError.
+CohortLifeTable readCohortLifeTable(const CohortStore& s, const std::string& fecundityFile);
+
 // Step 3a on the table's own file 10A, read from its text exactly as from
 // the file (the table must have λ); the result message goes to dialogs.
 std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const LifeTable& t, Dialogs& dialogs);
@@ -63,6 +77,11 @@ inline constexpr const char* kLifeTableParameterNames[] = {"r", "lambda", "R0", 
 // bootstrap's seed and threads come from control; a B outside 2..100000 is
 // a std::invalid_argument.
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& options, Dialogs& dialogs,
+                                       const BootstrapControl& control = {});
+// The same on a table read before (options.fecundityFile is not read): the
+// same files, bytes and messages as from its file.
+LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& cohort,
+                                       const LifeTableAnalysisOptions& options, Dialogs& dialogs,
                                        const BootstrapControl& control = {});
 
 // The table of the bootstrap of the life table in the report: the estimate,

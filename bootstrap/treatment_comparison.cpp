@@ -377,7 +377,7 @@ std::vector<std::unique_ptr<Treatment>> analyseTreatments(const CompareOptions& 
 // each of them must hold at least.
 int replicateCount(const CompareOptions& o, std::vector<std::unique_ptr<Treatment>>& ts)
 {
-    int B = o.replicates.value_or(kMaxBootCount);
+    int B = o.replicates.value_or(kDefaultBootCount);
     if (o.file11.empty())
         return B;
     const std::size_t T = ts.size();
