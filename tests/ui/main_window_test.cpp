@@ -573,6 +573,51 @@ private slots:
         QVERIFY(s.buttonsFollowState());
     }
 
+    void theBootstrapAfterTheLifeTableDrawsFromTheTableShown()
+    {
+        // The fecundity file is edited on disk between the life table and its
+        // bootstrap: the bootstrap still draws the samples of the table shown
+        // (read once), not of the file as it is now.
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QString eggs = f.path(QStringLiteral("ladybird-fecundity.txt"));
+        s.dialogs.answerFile(kOpenFecundityTitle, eggs.toStdString());
+        s.window.lifeTable();
+        QVERIFY(s.window.commandState().lifeTableSamples());
+        const QString shown = s.window.findChild<QLabel*>(QStringLiteral("lblLifeTable"))->text();
+        QVERIFY(shown.contains(QStringLiteral("(R0) = 126.95")));
+
+        QFile file(eggs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray first = "0,0,0,0,0,1,3,5,6,9,11,5,7,6,6,";
+        QVERIFY(text.contains(first));
+        text.replace(first, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        s.window.setBootstrapSeed(2025);
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Bootstrap", "200");
+        s.dialogs.answerMessage("Normal density curve.", Answer::No);
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        QVERIFY(ended.wait(120000));
+        // The values of the unedited file (kolmar-cli run --fecundity
+        // --bootstrap same --replicates 200 --seed 2025 prints these).
+        QCOMPARE(s.window.resultBox("txtQp")->text(), QStringLiteral("21.825"));
+        QCOMPARE(s.window.resultBox("txtPc")->text(), QStringLiteral("0.04582"));
+        QFile report(f.path(QStringLiteral("ladybird_0L_Life table.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray written = report.readAll();
+        QVERIFY(written.contains("Bootstrap of the life table on the same samples as the consumption, B = 200"));
+        QVERIFY(written.contains("    R0        126.95      128.0091    28.1976  81.6369 to 190.2606"));
+    }
+
     void theLifeTableWindowShowsCopiesAndSavesItsTablesAndCharts()
     {
         ExampleFolder f;

@@ -18,16 +18,7 @@
 #include <chrono>
 
 #include "charts/chart_widget.h"
-#include "input/open_data_file.h"
-#include "bootstrap/life_table_analysis.h"
-#include "consumption/basic_run.h"
-#include "population/fecundity_file.h"
-#include "population/life_table_views.h"
-#include "predation/finite_predation_rate.h"
 #include "store/errors.h"
-#include "tools/precision_change.h"
-#include "tools/stage_grouping.h"
-#include "tools/time_unit_split.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
@@ -56,7 +47,7 @@ QString q(const std::string& s)
 } // namespace
 
 MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWidget* parent)
-    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub),
+    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub), session_(store), state_(session_.steps()),
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -139,42 +130,11 @@ void MainWindow::applyState()
     headline_->box(Headline::Pc)->setEnabled(state_.enabled(Command::PcBox));
 }
 
-QLineEdit* MainWindow::resultBox(const QString& name) const
-{
-    return headline_->findChild<QLineEdit*>(name);
-}
-
-charts::ChartWidget* MainWindow::curveChart() const
-{
-    return graph_->curveChart();
-}
-
-charts::ChartWidget* MainWindow::frequencyChart() const
-{
-    return graph_->frequencyChart();
-}
-
-QLabel* MainWindow::greetingLabel() const
-{
-    return graph_->greeting();
-}
-
-QLabel* MainWindow::introductionPanel() const
-{
-    return graph_->introduction();
-}
-
-QLabel* MainWindow::bootMessageLabel() const
-{
-    return status_->message();
-}
-
-void MainWindow::showHeadline()
+void MainWindow::showHeadline(const std::vector<HeadlineValue>& values)
 {
     // In the order of headlineValues.
     const Headline order[] = {Headline::C0, Headline::MeanEffectivePredation, Headline::CohortSize,
                               Headline::EffectivePredators, Headline::FemaleAdults, Headline::MaleAdults};
-    const auto values = headlineValues(store_);
     for (std::size_t i = 0; i < std::size(order); ++i)
         headline_->set(order[i], q(values[i].value));
     headline_->showTypeError(store_.TypeCountMismatch);
@@ -236,7 +196,7 @@ void MainWindow::openDataFile(const QString& droppedPath)
         return;
     DroppedFileDialogs dialogs(dialogs_, droppedPath.toStdString());
     OpenDataFileResult result;
-    if (!guarded([&] { result = kolmar::openDataFile(store_, dialogs); }))
+    if (!guarded([&] { result = session_.openDataFile(dialogs); }))
         return;
     switch (result.outcome) {
     case OpenOutcome::ReportOpened:
@@ -260,10 +220,10 @@ void MainWindow::basicRun()
 {
     if (!state_.available(Command::BasicRun))
         return;
-    const bool computed = !store_.BasicRunDone;
-    if (!guarded([&] { BasicRun(store_); }))
+    session::BasicRunShown shown;
+    if (!guarded([&] { shown = session_.basicRun(); }))
         return;
-    if (computed) {
+    if (shown.computed) {
         state_.basicRunCompleted(true);
         applyState();
         buttons_[Command::Sxj]->setFocus();
@@ -276,7 +236,7 @@ void MainWindow::basicRun()
             drawChart(charts::CurveChart::Cxj);
             store_.FirstChart = 1;
         }
-        showHeadline();
+        showHeadline(shown.headline);
     }
     state_.basicRunCompleted(false);
     applyState();
@@ -287,16 +247,13 @@ void MainWindow::finitePredationRate(bool variant10a)
 {
     if (!state_.available(variant10a ? Command::Step3a : Command::Step3))
         return;
-    std::optional<FinitePredationRate> result;
-    if (!guarded([&] { result = variant10a ? runStep3a(store_, dialogs_) : runStep3(store_, dialogs_); }))
+    std::optional<session::StepShown> result;
+    if (!guarded([&] { result = session_.step(variant10a ? SasdVariant::File10A : SasdVariant::File10, dialogs_); }))
         return;
     if (!result)
         return;
     // ψ, ω and ln ω stay in sight after the step's message box.
-    const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-    headline_->set(Headline::Psi, q(shown.psi));
-    headline_->set(Headline::Omega, q(shown.omega));
-    headline_->set(Headline::LnOmega, q(shown.lnOmega));
+    showRate(result->texts);
     state_.finitePredationRateDone();
     applyState();
 }
@@ -305,45 +262,39 @@ void MainWindow::lifeTable()
 {
     if (!state_.available(Command::LifeTable))
         return;
-    const std::string path = dialogs_.openFileOfKind(kOpenFecundityTitle, kFecundityFilter);
-    if (path.empty())
-        return;
     LifeTableAnalysisOptions options;
-    options.fecundityFile = path;
-    std::optional<LifeTableAnalysis> analysis;
-    const bool ran = guarded([&] {
-        try {
-            analysis = runLifeTableAnalysis(store_, options, dialogs_);
-        } catch (const ProgramEnds& e) {
-            if (e.title() != kFecundityErrorTitle)
-                throw;
-            // A fault of the fecundity file is found before anything is read
-            // into the cohort or written: the file can be corrected and
-            // chosen again, and the program goes on.
-            dialogs_.detailedMessageBox(e.text(), e.where(), Buttons::OK, e.title());
-        }
-    });
-    if (!ran || !analysis)
+    options.fecundityFile = dialogs_.openFileOfKind(kOpenFecundityTitle, kFecundityFilter);
+    if (options.fecundityFile.empty())
         return;
-    fecundityFile_ = path;
-    if (analysis->predation) {
-        const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-        headline_->set(Headline::Psi, q(shown.psi));
-        headline_->set(Headline::Omega, q(shown.omega));
-        headline_->set(Headline::LnOmega, q(shown.lnOmega));
+    session::LifeTableShown shown;
+    if (!guarded([&] { shown = session_.lifeTable(options, dialogs_); }))
+        return;
+    if (!shown.analysis) {
+        // The fecundity file can be corrected and chosen again.
+        dialogs_.detailedMessageBox(shown.faultText, shown.faultWhere, Buttons::OK, shown.faultTitle);
+        return;
     }
-    state_.lifeTableDone(analysis->predation.has_value());
+    if (shown.texts)
+        showRate(*shown.texts);
+    state_.lifeTableDone();
     applyState();
     std::string text, line = "Life table:";
-    for (const LifeTableHeadline& h : lifeTableHeadline(analysis->table)) {
+    for (const LifeTableHeadline& h : shown.headline) {
         text += h.label + ": " + h.value + "\n";
         line += "  " + h.label + " = " + h.value;
     }
     headline_->showLifeTable(q(line));
     if (auto* w = qobject_cast<LifeTableWindow*>(hub_.window(WindowId::LifeTable)))
-        w->setLifeTable(analysis->table);
+        w->setLifeTable(shown.analysis->table);
     text += "The life table's report and files are written next to the data file.";
     dialogs_.messageBox(text, Buttons::OK, kLifeTableTitle);
+}
+
+void MainWindow::showRate(const FinitePredationRateTexts& shown)
+{
+    headline_->set(Headline::Psi, q(shown.psi));
+    headline_->set(Headline::Omega, q(shown.omega));
+    headline_->set(Headline::LnOmega, q(shown.lnOmega));
 }
 
 void MainWindow::drawChart(charts::CurveChart which)
@@ -370,19 +321,19 @@ void MainWindow::chartClicked()
 void MainWindow::group()
 {
     if (state_.available(Command::Group))
-        guarded([&] { cmdGroup_Click(store_, dialogs_); });
+        guarded([&] { session_.groupStages(dialogs_); });
 }
 
 void MainWindow::changePrecision()
 {
     if (state_.available(Command::ChangePrecision))
-        guarded([&] { WriteDataFileofDiffDecimals(store_, dialogs_); });
+        guarded([&] { session_.changePrecision(dialogs_); });
 }
 
 void MainWindow::splitTimeUnit()
 {
     if (state_.available(Command::OneTtoXt))
-        guarded([&] { cmd1TtoXt_Click(store_, dialogs_); });
+        guarded([&] { session_.splitTimeUnit(dialogs_); });
 }
 
 void MainWindow::pairedTest()
@@ -428,7 +379,7 @@ void MainWindow::startBootstrap()
         return;
     state_.setBusy(true);
     applyState();
-    if (state_.lifeTableSamples() && !store_.BootDone) {
+    if (session_.bootstrapSamples() == session::BootSamples::LifeTable && !store_.BootDone) {
         startLifeTableBootstrap();
         return;
     }
@@ -436,13 +387,14 @@ void MainWindow::startBootstrap()
         job_->endWithout(BootstrapOutcome::AlreadyDone);
         return;
     }
-    const std::optional<BootstrapOptions> options = askBootstrapOptions(store_, dialogs_);
+    const std::optional<BootstrapOptions> options =
+        askBootstrapOptions(session_.bootstrapSamples() == session::BootSamples::File11, dialogs_);
     if (!options) {
         job_->endWithout(BootstrapOutcome::NotRun);
         return;
     }
     job_->start([this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
-        return runBootstrap(store_, options, dialogs, control).outcome;
+        return session_.bootstrap(options, dialogs, control).outcome;
     });
 }
 
@@ -456,11 +408,9 @@ void MainWindow::startLifeTableBootstrap()
         job_->endWithout(BootstrapOutcome::NotRun);
         return;
     }
-    LifeTableAnalysisOptions options;
-    options.fecundityFile = fecundityFile_;
-    options.bootstrap = *boot;
-    job_->start([this, options](Dialogs& dialogs, const BootstrapControl& control) {
-        const LifeTableAnalysis a = runLifeTableAnalysis(store_, options, dialogs, control);
+    // The samples are drawn from the table shown, read once.
+    job_->start([this, boot = *boot](Dialogs& dialogs, const BootstrapControl& control) {
+        const LifeTableAnalysis a = session_.lifeTableBootstrap(boot, dialogs, control);
         return a.bootstrap ? a.bootstrap->outcome : BootstrapOutcome::NotRun;
     });
 }

@@ -15,10 +15,9 @@
 #include <optional>
 #include <random>
 
-#include "bootstrap/boot_driver.h"
 #include "charts/chart_model.h"
 #include "charts/life_table_charts.h"
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
@@ -121,7 +120,9 @@ private:
     QPushButton* addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip = {});
 
     void applyState();
-    void showHeadline();
+    void showHeadline(const std::vector<HeadlineValue>& values);
+    // ψ, ω and ln ω of step 3 or 3a.
+    void showRate(const FinitePredationRateTexts& shown);
     void showIntroductionPanel(bool show);
     void showPicture();
     void hidePicture();
@@ -139,6 +140,7 @@ private:
     CohortStore& store_;
     Dialogs& dialogs_;
     WindowHub& hub_;
+    session::Session session_;
     CommandState state_;
     Greeting greeting_;
     IntroductionOnce introOnce_;
@@ -161,7 +163,6 @@ private:
 
     BootstrapJob* job_ = nullptr;
     bool shutDown_ = false;
-    std::string fecundityFile_; // of the life table the bootstrap's samples are drawn for
 };
 
 } // namespace kolmar::ui

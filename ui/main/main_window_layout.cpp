@@ -12,10 +12,12 @@
 #include <QScrollArea>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "charts/chart_widget.h"
 #include "tools/version_text.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
@@ -80,6 +82,38 @@ QWidget* MainWindow::buildPage()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
     return page;
+}
+
+// The widgets of the frames, by what they show.
+
+QLineEdit* MainWindow::resultBox(const QString& name) const
+{
+    return headline_->findChild<QLineEdit*>(name);
+}
+
+charts::ChartWidget* MainWindow::curveChart() const
+{
+    return graph_->curveChart();
+}
+
+charts::ChartWidget* MainWindow::frequencyChart() const
+{
+    return graph_->frequencyChart();
+}
+
+QLabel* MainWindow::greetingLabel() const
+{
+    return graph_->greeting();
+}
+
+QLabel* MainWindow::introductionPanel() const
+{
+    return graph_->introduction();
+}
+
+QLabel* MainWindow::bootMessageLabel() const
+{
+    return status_->message();
 }
 
 QPushButton* MainWindow::addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip)

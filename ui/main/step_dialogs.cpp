@@ -25,16 +25,16 @@ std::string DroppedFileDialogs::openFile(const std::string& title)
     return inner_.openFile(title);
 }
 
-std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs)
+std::optional<BootstrapOptions> askBootstrapOptions(bool sameSamples, Dialogs& dialogs)
 {
     BootstrapOptions options;
     const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
     if (detailed == Answer::Cancel)
         return std::nullopt;
     options.detailed = detailed == Answer::Yes;
-    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
+    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, sameSamples ? "1" : "2");
     options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
-    if (options.sameSamples || s.SasdRead)
+    if (options.sameSamples || sameSamples)
         options.file11 = dialogs.openFile(kOpenFile11Title);
     return options;
 }

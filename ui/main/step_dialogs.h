@@ -33,10 +33,11 @@ private:
 };
 
 // The first questions of step 4, as the command asks them: detailed
-// results, the same samples (offered after step 3 or 3a) and their file
-// no. 11. Nothing when the first is cancelled. B and n of own samples are
-// asked by the run once its pool is drawn up.
-std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs);
+// results, the same samples (offered, and their file no. 11 asked, where
+// the steps take them: `sameSamples`) and their file no. 11. Nothing when
+// the first is cancelled. B and n of own samples are asked by the run once
+// its pool is drawn up.
+std::optional<BootstrapOptions> askBootstrapOptions(bool sameSamples, Dialogs& dialogs);
 
 // The questions of the bootstrap after the life table, whose samples Kolmar
 // draws itself: detailed results and B. Nothing when one is cancelled.
