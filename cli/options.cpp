@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
 #include "session/answers.h"
 #include "store/native_files.h"
 
@@ -18,6 +20,16 @@ RecordingDialogs commandDialogs()
 CLI::Validator answerCheck(std::optional<std::string> (*fault)(const std::string&), const std::string& type)
 {
     return CLI::Validator([fault](std::string& text) { return fault(text).value_or(std::string()); }, type);
+}
+
+std::string rangeType(int low, int high)
+{
+    return "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]";
+}
+
+std::string bootCountRange()
+{
+    return std::to_string(kMinBootCount) + ".." + std::to_string(kMaxBootCount);
 }
 
 CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit)

@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bootstrap/boot_file11.h"
 #include "session/analysis.h"
 
 namespace kolmar::cli {
@@ -17,7 +18,7 @@ namespace kolmar::cli {
 struct BootstrapArguments {
     std::string mode; // "own" or "same"; empty: no bootstrap
     std::string file11;
-    int replicates = 100000;
+    int replicates = kDefaultBootCount;
     int sampleSize = 0;  // 0: the cohort size
     std::string seed;    // empty: from the clock
     int threads = 0;     // 0: every core

@@ -2,6 +2,7 @@
 #include "session/analysis.h"
 
 #include "predation/finite_predation_rate.h"
+#include "session/answers.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/errors.h"
 #include "store/output_files.h"
@@ -35,6 +36,27 @@ StepState plannedSteps(const AnalysisOptions& o)
 bool sameSamples(const AnalysisOptions& o)
 {
     return o.bootstrap && plannedSteps(o).bootstrapSamples(o.bootstrap->sameSamples) != BootSamples::Own;
+}
+
+BootstrapAnswers bootstrapAnswersOf(const TypedBootstrapAnswers& t, const AnalysisOptions& o)
+{
+    BootstrapAnswers b;
+    b.sameSamples = t.sameSamples;
+    b.detailed = t.detailed;
+    const BootSamples samples = plannedSteps(o).bootstrapSamples(t.sameSamples);
+    if (samples != BootSamples::Own) {
+        b.file11 = t.file11;
+        b.normalCurves = t.normalCurves && (samples == BootSamples::LifeTable || stepsGiven(o));
+    }
+    if (samples != BootSamples::File11) {
+        if (!t.replicates.empty())
+            b.replicates = replicatesAnswer(t.replicates);
+        if (!t.sampleSize.empty() && t.sampleSize != "0")
+            b.sampleSize = sampleSizeAnswer(t.sampleSize);
+        if (!t.seed.empty())
+            b.seed = seedAnswer(t.seed);
+    }
+    return b;
 }
 
 std::optional<FaultDetail> analysisFault(const AnalysisOptions& o)

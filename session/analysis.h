@@ -57,6 +57,18 @@ StepState plannedSteps(const AnalysisOptions& o);
 // Whether step 4 takes the same samples (file no. 11, or with a fecundity
 // file those Kolmar draws for the life table).
 bool sameSamples(const AnalysisOptions& o);
+// The bootstrap's answers as a caller types them; empty: not given (B then
+// kDefaultBootCount, n the cohort size, the seed from the clock).
+struct TypedBootstrapAnswers {
+    bool sameSamples = false; // asked for where own samples would be taken
+    std::string file11, replicates, sampleSize, seed;
+    bool detailed = false, normalCurves = false;
+};
+// The answers of o's bootstrap that its samples take (those the steps of o
+// decide), each text checked by its rule: RefusedAnswer with its one text.
+// A sample size of "0" is not given.
+BootstrapAnswers bootstrapAnswersOf(const TypedBootstrapAnswers& typed, const AnalysisOptions& o);
+
 // The first answer of o that cannot run together with the others.
 std::optional<FaultDetail> analysisFault(const AnalysisOptions& o);
 

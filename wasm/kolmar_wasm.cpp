@@ -64,12 +64,6 @@ std::string text(const val& o, const char* key, const std::string& otherwise = {
     return v.isString() ? v.as<std::string>() : v.call<std::string>("toString");
 }
 
-double number(const val& o, const char* key, double otherwise)
-{
-    const val v = o[key];
-    return v.isNumber() ? v.as<double>() : otherwise;
-}
-
 bool flag(const val& o, const char* key) { return o[key].isTrue(); }
 
 std::vector<std::string> texts(const val& o, const char* key)
@@ -104,22 +98,10 @@ val object(std::initializer_list<std::pair<const char*, val>> fields)
 }
 
 
-std::optional<std::uint64_t> seedOf(const std::string& t)
-{
-    if (t.empty())
-        return std::nullopt;
-    const std::optional<std::uint64_t> v = session::seedValue(t);
-    if (!v)
-        throw session::NotCarriedOut(session::kSeedFault);
-    return v;
-}
-
+// The time unit as typed, read by the session's rule.
 double timeUnitOf(const val& o)
 {
-    const std::optional<double> v = session::timeUnitValue(text(o, "timeUnit", "1"));
-    if (!v)
-        throw session::RefusedAnswer(session::Fault::TimeUnit);
-    return *v;
+    return session::timeUnitAnswer(text(o, "timeUnit", "1"));
 }
 
 // Runs a command, turning each failure into the result's fields.
@@ -289,26 +271,16 @@ val run(val o, val progress)
         a.fecundity = text(o, "fecundity");
         const val b = o["bootstrap"];
         if (!b.isUndefined() && !b.isNull()) {
-            session::BootstrapAnswers boot;
-            boot.sameSamples = text(b, "mode") == "same";
-            const bool same = boot.sameSamples || session::stepsGiven(a);
-            boot.detailed = flag(b, "detailed");
-            if (!a.fecundity.empty()) {
-                // Kolmar draws the life table's samples itself: B and the seed.
-                boot.file11 = text(b, "file11");
-                boot.replicates = static_cast<int>(number(b, "replicates", 100000));
-                boot.sampleSize = static_cast<int>(number(b, "sampleSize", 0));
-                boot.seed = seedOf(text(b, "seed"));
-                boot.normalCurves = flag(b, "normalCurves");
-            } else if (same) {
-                boot.file11 = text(b, "file11");
-                boot.normalCurves = session::stepsGiven(a) && flag(b, "normalCurves");
-            } else {
-                boot.replicates = static_cast<int>(number(b, "replicates", 100000));
-                boot.sampleSize = static_cast<int>(number(b, "sampleSize", 0));
-                boot.seed = seedOf(text(b, "seed"));
-            }
-            a.bootstrap = boot;
+            // The answers as typed; the session reads those its samples take.
+            session::TypedBootstrapAnswers typed;
+            typed.sameSamples = text(b, "mode") == "same";
+            typed.file11 = text(b, "file11");
+            typed.replicates = text(b, "replicates");
+            typed.sampleSize = text(b, "sampleSize");
+            typed.seed = text(b, "seed");
+            typed.detailed = flag(b, "detailed");
+            typed.normalCurves = flag(b, "normalCurves");
+            a.bootstrap = session::bootstrapAnswersOf(typed, a);
         }
         std::atomic<bool> cancel{false};
         BootstrapControl control;
@@ -371,10 +343,10 @@ val compare(val o, val progress)
     return guarded(dialogs, [&](val& r) {
         CompareOptions c;
         c.dataFiles = texts(o, "dataFiles");
-        const double B = number(o, "replicates", 0);
-        if (B != 0)
-            c.replicates = static_cast<int>(B);
-        c.seed = seedOf(text(o, "seed"));
+        if (const std::string B = text(o, "replicates"); !B.empty())
+            c.replicates = session::replicatesAnswer(B);
+        if (const std::string seed = text(o, "seed"); !seed.empty())
+            c.seed = session::seedAnswer(seed);
         c.threads = 1;
         c.timeUnit = timeUnitOf(o);
         c.file11 = texts(o, "file11");

@@ -13,6 +13,7 @@
 #include "population/fecundity_file.h"
 #include "population/life_table_files.h"
 #include "population/life_table_views.h"
+#include "session/answers.h"
 #include "store/errors.h"
 #include "wasm/kolmar_wasm_page.h"
 
@@ -100,12 +101,9 @@ val fecundityTemplate(val o)
 {
     return outcome([&](val& r) {
         const val unit = o["timeUnit"];
-        const std::optional<double> timeUnit =
-            leadingNumber(unit.isString() ? unit.as<std::string>() : std::string("1"));
-        if (!timeUnit || !(*timeUnit > 0))
-            throw std::runtime_error(kTimeUnitAgain);
+        const double timeUnit = session::timeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
         CohortStore s;
-        r.set("written", writeFecundityTemplateFor(s, o["dataFile"].as<std::string>(), *timeUnit));
+        r.set("written", writeFecundityTemplateFor(s, o["dataFile"].as<std::string>(), timeUnit));
     });
 }
 

@@ -74,10 +74,9 @@ CompareFormCheck compareOptionsFromForm(const CompareForm& form)
 
     const std::string b = trimmed(form.replicates);
     if (!b.empty()) {
-        const auto v = session::wholeNumberIn(b, kMinBootCount, kMaxBootCount);
-        if (!v)
-            return fail("B, the number of bootstrap samples, must be a whole number from 2 to 100000.");
-        o.replicates = *v;
+        if (const auto fault = session::replicatesFault(b))
+            return fail(*fault);
+        o.replicates = session::replicatesAnswer(b);
     }
     const std::string seed = trimmed(form.seed);
     if (!seed.empty()) {
