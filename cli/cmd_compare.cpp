@@ -7,10 +7,10 @@
 #include <iostream>
 #include <memory>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/treatment_comparison.h"
 #include "cli/commands.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/errors.h"
 
 namespace kolmar::cli {

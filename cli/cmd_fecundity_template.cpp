@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/commands.h"
-#include "population/fecundity_file.h"
+#include "session/session.h"
 
 namespace kolmar::cli {
 

@@ -14,7 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "input/recording_dialogs.h"
+#include "session/session.h"
 
 namespace kolmar::cli {
 

@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "cli/commands.h"
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/boot_file11.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/native_files.h"
 
 namespace kolmar::cli {

@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "bootstrap/boot_file11.h"
 #include "cli/commands.h"
 #include "session/answers.h"
+#include "session/views.h"
 
 namespace kolmar::cli {
 

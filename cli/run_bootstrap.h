@@ -10,8 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "bootstrap/boot_file11.h"
 #include "session/analysis.h"
+#include "session/views.h"
 
 namespace kolmar::cli {
 

@@ -2,6 +2,8 @@
 #include "session/data_check.h"
 
 #include "input/check_data.h"
+#include "input/data_items.h"
+#include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "store/cohort_store.h"
 
@@ -16,6 +18,14 @@ DataCheck checkDataFile(const std::string& dataFile, double timeUnit)
     CheckData2005(s);
     InputDataAforCheckingData(s);
     return {s.FemaleCount, s.MaleCount, s.NCount, s.CohortSize, s.StageCount};
+}
+
+CohortStore dataFileHeader(const std::string& dataFile)
+{
+    DataItems items(readWholeFile(dataFile));
+    CohortStore header;
+    readHeader(items, header);
+    return header;
 }
 
 } // namespace kolmar::session

@@ -27,18 +27,15 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/confidence_intervals.h"
-#include "bootstrap/treatment_comparison.h"
-#include "input/recording_dialogs.h"
-#include "reports/result_tables.h"
 #include "session/analysis.h"
 #include "session/answers.h"
 #include "session/chart_series.h"
 #include "session/data_check.h"
 #include "session/data_tools.h"
 #include "session/refusals.h"
+#include "session/session.h"
 #include "session/store_text.h"
+#include "session/views.h"
 #include "store/errors.h"
 #include "store/print_layout.h"
 #include "wasm/kolmar_wasm_lifetable.h"

@@ -8,12 +8,9 @@
 
 #include <emscripten/bind.h>
 
-#include "input/dialogs.h"
-#include "input/open_data_file.h"
-#include "population/fecundity_file.h"
-#include "population/life_table_files.h"
-#include "population/life_table_views.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/errors.h"
 #include "wasm/kolmar_wasm_page.h"
 

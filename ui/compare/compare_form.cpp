@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/boot_file11.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 

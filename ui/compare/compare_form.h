@@ -11,8 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bootstrap/boot_file11.h"
-#include "bootstrap/treatment_comparison.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 

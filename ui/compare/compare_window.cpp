@@ -19,9 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "bootstrap/boot_engine.h"
-#include "bootstrap/boot_file11.h"
-#include "input/dialogs.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/errors.h"
 #include "ui/app/bootstrap_runner.h"
 #include "ui/app/qt_dialogs.h"

@@ -13,9 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "bootstrap/boot_driver.h"
 #include "charts/chart_model.h"
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 #include "ui/main/command_state.h"
 

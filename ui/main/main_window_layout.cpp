@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "charts/chart_widget.h"
-#include "tools/version_text.h"
+#include "session/views.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
 #include "ui/app/window_hub.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "bootstrap/boot_file11.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 

@@ -7,9 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/life_table_analysis.h"
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::ui {

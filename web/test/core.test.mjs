@@ -230,3 +230,22 @@ test("a run's chart values come with the core's text of each; check gives the co
   assert.equal(check.result.stages.length, check.result.stageCount + 1);
   assert.deepEqual(check.result.stages, c.stages);
 });
+
+test("B as typed is checked by the session's rule: the page's core and kolmar-cli refuse it with one text", () => {
+  const data = source("examples/ladybird.txt");
+  const text = "B must be a whole number from 2 to 100000";
+  for (const replicates of ["abc", "2.5", "0", 2.5, 0, "100001"]) {
+    const wasm = runCommand(core, "run", [data], { dataFile: "ladybird.txt", bootstrap: { mode: "own", replicates, seed: "1" } });
+    assert.equal(wasm.result.ok, false, String(replicates));
+    assert.equal(wasm.result.failure, text, String(replicates));
+    assert.deepEqual(wasm.files, [], String(replicates));
+    const compare = runCommand(core, "compare", [data, renamed("tests/golden/mite4/cohort.txt", "mite4.txt")],
+      { dataFiles: ["ladybird.txt", "mite4.txt"], replicates, seed: "1" });
+    assert.equal(compare.result.failure, text, String(replicates));
+  }
+  for (const replicates of ["abc", "2.5", "0"]) {
+    const native = runCli(["run", "ladybird.txt", "--bootstrap", "own", "--replicates", replicates], [data]);
+    assert.equal(native.status, 2, native.stderr);
+    assert.equal(native.stderr.split("\n")[0], `--replicates: ${text}`);
+  }
+});
