@@ -22,7 +22,6 @@
 #include "bootstrap/confidence_intervals.h"
 #include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
-#include "input/check_data.h"
 #include "input/recording_dialogs.h"
 #include "input/open_data_file.h"
 #include "consumption/basic_run.h"
@@ -161,10 +160,10 @@ void checkOptions(const CompareOptions& o)
 void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs::path& scratch)
 {
     CohortStore& s = t.s;
-    s.TimeUnit = o.timeUnit;
-    s.DataFilePath = t.path;
-    s.OutputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
-    CheckData2005(s);
+    CheckPasses first;
+    first.secondPass = false; // the main report's opening reads the second
+    first.outputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
+    runCheckPasses(s, t.path, o.timeUnit, first);
     openMainReport(s);
     BasicRun(s);
     if (!o.fecundity.empty()) {
