@@ -149,9 +149,16 @@ val pointsOf(const std::vector<session::ChartSeries>& series)
     return all;
 }
 
+// The titles of a chart as the main window shows them.
+val titlesOf(const session::ChartTitles& t)
+{
+    return object({{"title", val(t.title)}, {"yTitle", val(t.yTitle)}, {"xTitle", val(t.xTitle)}});
+}
+
 // The values of the main window's charts: per chart the values at the ages
-// 0..MaxAge (one array per stage for the age-stage charts), and under
-// "series" the desktop's series with their closing points.
+// 0..MaxAge (one array per stage for the age-stage charts), under "series"
+// the desktop's series with their closing points, and under "titles" each
+// chart's titles (the core's, as the desktop draws them).
 val chartValues(const CohortStore& s)
 {
     using session::LifeTableCurve;
@@ -159,7 +166,7 @@ val chartValues(const CohortStore& s)
         {"sxj", LifeTableCurve::Sxj}, {"gxj", LifeTableCurve::Gxj}, {"dxj", LifeTableCurve::Dxj},
         {"cxj", LifeTableCurve::Cxj}, {"lx", LifeTableCurve::Lx},   {"cx", LifeTableCurve::Cx},
         {"lxcx", LifeTableCurve::LxCx}, {"px", LifeTableCurve::Px}};
-    val c = val::object(), points = val::object();
+    val c = val::object(), points = val::object(), titles = val::object();
     std::vector<std::string> stages;
     for (int j = 1; j <= s.StageCount + 1; ++j)
         stages.push_back(pageText(s.StageName(1, static_cast<std::size_t>(j))));
@@ -178,12 +185,15 @@ val chartValues(const CohortStore& s)
             c.set(key, agesOf(series.front(), s.MaxAge));
         }
         points.set(key, pointsOf(series));
+        titles.set(key, titlesOf(session::curveTitles(curve)));
     }
+    titles.set("zj", titlesOf(session::stageNetTitles()));
     val z = val::array();
     for (const session::ChartBar& bar : session::stageNetBars(s))
         z.call<void>("push", shown(bar.value));
     c.set("zj", z);
     c.set("series", points);
+    c.set("titles", titles);
     return c;
 }
 

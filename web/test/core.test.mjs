@@ -221,6 +221,11 @@ test("a run's chart values come with the core's text of each; check gives the co
   }
   for (const key of ["sxj", "gxj", "dxj", "cxj"])
     for (const col of c.text[key]) for (const t of col) assert.ok(t === "-" || t.replace(/\D/g, "").replace(/^0+/, "").length <= 15, t);
+  // Each chart's titles are the core's, as the desktop draws them.
+  assert.deepEqual(c.titles.sxj, { title: "Survival rate to each age-stage group", yTitle: "S(i,j)", xTitle: "age" });
+  assert.equal(c.titles.lxcx.title, "Age-specific net consumption");
+  assert.ok(c.titles.zj.title.startsWith("Stage net predation rate\n"));
+  assert.equal(c.titles.px, undefined); // P(x) after step 3 or 3a only
   assert.equal(core.numberText(2770.699999999999), "2770.7");
   assert.equal(core.roundedNumberText(70.19125, 4), "70.1912");
   const check = runCommand(core, "check", [data], { dataFile: "ladybird.txt" });
