@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/session.h"
 
+#include "bootstrap/boot_file11.h"
 #include "population/fecundity_file.h"
 #include "session/refusals.h"
 #include "store/errors.h"
@@ -99,6 +100,35 @@ LifeTableShown Session::lifeTable(const LifeTableAnalysisOptions& options, Dialo
         shown.texts = finitePredationRateTexts(store_);
     shown.analysis = std::move(a);
     return shown;
+}
+
+std::optional<BootstrapOptions> Session::askBootstrap(Dialogs& dialogs) const
+{
+    const bool file11 = bootstrapSamples() == BootSamples::File11;
+    BootstrapOptions options;
+    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
+    if (detailed == Answer::Cancel)
+        return std::nullopt;
+    options.detailed = detailed == Answer::Yes;
+    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, file11 ? "1" : "2");
+    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
+    if (bootstrapSamples(options.sameSamples) == BootSamples::File11)
+        options.file11 = dialogs.openFile(kOpenFile11Title);
+    return options;
+}
+
+std::optional<LifeTableBootstrapOptions> Session::askLifeTableBootstrap(Dialogs& dialogs) const
+{
+    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
+    if (detailed == Answer::Cancel)
+        return std::nullopt;
+    const std::optional<int> B = askBootCount(dialogs);
+    if (!B)
+        return std::nullopt;
+    LifeTableBootstrapOptions options;
+    options.B = *B;
+    options.detailed = detailed == Answer::Yes;
+    return options;
 }
 
 BootstrapRun Session::bootstrap(BootstrapOptions options, Dialogs& dialogs, const BootstrapControl& control)

@@ -79,6 +79,15 @@ public:
 
     // The samples the bootstrap takes now.
     BootSamples bootstrapSamples(bool askedSame = false) const { return steps_.bootstrapSamples(askedSame); }
+    // The first questions of step 4 on the window's thread, before its run:
+    // detailed results, the same samples (offered, and their file no. 11
+    // asked, where the steps take them). Nothing when the first is
+    // cancelled. B and n of own samples are asked by the run once its pool
+    // is drawn up.
+    std::optional<BootstrapOptions> askBootstrap(Dialogs& dialogs) const;
+    // The questions of the bootstrap after the life table, whose samples
+    // Kolmar draws itself: detailed results and B. Nothing when one is cancelled.
+    std::optional<LifeTableBootstrapOptions> askLifeTableBootstrap(Dialogs& dialogs) const;
     // Step 4 on own samples or file no. 11 (the steps decide which, over
     // options.sameSamples), its questions asked at their moments.
     BootstrapRun bootstrap(BootstrapOptions options, Dialogs& dialogs, const BootstrapControl& control = {});

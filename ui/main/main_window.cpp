@@ -387,8 +387,7 @@ void MainWindow::startBootstrap()
         job_->endWithout(BootstrapOutcome::AlreadyDone);
         return;
     }
-    const std::optional<BootstrapOptions> options =
-        askBootstrapOptions(session_.bootstrapSamples() == session::BootSamples::File11, dialogs_);
+    const std::optional<BootstrapOptions> options = session_.askBootstrap(dialogs_);
     if (!options) {
         job_->endWithout(BootstrapOutcome::NotRun);
         return;
@@ -403,7 +402,7 @@ void MainWindow::startLifeTableBootstrap()
     // After the life table Kolmar draws the samples itself: the same
     // individuals for the life table and the consumption, each sample the
     // whole cohort; asked are the detailed results and B, as for own samples.
-    const std::optional<LifeTableBootstrapOptions> boot = askLifeTableBootstrapOptions(dialogs_);
+    const std::optional<LifeTableBootstrapOptions> boot = session_.askLifeTableBootstrap(dialogs_);
     if (!boot) {
         job_->endWithout(BootstrapOutcome::NotRun);
         return;
