@@ -48,7 +48,7 @@ void runCompare(const CompareOptions& o)
 {
     CompareResult r;
     try {
-        r = compareTreatments(o);
+        r = session::Session::compare(o);
     } catch (const CompareError& e) {
         throw UsageError(e.what());
     } catch (const TreatmentDataError& e) {

@@ -156,6 +156,18 @@ LifeTableAnalysis Session::lifeTableBootstrap(const LifeTableBootstrapOptions& b
     return a;
 }
 
+CompareResult Session::compare(const CompareOptions& options, const CompareProgress& progress,
+                               const std::atomic<bool>* cancel)
+{
+    return compareTreatments(options, progress, cancel);
+}
+
+std::string Session::fecundityTemplate(const std::string& dataFile, double timeUnit)
+{
+    CohortStore s;
+    return writeFecundityTemplateFor(s, dataFile, timeUnit);
+}
+
 std::optional<std::string> Session::groupStages(Dialogs& dialogs)
 {
     return cmdGroup_Click(store_, dialogs);

@@ -10,12 +10,14 @@
 // already computed: the fecundity file is not read again.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/life_table_analysis.h"
+#include "bootstrap/treatment_comparison.h"
 #include "consumption/basic_run.h"
 #include "input/dialogs.h"
 #include "input/open_data_file.h"
@@ -95,6 +97,13 @@ public:
     // table shown, with its files as the life table writes them.
     LifeTableAnalysis lifeTableBootstrap(const LifeTableBootstrapOptions& options, Dialogs& dialogs,
                                          const BootstrapControl& control = {});
+
+    // The comparison of treatments, each from its own files (none of the
+    // session's cohort), its progress and cancel flag as the bootstrap's.
+    static CompareResult compare(const CompareOptions& options, const CompareProgress& progress = {},
+                                 const std::atomic<bool>* cancel = nullptr);
+    // The fecundity template of a data file, written next to it; its path.
+    static std::string fecundityTemplate(const std::string& dataFile, double timeUnit);
 
     // The data-file tools on the open cohort or a file they ask for; the
     // path written, none when nothing was.

@@ -329,6 +329,25 @@ val run(val o, val progress)
     });
 }
 
+// The samples the bootstrap of a run takes, as the session's steps decide
+// them: "own", "file11" (after step 3 or 3a, or asked for: sameSamples) or
+// "lifeTable" (after the life table from a fecundity file).
+std::string bootstrapSamples(val o)
+{
+    session::AnalysisOptions a;
+    a.sasd = text(o, "sasd");
+    a.sasd10a = text(o, "sasd10a");
+    a.fecundity = text(o, "fecundity");
+    switch (session::plannedSteps(a).bootstrapSamples(flag(o, "sameSamples"))) {
+    case session::BootSamples::File11:
+        return "file11";
+    case session::BootSamples::LifeTable:
+        return "lifeTable";
+    default:
+        return "own";
+    }
+}
+
 // Both check passes of step 1 and the sex counts; writes no file.
 val check(val o)
 {
@@ -361,7 +380,7 @@ val compare(val o, val progress)
         c.fecundity = texts(o, "fecundity");
         c.outBase = text(o, "out");
         std::atomic<bool> cancel{false};
-        const CompareResult result = compareTreatments(c, progressTo(progress, cancel), &cancel);
+        const CompareResult result = session::Session::compare(c, progressTo(progress, cancel), &cancel);
         if (!result.completed)
             throw Cancelled();
         r.set("treatments", strings(result.treatments));
@@ -426,6 +445,7 @@ EMSCRIPTEN_BINDINGS(kolmar)
 {
     emscripten::function("run", &kolmar::wasm::run);
     emscripten::function("check", &kolmar::wasm::check);
+    emscripten::function("bootstrapSamples", &kolmar::wasm::bootstrapSamples);
     emscripten::function("compare", &kolmar::wasm::compare);
     emscripten::function("group", &kolmar::wasm::group);
     emscripten::function("rescale", &kolmar::wasm::rescale);

@@ -99,8 +99,7 @@ val fecundityTemplate(val o)
     return outcome([&](val& r) {
         const val unit = o["timeUnit"];
         const double timeUnit = session::timeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
-        CohortStore s;
-        r.set("written", writeFecundityTemplateFor(s, o["dataFile"].as<std::string>(), timeUnit));
+        r.set("written", session::Session::fecundityTemplate(o["dataFile"].as<std::string>(), timeUnit));
     });
 }
 

@@ -351,7 +351,7 @@ bool CompareWindow::run()
     const bool started = runner_->start([this, options](Dialogs&, const BootstrapControl& control) {
         Outcome out;
         try {
-            out.result = compareTreatments(options, control.progress, control.cancel);
+            out.result = session::Session::compare(options, control.progress, control.cancel);
             out.kind = out.result.completed ? Outcome::Kind::Completed : Outcome::Kind::Cancelled;
         } catch (const CompareError& e) {
             out.kind = Outcome::Kind::BadOptions;

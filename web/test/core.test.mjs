@@ -254,3 +254,11 @@ test("B as typed is checked by the session's rule: the page's core and kolmar-cl
     assert.equal(native.stderr.split("\n")[0], `--replicates: ${text}`);
   }
 });
+
+test("the session decides the bootstrap's samples from the steps of a run", () => {
+  assert.equal(core.bootstrapSamples({}), "own");
+  assert.equal(core.bootstrapSamples({ sameSamples: true }), "file11");
+  assert.equal(core.bootstrapSamples({ sasd10a: "ladybird-lifetable-10A.txt" }), "file11");
+  assert.equal(core.bootstrapSamples({ sasd: "x.txt", sameSamples: false }), "file11");
+  assert.equal(core.bootstrapSamples({ fecundity: "ladybird-fecundity.txt" }), "lifeTable");
+});
