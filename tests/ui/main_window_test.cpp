@@ -99,6 +99,19 @@ struct Session {
         dialogs.answerInput("Sample size =?", "40");
     }
 
+    // The bootstrap after the life table: no detailed results, B = 200,
+    // seed 2025, no normal curves; true when it ended.
+    bool lifeTableBootstrap()
+    {
+        window.setBootstrapSeed(2025);
+        dialogs.answerMessage("Detailed results?", Answer::No);
+        dialogs.answerInput("Bootstrap", "200");
+        dialogs.answerMessage("Normal density curve.", Answer::No);
+        QSignalSpy ended(&window, &MainWindow::bootstrapEnded);
+        window.startBootstrap();
+        return ended.wait(120000);
+    }
+
     void openExample(const ExampleFolder& f)
     {
         dialogs.answerMessage("Do you need flow record?", Answer::No);
@@ -550,14 +563,8 @@ private slots:
 
         // The bootstrap asks the detailed results and B, no file no. 11, and
         // draws the same samples for the life table and the consumption.
-        s.window.setBootstrapSeed(2025);
         s.dialogs.clearAsked();
-        s.dialogs.answerMessage("Detailed results?", Answer::No);
-        s.dialogs.answerInput("Bootstrap", "200");
-        s.dialogs.answerMessage("Normal density curve.", Answer::No);
-        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
-        s.window.startBootstrap();
-        QVERIFY(ended.wait(120000));
+        QVERIFY(s.lifeTableBootstrap());
         for (const AskedDialog& d : s.dialogs.asked()) {
             QVERIFY(d.title != kOpenFile11Title);
             QVERIFY(d.title != "Same bootstrap samples =?");
@@ -600,13 +607,7 @@ private slots:
         file.write(text);
         file.close();
 
-        s.window.setBootstrapSeed(2025);
-        s.dialogs.answerMessage("Detailed results?", Answer::No);
-        s.dialogs.answerInput("Bootstrap", "200");
-        s.dialogs.answerMessage("Normal density curve.", Answer::No);
-        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
-        s.window.startBootstrap();
-        QVERIFY(ended.wait(120000));
+        QVERIFY(s.lifeTableBootstrap());
         // The values of the unedited file (kolmar-cli run --fecundity
         // --bootstrap same --replicates 200 --seed 2025 prints these).
         QCOMPARE(s.window.resultBox("txtQp")->text(), QStringLiteral("21.825"));
