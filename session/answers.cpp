@@ -43,9 +43,7 @@ std::optional<double> typedTimeUnit(const std::string& text)
 
 std::optional<std::string> timeUnitFault(const std::string& text)
 {
-    if (typedTimeUnit(text))
-        return std::nullopt;
-    return "the time unit must be a number greater than 0, not \"" + text + "\"";
+    return faultOf(typedTimeUnit(text), Fault::TimeUnit);
 }
 
 std::optional<double> timeUnitValue(const std::string& text)
@@ -110,6 +108,11 @@ int sampleSizeAnswer(const std::string& text)
 std::uint64_t seedAnswer(const std::string& text)
 {
     return valueOf(seedValue(text), Fault::Seed, text);
+}
+
+double typedTimeUnitAnswer(const std::string& text)
+{
+    return valueOf(typedTimeUnit(text), Fault::TimeUnit, text);
 }
 
 double timeUnitAnswer(const std::string& text)

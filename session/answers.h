@@ -17,11 +17,13 @@ namespace kolmar::session {
 inline constexpr int kMaxThreads = 1024;
 
 // The time unit as typed: a decimal number (nothing before or after it),
-// finite and greater than 0; nothing for any other text.
+// finite and greater than 0; nothing for any other text. The strict rule of
+// the page and the command line.
 std::optional<double> typedTimeUnit(const std::string& text);
 std::optional<std::string> timeUnitFault(const std::string& text);
-// The value of a time unit as step 1 reads a typed answer; nothing when
-// step 1 would not take it.
+double typedTimeUnitAnswer(const std::string& text);
+// The value of a time unit as step 1 reads a typed answer on the desktop
+// (its leading number); nothing when step 1 would not take it.
 std::optional<double> timeUnitValue(const std::string& text);
 // The same, a text step 1 would not take refused (RefusedAnswer).
 double timeUnitAnswer(const std::string& text);

@@ -95,10 +95,10 @@ val object(std::initializer_list<std::pair<const char*, val>> fields)
 }
 
 
-// The time unit as typed, read by the session's rule.
+// The time unit as typed, read by the session's strict rule (as kolmar-cli reads it).
 double timeUnitOf(const val& o)
 {
-    return session::timeUnitAnswer(text(o, "timeUnit", "1"));
+    return session::typedTimeUnitAnswer(text(o, "timeUnit", "1"));
 }
 
 // Runs a command, turning each failure into the result's fields.

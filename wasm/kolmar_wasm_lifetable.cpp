@@ -98,7 +98,7 @@ val fecundityTemplate(val o)
 {
     return outcome([&](val& r) {
         const val unit = o["timeUnit"];
-        const double timeUnit = session::timeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
+        const double timeUnit = session::typedTimeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
         r.set("written", session::Session::fecundityTemplate(o["dataFile"].as<std::string>(), timeUnit));
     });
 }

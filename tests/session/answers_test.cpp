@@ -22,7 +22,7 @@ TEST(SessionAnswers, TimeUnitTakesOnlyADecimalNumberGreaterThanZero)
         EXPECT_EQ(typedTimeUnit(c.text), c.value) << c.text;
         EXPECT_EQ(timeUnitFault(c.text).has_value(), !c.value.has_value()) << c.text;
     }
-    EXPECT_EQ(timeUnitFault("abc"), "the time unit must be a number greater than 0, not \"abc\"");
+    EXPECT_EQ(timeUnitFault("abc"), "The time unit must be a number greater than 0.");
 }
 
 TEST(SessionAnswers, TimeUnitValueReadsATypedAnswerAsStepOneDoes)
@@ -76,6 +76,7 @@ TEST(SessionAnswers, AnswerReadersRefuseWithTheSameText)
     EXPECT_EQ(sampleSizeAnswer("30"), 30);
     EXPECT_EQ(seedAnswer("7"), 7u);
     EXPECT_EQ(timeUnitAnswer("0.5 days"), 0.5);
+    EXPECT_EQ(typedTimeUnitAnswer("0.5"), 0.5);
     const auto refusal = [](auto read, const char* text) {
         try {
             read(text);
@@ -89,6 +90,7 @@ TEST(SessionAnswers, AnswerReadersRefuseWithTheSameText)
     EXPECT_EQ(refusal(sampleSizeAnswer, "291"), *sampleSizeFault("291"));
     EXPECT_EQ(refusal(seedAnswer, "-1"), std::string(kSeedFault));
     EXPECT_EQ(refusal(timeUnitAnswer, "0"), faultText({Fault::TimeUnit}));
+    EXPECT_EQ(refusal(typedTimeUnitAnswer, "0.5 days"), *timeUnitFault("0.5 days"));
 }
 
 } // namespace
