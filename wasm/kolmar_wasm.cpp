@@ -348,6 +348,12 @@ std::string bootstrapSamples(val o)
     }
 }
 
+// B's bounds and default, the core's constants: {low, high, otherwise}.
+val bootCounts()
+{
+    return object({{"low", val(kMinBootCount)}, {"high", val(kMaxBootCount)}, {"otherwise", val(kDefaultBootCount)}});
+}
+
 // Both check passes of step 1 and the sex counts; writes no file.
 val check(val o)
 {
@@ -446,6 +452,7 @@ EMSCRIPTEN_BINDINGS(kolmar)
     emscripten::function("run", &kolmar::wasm::run);
     emscripten::function("check", &kolmar::wasm::check);
     emscripten::function("bootstrapSamples", &kolmar::wasm::bootstrapSamples);
+    emscripten::function("bootCounts", &kolmar::wasm::bootCounts);
     emscripten::function("compare", &kolmar::wasm::compare);
     emscripten::function("group", &kolmar::wasm::group);
     emscripten::function("rescale", &kolmar::wasm::rescale);

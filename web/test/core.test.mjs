@@ -261,4 +261,5 @@ test("the session decides the bootstrap's samples from the steps of a run", () =
   assert.equal(core.bootstrapSamples({ sasd10a: "ladybird-lifetable-10A.txt" }), "file11");
   assert.equal(core.bootstrapSamples({ sasd: "x.txt", sameSamples: false }), "file11");
   assert.equal(core.bootstrapSamples({ fecundity: "ladybird-fecundity.txt" }), "lifeTable");
+  assert.deepEqual({ ...core.bootCounts() }, { low: 2, high: 100000, otherwise: 100000 });
 });
