@@ -115,7 +115,7 @@ void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 std::optional<int> askBootCount(Dialogs& dialogs)
 {
     for (;;) {
-        const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, "100000");
+        const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, std::to_string(kDefaultBootCount));
         if (!answer)
             return std::nullopt;
         if (const auto v = wholeAnswer(answer, kMinBootCount, kMaxBootCount))

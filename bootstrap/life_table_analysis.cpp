@@ -26,6 +26,12 @@ std::vector<double> rowsOf(const std::vector<double>& v) { return {v.begin() + 1
 
 double orNone(const std::optional<double>& v) { return v ? *v : kNoValue; }
 
+void checkBootCount(const LifeTableAnalysisOptions& o)
+{
+    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
+        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+}
+
 } // namespace
 
 void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& intervals, int B, long long redrawn)
@@ -75,33 +81,43 @@ std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const Li
     return runFinitePredationRate(s, step, dialogs);
 }
 
-CohortLifeTable lifeTableFromFecundityFile(CohortStore& s, const std::string& fecundityFile, bool needEggs,
-                                           Dialogs& dialogs)
+std::optional<FinitePredationRate> runStep3aOnCohortLifeTable(CohortStore& s, const CohortLifeTable& cohort, bool needEggs,
+                                                              Dialogs& dialogs)
+{
+    if (needEggs && !cohort.eggs.anyEggs())
+        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    if (cohort.table.stable)
+        return runStep3aOnLifeTable(s, cohort.table, dialogs);
+    dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
+    return std::nullopt;
+}
+
+CohortLifeTable readCohortLifeTable(const CohortStore& s, const std::string& fecundityFile)
 {
     const FecundityFile f = readFecundityFile(fecundityFile, s);
-    CohortLifeTable c{makeEggSchedule(s, f), {}, {}};
-    if (needEggs && !c.eggs.anyEggs())
-        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    CohortLifeTable c;
+    c.eggs = makeEggSchedule(s, f);
     c.table = computeLifeTable(s, f, c.eggs);
-    if (c.table.stable)
-        c.predation = runStep3aOnLifeTable(s, c.table, dialogs);
-    else
-        dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
     return c;
 }
 
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& o, Dialogs& dialogs,
                                        const BootstrapControl& control)
 {
-    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
-        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+    checkBootCount(o);
+    return runLifeTableAnalysis(s, readCohortLifeTable(s, o.fecundityFile), o, dialogs, control);
+}
+
+LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& cohort, const LifeTableAnalysisOptions& o,
+                                       Dialogs& dialogs, const BootstrapControl& control)
+{
+    checkBootCount(o);
     // Every file of the analysis is put in place at its end, or none.
     OutputCommand command;
-    CohortLifeTable cohort = lifeTableFromFecundityFile(s, o.fecundityFile, o.bootstrap.has_value(), dialogs);
     const EggSchedule& e = cohort.eggs;
     LifeTableAnalysis a;
-    a.table = std::move(cohort.table);
-    a.predation = std::move(cohort.predation);
+    a.predation = runStep3aOnCohortLifeTable(s, cohort, o.bootstrap.has_value(), dialogs);
+    a.table = cohort.table;
     const LifeTable& t = a.table;
     writeLifeTableDataFiles(s, t);
     if (t.stable && o.stableTables)

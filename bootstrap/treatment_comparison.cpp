@@ -23,7 +23,6 @@
 #include "bootstrap/confidence_intervals.h"
 #include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
-#include "input/check_data.h"
 #include "input/recording_dialogs.h"
 #include "input/open_data_file.h"
 #include "consumption/basic_run.h"
@@ -163,17 +162,18 @@ void checkOptions(const CompareOptions& o)
 void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs::path& scratch)
 {
     CohortStore& s = t.s;
-    s.TimeUnit = o.timeUnit;
-    s.DataFilePath = t.path;
-    s.OutputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
-    CheckData2005(s);
+    CheckPasses first;
+    first.secondPass = false; // the main report's opening reads the second
+    first.outputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
+    runCheckPasses(s, t.path, o.timeUnit, first);
     openMainReport(s);
     BasicRun(s);
     if (!o.fecundity.empty()) {
         const std::string& path = o.fecundity[index];
         RecordingDialogs dialogs; // answered quietly: OK to messages, No to questions
         try {
-            CohortLifeTable c = lifeTableFromFecundityFile(s, path, true, dialogs);
+            CohortLifeTable c = readCohortLifeTable(s, path);
+            runStep3aOnCohortLifeTable(s, c, true, dialogs);
             t.eggs = std::move(c.eggs);
             t.table = std::move(c.table);
         } catch (const ProgramEnds& e) {
@@ -374,7 +374,7 @@ std::vector<std::unique_ptr<Treatment>> analyseTreatments(const CompareOptions& 
 // each of them must hold at least.
 int replicateCount(const CompareOptions& o, std::vector<std::unique_ptr<Treatment>>& ts)
 {
-    int B = o.replicates.value_or(kMaxBootCount);
+    int B = o.replicates.value_or(kDefaultBootCount);
     if (o.file11.empty())
         return B;
     const std::size_t T = ts.size();

@@ -4,8 +4,7 @@
 #include <iostream>
 
 #include "cli/run_bootstrap.h"
-#include "population/life_table_parameter_table.h"
-#include "population/life_table_views.h"
+#include "session/views.h"
 #include "store/print_layout.h"
 
 namespace kolmar::cli {

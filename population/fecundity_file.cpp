@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "input/check_data.h"
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "input/read_data_file.h"
@@ -184,11 +183,7 @@ std::string writeFecundityTemplate(const CohortStore& s)
 
 std::string writeFecundityTemplateFor(CohortStore& s, const std::string& dataFile, double timeUnit)
 {
-    s.TimeUnit = timeUnit;
-    s.DataFilePath = dataFile;
-    s.OutputBase = outputBase(dataFile);
-    CheckData2005(s);
-    InputDataAforCheckingData(s);
+    runCheckPasses(s, dataFile, timeUnit);
     InputDataA(s);
     return writeFecundityTemplate(s);
 }

@@ -8,11 +8,9 @@
 
 #include <emscripten/bind.h>
 
-#include "input/dialogs.h"
-#include "input/open_data_file.h"
-#include "population/fecundity_file.h"
-#include "population/life_table_files.h"
-#include "population/life_table_views.h"
+#include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "session/life_table_view.h"
 #include "store/errors.h"
 #include "wasm/kolmar_wasm_page.h"
@@ -110,12 +108,8 @@ val fecundityTemplate(val o)
 {
     return outcome([&](val& r) {
         const val unit = o["timeUnit"];
-        const std::optional<double> timeUnit =
-            leadingNumber(unit.isString() ? unit.as<std::string>() : std::string("1"));
-        if (!timeUnit || !(*timeUnit > 0))
-            throw std::runtime_error(kTimeUnitAgain);
-        CohortStore s;
-        r.set("written", writeFecundityTemplateFor(s, o["dataFile"].as<std::string>(), *timeUnit));
+        const double timeUnit = session::typedTimeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
+        r.set("written", session::Session::fecundityTemplate(o["dataFile"].as<std::string>(), timeUnit));
     });
 }
 

@@ -10,15 +10,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "input/data_items.h"
-#include "input/dialogs.h"
-#include "input/recording_dialogs.h"
-#include "input/item_reader.h"
-#include "input/open_data_file.h"
-#include "reports/result_tables.h"
-#include "reports/stage_names.h"
+#include "session/data_check.h"
 #include "session/data_tools.h"
+#include "session/session.h"
 #include "session/store_text.h"
+#include "session/views.h"
 #include "store/errors.h"
 
 using emscripten::val;
@@ -106,10 +102,7 @@ namespace {
 
 std::vector<std::string> namesInFile(const std::string& dataFile)
 {
-    DataItems items(readWholeFile(dataFile));
-    CohortStore header;
-    readHeader(items, header);
-    return fullStageNames(header);
+    return fullStageNames(session::dataFileHeader(dataFile));
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 
 #include <emscripten/val.h>
 
-#include "bootstrap/confidence_intervals.h"
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "store/cohort_store.h"
 #include "store/errors.h"
 

@@ -14,7 +14,6 @@
 
 #include <emscripten/bind.h>
 
-#include "bootstrap/sampling.h"
 
 using emscripten::val;
 

@@ -12,7 +12,7 @@
 
 #include <emscripten/val.h>
 
-#include "bootstrap/boot_driver.h"
+#include "session/views.h"
 
 namespace kolmar::wasm {
 

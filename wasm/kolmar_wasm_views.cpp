@@ -8,7 +8,7 @@
 
 #include <emscripten/bind.h>
 
-#include "reports/view_decimals.h"
+#include "session/views.h"
 
 namespace kolmar::wasm {
 

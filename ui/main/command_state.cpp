@@ -5,7 +5,7 @@
 
 namespace kolmar::ui {
 
-CommandState::CommandState()
+CommandState::CommandState(const session::StepState& steps) : steps_(&steps)
 {
     visible_.fill(true);
     for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::Compare,
@@ -40,17 +40,12 @@ void CommandState::basicRunCompleted(bool computed)
 void CommandState::finitePredationRateDone()
 {
     set(Command::Px, true);
-    pxOpen_ = true;
-    lifeTableSamples_ = false;
 }
 
-void CommandState::lifeTableDone(bool withStep3a)
+void CommandState::lifeTableDone()
 {
-    if (withStep3a) {
+    if (steps_->pxOpen())
         set(Command::Px, true);
-        pxOpen_ = true;
-    }
-    lifeTableSamples_ = withStep3a;
 }
 
 void CommandState::bootstrapFile11Chosen()
@@ -89,7 +84,7 @@ void CommandState::bootstrapEnded(bool completed, bool finalMessage)
 {
     if (!completed) {
         for (const ChartCommand& c : kChartCommands)
-            set(c.command, c.command != Command::Px || pxOpen_);
+            set(c.command, c.command != Command::Px || steps_->pxOpen());
     }
     if (finalMessage)
         set(Command::BootResults, true);

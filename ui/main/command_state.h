@@ -4,12 +4,14 @@
 // "Basic Run"; after the Basic Run steps 3 and 3a, the life table from a
 // fecundity file, the bootstrap, "Group", the large graph and the result
 // windows; after step 3 or 3a or the life table "P(x)"; after the bootstrap
-// its result window. After the life table the bootstrap draws Kolmar's own
-// same samples (no file no. 11), until step 3 or 3a reads a companion file. Plain C++, so the order can be tested
-// without a window.
+// its result window. Which samples the bootstrap takes, and whether P(x)
+// stays open, the session's steps decide (session/step_state.h): the state
+// reads them. Plain C++, so the order can be tested without a window.
 #pragma once
 
 #include <array>
+
+#include "session/step_state.h"
 
 namespace kolmar::ui {
 
@@ -24,7 +26,8 @@ enum class Command {
 
 class CommandState {
 public:
-    CommandState(); // the state at start
+    // The state at start, over the steps of the session.
+    explicit CommandState(const session::StepState& steps);
 
     bool enabled(Command c) const { return enabled_[static_cast<int>(c)]; }
     bool visible(Command c) const { return visible_[static_cast<int>(c)]; }
@@ -35,12 +38,12 @@ public:
     void basicRunCompleted(bool computed);
     // Step 3 or 3a read the companion file.
     void finitePredationRateDone();
-    // The life table was computed from a fecundity file and step 3a ran on
-    // its own file 10A (`withStep3a`; not without eggs).
-    void lifeTableDone(bool withStep3a);
+    // The life table was computed from a fecundity file (P(x) opens when
+    // step 3a ran on its own file 10A).
+    void lifeTableDone();
     // The bootstrap will draw the life table's and the consumption's samples
-    // itself: the last of the life table and steps 3 / 3a was the life table.
-    bool lifeTableSamples() const { return lifeTableSamples_; }
+    // itself, as the session's steps decide.
+    bool lifeTableSamples() const { return steps_->bootstrapSamples() == session::BootSamples::LifeTable; }
     // The bootstrap's file no. 11 was chosen (same samples).
     void bootstrapFile11Chosen();
     // The bootstrap's own samples: the Qp box is disabled.
@@ -93,9 +96,8 @@ private:
 
     std::array<bool, static_cast<int>(Command::Count)> enabled_{};
     std::array<bool, static_cast<int>(Command::Count)> visible_{};
+    const session::StepState* steps_;
     bool busy_ = false;
-    bool pxOpen_ = false; // step 3 or 3a opened "P(x)"
-    bool lifeTableSamples_ = false;
 };
 
 } // namespace kolmar::ui
