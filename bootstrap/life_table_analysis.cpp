@@ -6,6 +6,7 @@
 
 #include "bootstrap/boot_engine.h"
 #include "bootstrap/life_table_samples.h"
+#include "bootstrap/life_table_samples_file.h"
 #include "bootstrap/sampling.h"
 #include "input/item_reader.h"
 #include "population/egg_schedule.h"
@@ -106,12 +107,12 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
             return a;
         }
         a.redrawn = samples->redrawn;
-        writeLifeTableFile11(s.OutputBase + "_11_Boot_samples.txt", samples->file, s.DateText);
         const std::vector<double> R0 = rowsOf(samples->file.BootR0), lambda = rowsOf(samples->file.BootLambda);
         BootstrapOptions boot;
         boot.detailed = o.bootstrap->detailed;
         boot.sameSamples = true;
         boot.samples = &samples->file;
+        boot.samplesFile = lifeTableSamplesFile(s.OutputBase + "_11_Boot_samples.txt", samples->file, s.DateText);
         boot.normalCurves = o.bootstrap->normalCurves;
         a.bootstrap = runBootstrap(s, boot, dialogs, control);
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)
