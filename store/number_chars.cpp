@@ -91,13 +91,20 @@ int integerGeneral(char* out, double v, int precision)
         static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
+        // The digits eight at a time from the right, in 32-bit pieces.
         char digits[18];
         auto n = static_cast<std::uint64_t>(rounded);
         int k = precision;
-        for (; k >= 2; k -= 2, n /= 100)
-            std::memcpy(digits + k - 2, pairs + 2 * (n % 100), 2);
+        for (; k > 8; k -= 8, n /= 100000000) {
+            auto eight = static_cast<std::uint32_t>(n % 100000000);
+            for (int j = k - 2; j >= k - 8; j -= 2, eight /= 100)
+                std::memcpy(digits + j, pairs + 2 * (eight % 100), 2);
+        }
+        auto rest8 = static_cast<std::uint32_t>(n);
+        for (; k >= 2; k -= 2, rest8 /= 100)
+            std::memcpy(digits + k - 2, pairs + 2 * (rest8 % 100), 2);
         if (k == 1)
-            digits[0] = static_cast<char>('0' + n);
+            digits[0] = static_cast<char>('0' + rest8);
         int used = precision;
         while (used > 1 && digits[used - 1] == '0')
             --used;
