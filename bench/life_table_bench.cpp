@@ -122,46 +122,45 @@ void BM_ReplicatesOwn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
-void BM_BootstrapOwn(benchmark::State& state)
+// Runs step(store, control, dialogs) on a fresh copy of the prepared store
+// (the copy not timed) with the benchmark's threads and a fixed seed and
+// date; step answers whether the bootstrap completed.
+template <class Step>
+void timeBootstrap(benchmark::State& state, const Step& step)
 {
     const Prepared& p = prepared(state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<CohortStore>(p.s);
         state.ResumeTiming();
-        BootstrapOptions options;
-        options.normalCurves = false;
-        options.ownSamples = SampleCounts{kB, kN};
         BootstrapControl control;
         control.threads = static_cast<int>(state.range(0));
         control.seed = 2024;
         control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
         bench::ReportBoxes boxes;
-        const BootstrapRun run = runBootstrap(*s, options, boxes, control);
-        if (run.outcome != BootstrapOutcome::Completed)
+        if (!step(p, *s, control, boxes))
             throw std::runtime_error("the bootstrap did not complete");
     }
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
+void BM_BootstrapOwn(benchmark::State& state)
+{
+    timeBootstrap(state, [](const Prepared&, CohortStore& s, const BootstrapControl& control, Dialogs& boxes) {
+        BootstrapOptions options;
+        options.normalCurves = false;
+        options.ownSamples = SampleCounts{kB, kN};
+        return runBootstrap(s, options, boxes, control).outcome == BootstrapOutcome::Completed;
+    });
+}
+
 void BM_LifeTableRun(benchmark::State& state)
 {
-    const Prepared& p = prepared(state.range(1) != 0);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto s = std::make_unique<CohortStore>(p.s);
-        state.ResumeTiming();
-        BootstrapControl control;
-        control.threads = static_cast<int>(state.range(0));
-        control.seed = 2024;
-        control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
-        bench::ReportBoxes boxes;
+    timeBootstrap(state, [](const Prepared& p, CohortStore& s, const BootstrapControl& control, Dialogs& boxes) {
         const LifeTableAnalysis a =
-            runLifeTableAnalysis(*s, {p.fecundityFile, false, LifeTableBootstrapOptions{kB, false, false}}, boxes, control);
-        if (!a.bootstrap || a.bootstrap->outcome != BootstrapOutcome::Completed)
-            throw std::runtime_error("the bootstrap of the life table did not complete");
-    }
-    state.SetItemsProcessed(state.iterations() * kB);
+            runLifeTableAnalysis(s, {p.fecundityFile, false, LifeTableBootstrapOptions{kB, false, false}}, boxes, control);
+        return a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed;
+    });
 }
 
 } // namespace

@@ -132,44 +132,6 @@ TEST(LifeTableAnalysis, TheSamplesDoNotDependOnTheThreads)
     EXPECT_TRUE(files.at("mite" + std::string(kFile11)) == lifeTableFile11(samples->file, s.DateText));
 }
 
-TEST(LifeTableAnalysis, ABootstrapCancelledOrFailingWhileFile11IsWrittenLeavesNoFile)
-{
-    BootCohort c({.seed = 9, .cohortSize = 25});
-    const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
-    const auto before = c.outputs();
-    {
-        // Cancelled among the replicates, file no. 11 begun.
-        std::atomic<bool> cancel{false};
-        BootstrapControl control = fixedControl(2, 1);
-        control.cancel = &cancel;
-        control.progress = [&cancel](const BootstrapProgress& p) {
-            if (p.done >= 1000)
-                cancel = true;
-        };
-        ScriptedDialogs d;
-        d.answers = {Answer::OK};
-        CohortStore s = c.s;
-        const LifeTableAnalysis a =
-            runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{20000, false, false}}, d, control);
-        ASSERT_TRUE(a.bootstrap);
-        EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Cancelled);
-        EXPECT_EQ(c.outputs(), before);
-    }
-    for (int threads : {1, 2}) {
-        // The device full in the middle of file no. 11.
-        SCOPED_TRACE(threads);
-        setOutputFault(OutputFault{OutputFault::DeviceFull, kFile11, 50000});
-        ScriptedDialogs d;
-        d.answers = {Answer::OK, Answer::OK};
-        CohortStore s = c.s;
-        EXPECT_THROW(runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{3000, false, false}}, d,
-                                          fixedControl(threads, 1)),
-                     OutputError);
-        setOutputFault(std::nullopt);
-        EXPECT_EQ(c.outputs(), before);
-    }
-}
-
 TEST(LifeTableAnalysis, EachSamplesR0AndLambdaAreThoseOfItsSerialNumbers)
 {
     // Few reproductive females, so that some samples hold no eggs and are drawn again.
@@ -264,16 +226,45 @@ TEST(LifeTableAnalysis, ACancelledBootstrapWritesNothing)
     BootCohort c({.seed = 9, .cohortSize = 25});
     const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
     const auto before = c.outputs();
-    std::atomic<bool> cancel{true};
-    BootstrapControl control = fixedControl(2, 1);
-    control.cancel = &cancel;
-    ScriptedDialogs d;
-    d.answers = {Answer::OK};
-    const LifeTableAnalysis a =
-        runLifeTableAnalysis(c.s, {eggs, false, LifeTableBootstrapOptions{5000, false, false}}, d, control);
-    ASSERT_TRUE(a.bootstrap);
-    EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Cancelled);
-    EXPECT_EQ(c.outputs(), before);
+    // Cancelled before the samples are drawn, and among the replicates with
+    // file no. 11 begun.
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce);
+        std::atomic<bool> cancel{atOnce};
+        BootstrapControl control = fixedControl(2, 1);
+        control.cancel = &cancel;
+        control.progress = [&cancel](const BootstrapProgress& p) {
+            if (p.done >= 1000)
+                cancel = true;
+        };
+        ScriptedDialogs d;
+        d.answers = {Answer::OK};
+        CohortStore s = c.s;
+        const LifeTableAnalysis a =
+            runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{20000, false, false}}, d, control);
+        ASSERT_TRUE(a.bootstrap);
+        EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Cancelled);
+        EXPECT_EQ(c.outputs(), before);
+    }
+}
+
+TEST(LifeTableAnalysis, ADeviceFullWhileFile11IsWrittenWritesNothing)
+{
+    BootCohort c({.seed = 9, .cohortSize = 25});
+    const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
+    const auto before = c.outputs();
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        setOutputFault(OutputFault{OutputFault::DeviceFull, kFile11, 50000});
+        ScriptedDialogs d;
+        d.answers = {Answer::OK, Answer::OK};
+        CohortStore s = c.s;
+        EXPECT_THROW(runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{3000, false, false}}, d,
+                                          fixedControl(threads, 1)),
+                     OutputError);
+        setOutputFault(std::nullopt);
+        EXPECT_EQ(c.outputs(), before);
+    }
 }
 
 TEST(LifeTableAnalysis, AFaultInTheFecundityFileWritesNothing)
