@@ -88,10 +88,6 @@ struct SampleCounts {
     int n = 0;
 };
 
-// The answers of step 4. Two of them are asked by the desktop while the
-// command runs; left out, the command asks them through its dialogs at that
-// moment: the sample counts once the pool is drawn up, the normal density
-// curves once every file is written.
 // A file made of the samples of file no. 11 while the replicates run (the
 // life table's own file no. 11): its head, the text of samples first..last
 // (formatted on the threads that run the replicates and written in sample
@@ -103,6 +99,10 @@ struct SamplesFile {
     std::function<void(std::string& piece, const BootFile11& f, int first, int last)> samples;
 };
 
+// The answers of step 4. Two of them are asked by the desktop while the
+// command runs; left out, the command asks them through its dialogs at that
+// moment: the sample counts once the pool is drawn up, the normal density
+// curves once every file is written.
 struct BootstrapOptions {
     bool detailed = false;    // the report lists every replicate
     bool sameSamples = false; // the life table's samples of file no. 11 (always so after step 3 or 3a)
