@@ -54,7 +54,7 @@ measure() {
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
             return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
-        END { printf "%-28s wall %6.2f s   cpu %6.2f s   peak %5.0f MB\n", label, median(wall, NR), median(cpu, NR), median(rss, NR) / 1024
+        END { printf "%-31s wall %6.2f s   cpu %6.2f s   peak %5.0f MB\n", label, median(wall, NR), median(cpu, NR), median(rss, NR) / 1024
               printf "%s\n", median(wall, NR) > wallfile }
     ' wallfile="$work/wall-$(echo "$label" | tr -c 'a-z0-9\n' '_')" "$work/times"
 }
