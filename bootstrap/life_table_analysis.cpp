@@ -6,6 +6,7 @@
 
 #include "bootstrap/boot_engine.h"
 #include "bootstrap/life_table_samples.h"
+#include "bootstrap/life_table_samples_file.h"
 #include "bootstrap/sampling.h"
 #include "input/item_reader.h"
 #include "population/egg_schedule.h"
@@ -134,7 +135,6 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& co
             return a;
         }
         a.redrawn = samples->redrawn;
-        writeLifeTableFile11(s.OutputBase + kBootSamplesSuffix, samples->file, s.DateText);
         // The samples' values, kept before the bootstrap takes over the file.
         std::vector<std::vector<double>> values;
         for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
@@ -144,6 +144,7 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& co
         boot.detailed = o.bootstrap->detailed;
         boot.sameSamples = true;
         boot.samples = &samples->file;
+        boot.samplesFile = lifeTableSamplesFile(s.OutputBase + kBootSamplesSuffix, samples->file, s.DateText);
         boot.normalCurves = o.bootstrap->normalCurves;
         a.bootstrap = runBootstrap(s, boot, dialogs, control);
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)

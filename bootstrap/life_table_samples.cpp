@@ -176,6 +176,15 @@ void writeLifeTableFile11(const std::string& path, const BootFile11& f, const st
     file.finish();
 }
 
+std::string lifeTableFile11Head(const BootFile11& f, const std::string& dateText) { return file11Head(f, dateText); }
+
+void appendLifeTableFile11Samples(std::string& out, const BootFile11& f, int from, int to)
+{
+    appendFile11Samples(out, f, from, to);
+}
+
+std::string lifeTableFile11Tail(const BootFile11& f) { return file11Tail(f); }
+
 LifeTableJackknife lifeTableJackknife(const EggSchedule& e, double q)
 {
     const int n = e.size;

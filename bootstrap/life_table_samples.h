@@ -52,6 +52,11 @@ const std::vector<double>& samplesOf(const LifeTableSamples& s, LifeTableParamet
 std::string lifeTableFile11(const BootFile11& f, const std::string& dateText);
 // The same written block by block to path.
 void writeLifeTableFile11(const std::string& path, const BootFile11& f, const std::string& dateText);
+// The pieces of that text, which joined in order are the whole: the head,
+// the records of samples from..to (appended to out), the closing statistics.
+std::string lifeTableFile11Head(const BootFile11& f, const std::string& dateText);
+void appendLifeTableFile11Samples(std::string& out, const BootFile11& f, int from, int to);
+std::string lifeTableFile11Tail(const BootFile11& f);
 
 // The life-table parameters of the cohort without individual i, i = 1..n
 // (cell i - 1), for the acceleration of the BCa intervals: r, λ, R0, T, GRR.

@@ -132,7 +132,19 @@ Printer& Printer::text(std::string_view s)
     return *this;
 }
 
-Printer& Printer::num(double v) { return text(printFormatted(v)); }
+Printer& Printer::num(double v)
+{
+    // printFormatted(v) in place: the sign position (a space unless the
+    // text begins with its minus), the number, one space.
+    const std::size_t at = buffer_.size();
+    buffer_ += ' ';
+    appendGeneralNumber(buffer_, v);
+    if (buffer_[at + 1] == '-')
+        buffer_.erase(at, 1);
+    buffer_ += ' ';
+    column_ += static_cast<int>(buffer_.size() - at);
+    return *this;
+}
 
 Printer& Printer::missing() { return text(" - "); }
 

@@ -75,6 +75,11 @@ private:
 // numbered from 1.
 class Printer {
 public:
+    Printer() = default;
+    // Starts on the memory of `memory`, its text dropped: a writer of many
+    // files formats each into the memory of the last (take() gives it back).
+    explicit Printer(std::string memory) : buffer_(std::move(memory)) { buffer_.clear(); }
+
     Printer& text(std::string_view s);
     Printer& num(double v);                 // print-formatted number
     Printer& rounded(double v, int decimals) { return num(roundTo(v, decimals)); }
