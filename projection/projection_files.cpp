@@ -3,25 +3,12 @@
 
 #include <cmath>
 
-#include "input/data_items.h"
-#include "input/item_reader.h"
+#include "reports/stage_names.h"
 #include "store/output_file_names.h"
 
 namespace kolmar {
 
-std::vector<std::string> projectionStageNames(const CohortStore& s)
-{
-    const int m = s.StageCount;
-    CohortStore header;
-    DataItems items(readWholeFile(s.DataFilePath));
-    readHeader(items, header);
-    std::vector<std::string> names;
-    for (int j = 1; j < m; ++j)
-        names.push_back(header.StageName(1, j));
-    names.emplace_back("Female");
-    names.emplace_back("Male");
-    return names;
-}
+std::vector<std::string> projectionStageNames(const CohortStore& s) { return fullStageNames(s); }
 
 bool reportedTime(long long t, long long steps, double timeUnit)
 {

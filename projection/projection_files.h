@@ -45,7 +45,8 @@ struct ProjectionReport {
     const ProjectionBands* bands = nullptr; // none without the bootstrap
 };
 
-// The whole names of stage columns j = 1..m+1 (the data file's header).
+// The whole names of stage columns j = 1..m+1 (fullStageNames: "Female" and
+// "Male" for the adults, a repeated name with its stage number).
 std::vector<std::string> projectionStageNames(const CohortStore& s);
 
 // The start in words ("N0 = 10 eggs of age 0", ...).
