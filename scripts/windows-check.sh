@@ -31,9 +31,9 @@ echo "-- cross-build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
   -DKOLMAR_QT=OFF -DKOLMAR_BENCH=OFF -DKOLMAR_WERROR=ON >"$scratch/configure.log" ||
   { cat "$scratch/configure.log"; exit 1; }
-tests=(test_store test_input test_consumption test_reports test_predation test_population test_bootstrap test_tools
+tests=(test_store test_input test_consumption test_reports test_predation test_population test_bootstrap test_projection test_tools
   test_session test_cli
-  test_elementary_functions)
+  test_elementary_functions test_elementary_portable)
 cmake --build "$build" -j "$jobs" --target kolmar-cli "${tests[@]}"
 exe="$(cd "$build" && pwd)/kolmar-cli.exe"
 if x86_64-w64-mingw32-objdump -p "$exe" | grep 'DLL Name' | grep -viE 'KERNEL32|msvcrt|ADVAPI32|SHELL32|USER32|api-ms-win'; then
