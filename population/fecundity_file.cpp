@@ -58,7 +58,10 @@ std::pair<std::string, std::string> splitTitle(std::string text)
     }
     while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == ','))
         line.pop_back();
-    return {first == std::string::npos ? std::string() : line.substr(first), rest};
+    // The blanks before the title go too; a line of blanks and commas alone
+    // is an empty title.
+    const std::size_t start = line.find_first_not_of(" \t");
+    return {start == std::string::npos ? std::string() : line.substr(start), rest};
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST(FecundityFile, EveryFaultIsALocatedErrorNamingWhatIsWrong)
         {"", "The fecundity file is empty.", ""},
         {" \r\n\r\n", "The fecundity file is empty.", ""},
         {"Eggs of May,,,\r\n,,,\r\n", "holds its title line and no record of a female", ""},
+        {"\t,\n\t0", "has no individual no. 0", "line 2"}, // a title of a blank and a comma
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
