@@ -316,7 +316,8 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
         sampleRecord.open(s.OutputBase + kBootSamplesSuffix);
         settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
     }
-    const EngineResult done = runReplicates(ctx, source, run.replicates, settings);
+    const EngineResult done = control.replicates ? control.replicates(ctx, source, run.replicates, settings)
+                                                 : runReplicates(ctx, source, run.replicates, settings);
     run.seconds = done.seconds;
     // The samples of file no. 11 are used up: their memory goes before the files are made.
     decltype(file11.FileSample)().swap(file11.FileSample);

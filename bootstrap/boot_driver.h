@@ -70,6 +70,10 @@ struct BootstrapControl {
     // Called when every file is written and FrequencyTable is filled, before
     // the closing questions.
     std::function<void()> filesWritten;
+    // Computes the replicates in place of runReplicates, with the same
+    // arguments (the page hands shares of them to workers of its own).
+    std::function<EngineResult(const ReplicateContext&, const SampleSource&, BootReplicates&, const EngineSettings&)>
+        replicates;
 };
 
 struct BootstrapRun {

@@ -7,6 +7,7 @@
 
 #include "population/life_table_files.h"
 #include "population/life_table_parameter_table.h"
+#include "reports/view_decimals.h"
 
 namespace kolmar {
 
@@ -60,10 +61,16 @@ TextTable lifeTableParameterTable(const LifeTable& t)
     out.at(0, 3) = "Meaning";
     for (int r = 1; r <= rows; ++r) {
         const LifeTableParameterInfo& p = kLifeTableParameterTable[r - 1];
+        const NumberForm form = decimalsForm(p.decimals);
+        const std::optional<double> v = lifeTableValue(t, p.id);
         const GroupMean* g = lifeTableGroup(t, p.id);
         out.at(r, 0) = p.symbol;
-        out.at(r, 1) = lifeTableValueText(p, lifeTableValue(t, p.id));
-        out.at(r, 2) = g && g->se ? roundedText(*g->se, p.decimals) : std::string();
+        if (v)
+            out.setNumber(r, 1, *v, form);
+        else
+            out.at(r, 1) = "-";
+        if (g && g->se)
+            out.setNumber(r, 2, *g->se, form);
         out.at(r, 3) = meaningWithUnit(p);
     }
     return out;
@@ -78,16 +85,20 @@ TextTable lifeTableAgeTable(const LifeTable& t)
     for (int x = 0; x <= t.maxAge; ++x) {
         const auto k = static_cast<std::size_t>(x);
         out.at(x + 1, 0) = generalText(x);
-        out.at(x + 1, 1) = generalText(t.lx[k]);
-        out.at(x + 1, 2) = generalText(t.mx[k]);
-        out.at(x + 1, 3) = generalText(t.lxmx[k]);
-        out.at(x + 1, 4) = generalText(t.Rx[k]);
+        out.setNumber(x + 1, 1, t.lx[k], viewForm(ViewValue::Lx));
+        out.setNumber(x + 1, 2, t.mx[k], viewForm(ViewValue::Mx));
+        out.setNumber(x + 1, 3, t.lxmx[k], viewForm(ViewValue::LxMx));
+        out.setNumber(x + 1, 4, t.Rx[k], viewForm(ViewValue::Rx));
     }
     return out;
 }
 
 TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTableGrid which)
 {
+    const ViewValue shown = which == LifeTableGrid::Fecundity           ? ViewValue::Fxj
+                            : which == LifeTableGrid::Expectancy        ? ViewValue::Exj
+                            : which == LifeTableGrid::ReproductiveValue ? ViewValue::Vxj
+                                                                        : ViewValue::Axj;
     TextTable out(t.maxAge + 2, t.m + 2);
     out.at(0, 0) = "Age";
     for (int j = 1; j <= t.m + 1; ++j)
@@ -95,7 +106,7 @@ TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTable
     for (int x = 0; x <= t.maxAge; ++x) {
         out.at(x + 1, 0) = generalText(x);
         for (int j = 1; j <= t.m + 1; ++j)
-            out.at(x + 1, j) = generalText(cellValue(s, t, which, x, j));
+            out.setNumber(x + 1, j, cellValue(s, t, which, x, j), viewForm(shown));
     }
     return out;
 }

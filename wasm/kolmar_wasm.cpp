@@ -43,6 +43,7 @@
 #include "store/print_layout.h"
 #include "wasm/kolmar_wasm_lifetable.h"
 #include "wasm/kolmar_wasm_page.h"
+#include "wasm/kolmar_wasm_shares.h"
 
 using emscripten::val;
 
@@ -273,9 +274,12 @@ val bootstrapOf(const CohortStore& s, const session::BootstrapResult& b, bool se
     return boot;
 }
 
+} // namespace
+
 // Step 1 (both checks), the Basic Run and, on request, steps 3 / 3a and the
-// bootstrap, as `kolmar-cli run` does.
-val run(val o, val progress)
+// bootstrap, as `kolmar-cli run` does; replicates, when set, computes the
+// bootstrap's replicates (wasm/kolmar_wasm_shares.h).
+val runWith(val o, val progress, const ReplicateHook& replicates)
 {
     RecordingDialogs dialogs = pageDialogs();
     return guarded(dialogs, [&](val& r) {
@@ -315,6 +319,7 @@ val run(val o, val progress)
         control.threads = 1;
         control.cancel = &cancel;
         control.progress = progressTo(progress, cancel);
+        control.replicates = replicates;
         session::AnalysisEvents events;
         events.basicRunDone = [&](const std::vector<HeadlineValue>& headline) { r.set("headline", headlineOf(headline)); };
         val steps = val::array();
@@ -323,7 +328,13 @@ val run(val o, val progress)
             steps.call<void>("push", object({{"file", val(file)}, {"message", val(result.rate.message)},
                                              {"psi", val(result.rate.Psi)}, {"omega", val(result.rate.Omega)}}));
         };
+        // ln ω of the last step (NaN when ω <= 0 gives none).
+        auto lnOmega = [&](const CohortStore& s) {
+            if (const int n = steps["length"].as<int>(); n > 0)
+                steps[n - 1].set("lnOmega", s.IntrinsicPredationRate ? *s.IntrinsicPredationRate : std::nan(""));
+        };
         events.stepsDone = [&](CohortStore& s) {
+            lnOmega(s);
             r.set("steps", steps);
             const FullStageNames fullNames(s);
             r.set("charts", chartValues(s));
@@ -335,6 +346,7 @@ val run(val o, val progress)
                                                  {"message", val(lifeTable.predation->message)},
                                                  {"psi", val(lifeTable.predation->Psi)},
                                                  {"omega", val(lifeTable.predation->Omega)}}));
+            lnOmega(s);
             r.set("steps", steps);
             r.set("lifeTable", lifeTableValues(s, lifeTable));
             if (lifeTable.bootstrap)
@@ -349,6 +361,8 @@ val run(val o, val progress)
         session::runAnalysis(a, dialogs, control, events);
     });
 }
+
+namespace {
 
 // Both check passes of step 1 and the sex counts; writes no file.
 val check(val o)
@@ -445,7 +459,6 @@ val split(val o)
 
 EMSCRIPTEN_BINDINGS(kolmar)
 {
-    emscripten::function("run", &kolmar::wasm::run);
     emscripten::function("check", &kolmar::wasm::check);
     emscripten::function("compare", &kolmar::wasm::compare);
     emscripten::function("group", &kolmar::wasm::group);

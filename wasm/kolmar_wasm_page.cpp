@@ -46,6 +46,9 @@ val limitsOf(const Limits& l)
     v.set("lower", shown(l.lower));
     v.set("upper", shown(l.upper));
     v.set("text", intervalText(l));
+    // The limits' full values, for the tooltip, Copy and CSV.
+    const std::string full = intervalText(l) == "-" ? "-" : generalText(l.lower) + " to " + generalText(l.upper);
+    v.set("full", full);
     return v;
 }
 
@@ -80,14 +83,20 @@ val tableOf(const std::string& caption, const TextTable& t)
     v.set("label", captionLabel(caption));
     v.set("accessKey", captionAccessKey(caption));
     v.set("fileName", captionFileName(caption));
-    val rows = val::array();
+    // rows: the texts shown; full: the full text behind each rounded one
+    // (empty where the cell is not rounded).
+    val rows = val::array(), full = val::array();
     for (int r = 0; r < t.rows(); ++r) {
-        val row = val::array();
-        for (int c = 0; c < t.cols(); ++c)
+        val row = val::array(), fullRow = val::array();
+        for (int c = 0; c < t.cols(); ++c) {
             row.call<void>("push", pageText(t.at(r, c)));
+            fullRow.call<void>("push", t.rounded(r, c) ? pageText(t.full(r, c)) : std::string());
+        }
         rows.call<void>("push", row);
+        full.call<void>("push", fullRow);
     }
     v.set("rows", rows);
+    v.set("full", full);
     v.set("tsv", pageText(tabSeparated(t)));
     v.set("csv", bytesOf(commaSeparated(t)));
     return v;

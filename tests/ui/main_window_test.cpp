@@ -593,7 +593,11 @@ private slots:
         // age-stage tables, whose rows are the ages and columns the stages.
         const QStringList parameters = w->tableText(0).split(QLatin1Char('\n'));
         QCOMPARE(parameters[0], QStringLiteral("Symbol\tValue\tSE\tMeaning"));
-        QVERIFY(parameters[1].startsWith(QStringLiteral("r\t0.1239\t")));
+        // The grid shows the value rounded; Copy gives it whole.
+        QCOMPARE(w->grid(0)->item(1, 1)->text(), QStringLiteral("0.1239"));
+        const QString r = parameters[1].section(QLatin1Char('\t'), 1, 1);
+        QVERIFY(r.size() > 8);
+        QCOMPARE(QString::number(r.toDouble(), 'f', 4), QStringLiteral("0.1239"));
         QCOMPARE(w->grid(1)->rowCount(), s.store.MaxAge + 2);
         QCOMPARE(w->grid(1)->item(0, 1)->text(), QStringLiteral("l(x)"));
         QCOMPARE(w->grid(4)->columnCount(), s.store.StageCount + 2);
