@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/number_chars.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #if !defined(KOLMAR_PORTABLE_NUMBER_CHARS)
@@ -22,7 +24,7 @@ namespace {
 #if defined(__SIZEOF_INT128__)
 using Wide = unsigned __int128;
 
-Wide powerOfTen(int k)
+constexpr Wide powerOfTen(int k)
 {
     Wide p = 1;
     while (k-- > 0)
@@ -33,12 +35,14 @@ Wide powerOfTen(int k)
 // The general form by integer arithmetic where it is exact in 128 bits: the
 // double's exact value m / 2^shift scaled by 10^scale and rounded half to
 // even, as the C library rounds. Covers the numbers the reports print (at 15
-// digits 1e-8 to 1e15); false elsewhere, and for zero. The C library's printf
-// takes many times as long (in the WebAssembly build with a software long
-// double), and the bootstrap's files print millions of numbers.
-bool integerGeneral(double v, int precision, std::string& out)
+// digits 1e-8 to 1e15); 0 elsewhere, and for zero, else the length of the
+// text written to out (kGeneralCharsRoom). The C library's printf takes many
+// times as long (in the WebAssembly build with a software long double), and
+// the bootstrap's files print millions of numbers: no allocation, no call
+// into the C library.
+int integerGeneral(char* out, double v, int precision)
 {
-    static const Wide tens[] = {
+    static constexpr Wide tens[] = {
         powerOfTen(0),  powerOfTen(1),  powerOfTen(2),  powerOfTen(3),  powerOfTen(4),  powerOfTen(5),
         powerOfTen(6),  powerOfTen(7),  powerOfTen(8),  powerOfTen(9),  powerOfTen(10), powerOfTen(11),
         powerOfTen(12), powerOfTen(13), powerOfTen(14), powerOfTen(15), powerOfTen(16), powerOfTen(17),
@@ -46,22 +50,25 @@ bool integerGeneral(double v, int precision, std::string& out)
     constexpr int kMaxScale = 22; // 2^53 * 10^22 < 2^127
     const double a = std::fabs(v);
     if (!(a >= 1e-8 && a < 1e15) || precision < 1 || precision > 17)
-        return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(a, &binaryExponent); // a = fraction * 2^binaryExponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53)); // exact: 53 bits
-    const int shift = 53 - binaryExponent;                                 // a = m / 2^shift, 3 <= shift <= 80
-    // The decimal exponent from the binary one (a in [2^(e-1), 2^e)), then
-    // against the powers of ten; corrected below where it is still off by one.
-    static const double powers[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
-                                    1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+        return 0;
+    // a is normal here: a = m / 2^shift with the 53-bit significand m.
+    std::uint64_t b = 0;
+    std::memcpy(&b, &a, sizeof b);
+    const int biased = static_cast<int>(b >> 52);
+    const std::uint64_t m = (b & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int binaryExponent = biased - 1022; // a in [2^(e-1), 2^e)
+    const int shift = 53 - binaryExponent;    // 3 <= shift <= 80
+    // The decimal exponent from the binary one, then against the powers of
+    // ten; corrected below where it is still off by one.
+    static constexpr double powers[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+                                        1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
     int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
     if (exponent >= -9 && exponent <= 15 && a >= powers[exponent + 10])
         ++exponent;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = precision - 1 - exponent;
         if (scale < 0 || scale > kMaxScale)
-            return false;
+            return 0;
         const Wide scaled = Wide{m} * tens[scale];
         const Wide whole = scaled >> shift;
         const Wide rest = scaled - (whole << shift);
@@ -86,51 +93,56 @@ bool integerGeneral(double v, int precision, std::string& out)
         int used = precision;
         while (used > 1 && digits[used - 1] == '0')
             --used;
-        out.clear();
+        char* p = out;
         if (v < 0)
-            out += '-';
+            *p++ = '-';
         if (exponent < -4 || exponent >= precision) {
-            out += digits[0];
+            *p++ = digits[0];
             if (used > 1) {
-                out += '.';
-                out.append(digits + 1, static_cast<std::size_t>(used - 1));
+                *p++ = '.';
+                p = std::copy(digits + 1, digits + used, p);
             }
-            out += exponent < 0 ? "e-" : "e+";
-            const int e = exponent < 0 ? -exponent : exponent;
-            if (e < 10)
-                out += '0';
-            out += std::to_string(e);
+            *p++ = 'e';
+            *p++ = exponent < 0 ? '-' : '+';
+            const int e = exponent < 0 ? -exponent : exponent; // at most 15 here
+            *p++ = static_cast<char>('0' + e / 10);
+            *p++ = static_cast<char>('0' + e % 10);
         } else if (exponent >= 0) {
-            out.append(digits, static_cast<std::size_t>(exponent + 1));
+            p = std::copy(digits, digits + exponent + 1, p);
             if (used > exponent + 1) {
-                out += '.';
-                out.append(digits + exponent + 1, static_cast<std::size_t>(used - exponent - 1));
+                *p++ = '.';
+                p = std::copy(digits + exponent + 1, digits + used, p);
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, static_cast<std::size_t>(used));
+            *p++ = '0';
+            *p++ = '.';
+            p = std::fill_n(p, -exponent - 1, '0');
+            p = std::copy(digits, digits + used, p);
         }
-        return true;
+        return static_cast<int>(p - out);
     }
-    return false;
+    return 0;
 }
 #endif
 
 } // namespace
 
-std::string generalChars(double v, int precision)
+int generalChars(char* out, double v, int precision)
 {
 #if defined(__SIZEOF_INT128__)
-    std::string text;
-    if (integerGeneral(v, precision, text))
-        return text;
+    if (const int n = integerGeneral(out, v, precision); n > 0)
+        return n;
 #endif
     // The general form of to_chars with a precision is defined as printf's
     // "%.*g" in the C locale, and the C library rounds correctly.
-    char buf[64];
-    const int n = std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-    return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    const int n = std::snprintf(out, kGeneralCharsRoom, "%.*g", precision, v);
+    return n > 0 ? n : 0;
+}
+
+std::string generalChars(double v, int precision)
+{
+    char buf[kGeneralCharsRoom];
+    return std::string(buf, static_cast<std::size_t>(generalChars(buf, v, precision)));
 }
 
 bool readDecimalChars(std::string_view text, double& v)
@@ -182,12 +194,7 @@ bool portableNumberChars() { return true; }
 
 std::string generalChars(double v, int precision) { return portable::generalChars(v, precision); }
 
-int generalChars(char* out, double v, int precision)
-{
-    const std::string text = portable::generalChars(v, precision);
-    text.copy(out, text.size());
-    return static_cast<int>(text.size());
-}
+int generalChars(char* out, double v, int precision) { return portable::generalChars(out, v, precision); }
 
 bool readDecimalChars(std::string_view text, double& v) { return portable::readDecimalChars(text, v); }
 

@@ -38,6 +38,7 @@ bool portableNumberChars();
 // compare it with the standard library's).
 namespace portable {
 std::string generalChars(double v, int precision);
+int generalChars(char* out, double v, int precision);
 bool readDecimalChars(std::string_view text, double& v);
 } // namespace portable
 
