@@ -130,7 +130,8 @@ void checkOptions(const CompareOptions& o)
         for (std::size_t k = 0; k < i; ++k) {
             std::error_code ec;
             if (fs::equivalent(nativePath(o.dataFiles[i]), nativePath(o.dataFiles[k]), ec))
-                throw CompareError("the data file " + o.dataFiles[i] + " is given twice");
+                throw CompareError("the data file " + o.dataFiles[i] +
+                                   " is given twice: to compare it with itself, give a renamed copy of it");
             if (treatmentName(o.dataFiles[i]) == treatmentName(o.dataFiles[k]))
                 throw CompareError("two data files would both be the treatment \"" + treatmentName(o.dataFiles[i]) +
                                    "\": rename one of them");

@@ -39,9 +39,11 @@ namespace {
 // One individual's record: serial number, sex code, durations d(j) and the
 // consumption lists. Nothing is stored; the age cursor x only names the age
 // of a negative value.
-void checkIndividual(DataItems& items, int i, int m)
+void checkIndividual(DataItems& items, int i, const CohortStore& s)
 {
+    const int m = s.StageCount;
     const auto [code, codePlace] = readRecordStart(items, i); // C1
+    const int type = typeOfCode(s, code); // its stage names, in an error's text
 
     // Durations: a negative one ends the durations of an N individual.
     double duration[kStageCols] = {};
@@ -49,7 +51,7 @@ void checkIndividual(DataItems& items, int i, int m)
     for (int j = 1; j <= m; ++j) {
         if (code == "N" && j >= m)
             items.dataError(messageAdultStageOfN(i), codePlace); // C2
-        const double d = items.number({"the duration of stage ", j});
+        const double d = items.number({"the duration of stage ", j, s.StageFullName(type, j)});
         if (d < 0 && code != "N")
             items.dataError(messageNoAdultStage(i)); // C3
         items.requireWholeDuration(d, j);
@@ -66,7 +68,7 @@ void checkIndividual(DataItems& items, int i, int m)
         const bool dies = duration[j] < 0;
         const int d = static_cast<int>(std::fabs(duration[j]));
         for (int k = 1; k <= d + 1; ++k) {
-            const double v = items.number({"the consumption of stage ", j});
+            const double v = items.number({"the consumption of stage ", j, s.StageFullName(type, j)});
             if (v == -1) {
                 cursor += d - k + 1; // the rest of the stage counts as 0
                 break;
@@ -90,7 +92,7 @@ void checkDataText(CohortStore& s, const std::string& text, const std::string& f
     DataItems items(text, fileName);
     readHeader(items, s);
     for (int i = 1; i <= s.CohortSize; ++i)
-        checkIndividual(items, i, s.StageCount);
+        checkIndividual(items, i, s);
 }
 
 void countSexesText(CohortStore& s, const std::string& text, const std::string& fileName)

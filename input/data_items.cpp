@@ -32,7 +32,10 @@ std::string ItemName::str() const
 {
     if (!text_)
         return owned_;
-    return number_ >= 0 ? text_ + plainForm(number_) : std::string(text_);
+    std::string text = number_ >= 0 ? text_ + plainForm(number_) : std::string(text_);
+    if (name_ && !name_->empty())
+        text += " (" + *name_ + ")";
+    return text;
 }
 
 ItemPlace DataItems::placeOfMissingEnd() const
@@ -116,6 +119,14 @@ void readHeader(DataItems& items, CohortStore& s)
     }
     s.SpecialGroup[1] = items.text("the first stage of the special grouping");
     s.SpecialGroup[2] = items.text("the last stage of the special grouping");
+}
+
+int typeOfCode(const CohortStore& s, const std::string& code)
+{
+    for (int t = 1; t <= s.TypeCount; ++t)
+        if (s.TypeCode[t] == code)
+            return t;
+    return 1;
 }
 
 RecordStart readRecordStart(DataItems& items, int i)

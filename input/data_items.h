@@ -19,12 +19,16 @@ namespace kolmar {
 class ItemName {
 public:
     ItemName(const char* text, int number = -1) : text_(text), number_(number) {}
+    // text, number and the name in brackets (none when name is empty), as
+    // "the consumption of stage 2 (L2)"; name must outlive the item name.
+    ItemName(const char* text, int number, const std::string& name) : text_(text), number_(number), name_(&name) {}
     ItemName(std::string text) : owned_(std::move(text)) {}
     std::string str() const;
 
 private:
     const char* text_ = nullptr;
     int number_ = -1;
+    const std::string* name_ = nullptr;
     std::string owned_;
 };
 
@@ -82,5 +86,9 @@ struct RecordStart {
     ItemPlace sexCodePlace;
 };
 RecordStart readRecordStart(DataItems& items, int i);
+
+// The sex type of code (the first when no type has it): the row of the stage
+// names that an individual of that code goes through.
+int typeOfCode(const CohortStore& s, const std::string& code);
 
 } // namespace kolmar

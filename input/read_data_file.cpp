@@ -43,6 +43,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const 
         const auto [code, codePlace] = readRecordStart(items, i); // E1
         s.IndividualNo[i] = i;
         s.SexCode[i] = code;
+        const int type = typeOfCode(s, code); // its stage names, in an error's text
         if (pass == ReadPass::SecondCheck) {
             if (code == "F")
                 ++s.FemaleCount;
@@ -57,7 +58,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const 
         for (int j = 1; j <= m; ++j) {
             if (code == "N" && j >= m)
                 items.dataError(messageCheckIndividual(i), codePlace); // E1: N reaches the adult stage
-            const double d = items.number({"the duration of stage ", j});
+            const double d = items.number({"the duration of stage ", j, s.StageFullName(type, j)});
             if (d == 0)
                 items.dataError(messageStageDurationZero(i)); // E2
             items.requireWholeDuration(d, j);
@@ -80,7 +81,7 @@ void readDataText(CohortStore& s, const std::string& text, ReadPass pass, const 
             std::vector<double>& raw = s.rawConsumption(i, j);
             bool closed = false;
             for (int k = 1; k <= d + 1; ++k) {
-                const double v = items.number({"the consumption of stage ", j});
+                const double v = items.number({"the consumption of stage ", j, s.StageFullName(type, j)});
                 raw.push_back(v);
                 if (v == -1) {
                     s.MaxReadAge = std::max(s.MaxReadAge, static_cast<double>(cursor));

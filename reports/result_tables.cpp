@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "reports/view_decimals.h"
 #include "store/number_chars.h"
 #include "store/print_layout.h"
 
@@ -243,6 +244,18 @@ TextTable resultPageTable(const CohortStore& s, int page)
     case MeanConsumption: return meanConsumptionPage(s);
     default: return {};
     }
+}
+
+TextTable pageResultTable(const CohortStore& s, int page)
+{
+    TextTable t = resultPageTable(s, page);
+    if (page == MeanConsumption) {
+        const NumberForm form = viewForm(ViewValue::TotalConsumption);
+        t.setNumber(1, 1, s.TotalConsStat.Mean, form);
+        t.setNumber(2, 1, s.TotalConsStat.SD, form);
+        t.setNumber(3, 1, s.TotalConsStat.SE, form);
+    }
+    return t;
 }
 
 TextTable stageMeanTable(const CohortStore& s)

@@ -108,6 +108,11 @@ std::string captionFileName(const std::string& caption);
 // "Female" and "Male" (m + 3 columns).
 TextTable resultPageTable(const CohortStore& s, int page);
 
+// The page's own view of the same grid: as resultPageTable, but the total
+// consumption's mean, SD and SE (shown in full by the window) rounded as the
+// views round it, with the full value behind each.
+TextTable pageResultTable(const CohortStore& s, int page);
+
 // The caption and the title of the window of stage means.
 inline constexpr const char* kStageMeanCaption = "Mean of stage";
 inline constexpr const char* kStageMeanTitle = "Table of stage means and SEs";

@@ -7,9 +7,9 @@ namespace kolmar {
 
 namespace {
 
-constexpr NumberForm d4 = decimalsForm(4), s4 = significantForm(4);
+constexpr NumberForm d2 = decimalsForm(2), d4 = decimalsForm(4), s4 = significantForm(4);
 
-constexpr std::array<ViewDecimals, 12> kTable = {{
+constexpr std::array<ViewDecimals, 13> kTable = {{
     {ViewValue::Lx, "l(x)", d4},
     {ViewValue::Mx, "m(x)", d4},
     {ViewValue::LxMx, "l(x)m(x)", d4},
@@ -22,6 +22,7 @@ constexpr std::array<ViewDecimals, 12> kTable = {{
     {ViewValue::Omega, "omega", d4},
     {ViewValue::LnOmega, "ln omega", d4},
     {ViewValue::BootStatistic, "bootstrap", d4},
+    {ViewValue::TotalConsumption, "total consumption", d2},
 }};
 
 constexpr bool inOrder()
@@ -29,7 +30,7 @@ constexpr bool inOrder()
     for (std::size_t k = 0; k < kTable.size(); ++k)
         if (static_cast<std::size_t>(kTable[k].value) != k)
             return false;
-    return static_cast<std::size_t>(ViewValue::BootStatistic) + 1 == kTable.size();
+    return static_cast<std::size_t>(ViewValue::TotalConsumption) + 1 == kTable.size();
 }
 static_assert(inOrder(), "one row per value, in the order of ViewValue");
 

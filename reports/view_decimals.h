@@ -6,7 +6,8 @@
 // (population/life_table_parameter_table.h); l(x), m(x), l(x)m(x),
 // R(x), f(x,j), e(x,j) and v(x,j) show 4 decimals, a(x,j) 4 significant
 // digits; ψ, ω and ln ω 4 decimals as the bootstrap report prints ψ; the
-// bootstrap's statistics (means, SEs, interval limits) 4 decimals. A view
+// bootstrap's statistics (means, SEs, interval limits) 4 decimals; the
+// total consumption's mean, SD and SE 2 decimals, as the stages'. A view
 // shows the rounded text and gives the full value in its tooltip, Copy and
 // CSV (TextTable).
 #pragma once
@@ -24,6 +25,7 @@ enum class ViewValue {
     Fxj, Exj, Vxj, Axj,                           // the life table by age and stage
     Psi, Omega, LnOmega,                          // the stable and finite predation rate
     BootStatistic,                                // a bootstrap mean, SE or interval limit
+    TotalConsumption,                             // the mean, SD and SE of the total consumption
 };
 
 struct ViewDecimals {

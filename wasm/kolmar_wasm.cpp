@@ -217,7 +217,7 @@ val resultTables(const CohortStore& s)
 {
     val pages = val::array();
     for (int page = 1; page <= kResultPageCount; ++page)
-        pages.call<void>("push", tableOf(resultPageCaption(page), resultPageTable(s, page)));
+        pages.call<void>("push", tableOf(resultPageCaption(page), pageResultTable(s, page)));
     val tables = val::object();
     tables.set("pages", pages);
     tables.set("shownPage", kMeanConsumptionPage);

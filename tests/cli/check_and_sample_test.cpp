@@ -54,7 +54,7 @@ TEST(CliCheck, DataErrorPrintsTheMessageBoxAndEndsWithStatus3)
          "Error in data file\nCheck data of individual no. 1\nStage duration =0?\nbad.txt: line 10, item 4: '0'\n"},
         // A typo where a number stands; a list whose -1 is missing at its line's end.
         {test::dataHeader(1) + "1,F,1,1,1,1\n-1\n1l,-1\n-1\n-1\n",
-         "Error in data file\nCheck data of individual no. 1\n\"1l\" stands where the consumption of stage 2 should "
+         "Error in data file\nCheck data of individual no. 1\n\"1l\" stands where the consumption of stage 2 (Larva) should "
          "be a number.\nPlease correct your data and rerun this program.\nbad.txt: line 12, item 1: '1l'\n"},
         {test::dataHeader(1) + "1,F,1,1,1,1\n-1\n3\n7,-1\n-1\n-1\n",
          "Error in data file\nCheck data of individual no. 1\nToo many predation data?\nbad.txt: line 12, item 1: '3'\n"},

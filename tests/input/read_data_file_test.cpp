@@ -84,13 +84,13 @@ TEST(ReadDataFile, ErrorsEndTheProgramWithTheirTexts)
          "Check data of individual no. 1\nThe duration of stage 2 (1.5) is not a whole number of time units.\n"
          "Please correct your data and rerun this program."},
         {"1,F,1,1,1,1,-1,-1\n",
-         "Check data of individual no. 1\nThe file ends where the consumption of stage 3 should follow.\n"
+         "Check data of individual no. 1\nThe file ends where the consumption of stage 3 (Pupa) should follow.\n"
          "Please correct your data and rerun this program."},
         {"1,F,1,abc,1,1\n",
-         "Check data of individual no. 1\n\"abc\" stands where the duration of stage 2 should be a number.\n"
+         "Check data of individual no. 1\n\"abc\" stands where the duration of stage 2 (Larva) should be a number.\n"
          "Please correct your data and rerun this program."},
         {"1,F,1,1,1,1,-1,1l,-1,-1,-1\n",
-         "Check data of individual no. 1\n\"1l\" stands where the consumption of stage 2 should be a number.\n"
+         "Check data of individual no. 1\n\"1l\" stands where the consumption of stage 2 (Larva) should be a number.\n"
          "Please correct your data and rerun this program."},
         {"1,F,1,1,1,600,-1,-1,-1,-1\n",
          "Check data of individual no. 1\nThe record reaches beyond age 575, the last age the tables hold.\n"

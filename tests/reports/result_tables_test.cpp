@@ -187,6 +187,23 @@ TEST(ResultTables, StatisticPages)
     EXPECT_EQ(mean.at(1, 1), "123.456789012");
     EXPECT_EQ(mean.at(3, 0), "SE");
     EXPECT_EQ(mean.at(3, 1), "0.25");
+    // The page's own view rounds what the window shows in full: 2 decimals,
+    // the full value behind (halves to even: 0.125 -> 0.12); the other
+    // pages are the window's.
+    CohortStore p = s;
+    p.TotalConsStat.SD = 1962.58213220263;
+    p.TotalConsStat.SE = 0.125;
+    const TextTable view = pageResultTable(p, 10);
+    EXPECT_EQ(view.at(0, 1), "Total consumption");
+    EXPECT_EQ(view.at(1, 1), "123.46");
+    EXPECT_EQ(view.full(1, 1), "123.456789012");
+    EXPECT_EQ(view.at(2, 1), "1962.58");
+    EXPECT_EQ(view.full(2, 1), "1962.58213220263");
+    EXPECT_EQ(view.at(3, 1), "0.12");
+    EXPECT_EQ(view.full(3, 1), "0.125");
+    EXPECT_EQ(pageResultTable(p, 10).rows(), 4);
+    for (int page = 1; page <= 9; ++page)
+        EXPECT_EQ(pageResultTable(p, page).at(1, 1), resultPageTable(p, page).at(1, 1)) << page;
 
     EXPECT_EQ(resultPageTable(s, 0).rows(), 0);
     EXPECT_EQ(resultPageTable(s, 11).rows(), 0);

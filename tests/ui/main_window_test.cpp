@@ -447,7 +447,7 @@ private slots:
         QCOMPARE(end.count(), 1);
         const AskedDialog& box = s.dialogs.asked().back();
         QCOMPARE(box.title, std::string("Error in data file"));
-        QCOMPARE(box.prompt, std::string("Check data of individual no. 2\n\"1l\" stands where the consumption of stage 3 "
+        QCOMPARE(box.prompt, std::string("Check data of individual no. 2\n\"1l\" stands where the consumption of stage 3 (L2) "
                                          "should be a number.\nPlease correct your data and rerun this program."));
         QCOMPARE(box.detail, std::string("ladybird.txt: line 24, item 2: '1l'"));
         QCOMPARE(f.listing(), before);

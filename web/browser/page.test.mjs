@@ -263,7 +263,12 @@ test("the result tables show the desktop's pages; Copy and Download CSV give the
   const mean = await shownTable();
   assert.deepEqual(mean.map((r) => r[0]), ["", "Mean", "SD", "SE"]);
   assert.equal(mean[0][1], "Total consumption");
-  assert.equal(mean[1][1], c0);
+  // Rounded to 2 decimals as the stages' consumption; the full value in the tooltip.
+  assert.ok(agrees(mean[1][1], Number(c0), 2) && mean[1][1].split(".")[1]?.length <= 2, `${mean[1][1]} vs ${c0}`);
+  // (no tooltip where the shown text is the whole value, as here: C0 = 2770.7)
+  assert.equal(await page.$eval("#table-scroll table", (t) => t.rows[1].cells[1].title) || mean[1][1], c0);
+  await page.$eval("#view-tables", (e) => e.scrollIntoView());
+  await shot("05-result-tables-mean-consumption");
 
   // c(x,j) against kolmar-cli's _1_Fig_Cxj.txt: the headings, every age, every value shown.
   await openTab("Matrix C");

@@ -171,8 +171,10 @@ test("a run returns the result tables: their cells, copied text and CSV bytes", 
   for (const t of [...pages, stageMeans]) {
     const width = t.rows[0].length;
     assert.ok(t.rows.every((r) => r.length === width), t.label);
-    assert.equal(t.tsv, t.rows.map((r) => r.join("\t")).join("\n") + "\n", t.label);
-    const csv = t.rows.map((r) => r.map((c) => (/[",\r\n]/.test(c) ? `"${c.replace(/"/g, '""')}"` : c)).join(",")).join("\r\n") + "\r\n";
+    // Copy and CSV give the full value behind a rounded cell.
+    const whole = t.rows.map((r, i) => r.map((c, j) => t.full[i][j] || c));
+    assert.equal(t.tsv, whole.map((r) => r.join("\t")).join("\n") + "\n", t.label);
+    const csv = whole.map((r) => r.map((c) => (/[",\r\n]/.test(c) ? `"${c.replace(/"/g, '""')}"` : c)).join(",")).join("\r\n") + "\r\n";
     assert.deepEqual(Buffer.from(t.csv), Buffer.from(csv, "latin1"), t.label);
   }
   // The values of the Basic Run's files: c(x,j) to 2 decimals, l(x) to 4.
