@@ -88,6 +88,8 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
                 if (record)
                     appendSampleRecord(*record, d, w.sample(), ctx.n);
             } else {
+                if (ctx.psi && (d - first) % 4 == 0)
+                    w.lookAhead(&source.file->BootLambda[static_cast<std::size_t>(d)], std::min(4, last - d + 1));
                 BootstrapSameAsLifeTable(*source.file, d, w.sample());
                 lambda = source.file->BootLambda[static_cast<std::size_t>(d)];
                 out.BootR0[static_cast<std::size_t>(d)] = source.file->BootR0[static_cast<std::size_t>(d)];

@@ -2,6 +2,8 @@
 #include "bootstrap/replicate.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "store/elementary_functions.h"
@@ -119,8 +121,17 @@ ReplicateWork::ReplicateWork(const ReplicateContext& c)
     Zj.assign(static_cast<std::size_t>(m) + 4, 0.0);
     if (ctx.psi) {
         mult.assign(static_cast<std::size_t>(pool.PoolSize) + 1, 0);
+        distinct.assign(static_cast<std::size_t>(ctx.n) + 1, 0);
+        sampledByLength.assign(static_cast<std::size_t>(pool.PoolSize) + 4, 0);
         discount.assign(kAgeRows + 1, 0.0);
         discountSum.assign(kAgeRows + 2, 0.0);
+        aheadDiscount.assign(4 * (kAgeRows + 2), 0.0);
+        aheadSum.assign(4 * (kAgeRows + 2), 0.0);
+        double oldest = 0;
+        for (int a = 1; a <= pool.PoolSize; ++a)
+            oldest = std::max(oldest, pool.lifeSpan[static_cast<std::size_t>(a)]);
+        aheadTop = ctx.maxAge >= 0 ? ctx.maxAge : static_cast<int>(roundEven(oldest - 1));
+        aheadTop = std::clamp(aheadTop, 0, kAgeRows);
         quadFirst.push_back(0);
         tailFirst.push_back(0);
         for (int a = 0; a <= pool.PoolSize; ++a) {
@@ -160,6 +171,31 @@ void ReplicateWork::compute(int b, double lambda, BootReplicates& out)
     Life05Boot(*this, out, b);
     if (ctx.psi)
         CalculateSASD2(*this, out, b, lambda);
+}
+
+void ReplicateWork::lookAhead(const double* lambdas, int count)
+{
+    aheadLanes = std::min(count, 4);
+    const int top = aheadTop;
+    const std::size_t stride = kAgeRows + 2;
+    double perStep[4], d[4], sum[4];
+    for (int l = 0; l < aheadLanes; ++l) {
+        aheadLambda[static_cast<std::size_t>(l)] = lambdas[l];
+        perStep[l] = 1 / elementary::pow(lambdas[l], ctx.timeUnit);
+        d[l] = 1;
+        sum[l] = 0;
+        aheadDiscount[l * stride] = 1;
+        aheadSum[l * stride] = 0;
+    }
+    // The chains of CalculateSASD2, one per lane, each step of every lane
+    // in flight together.
+    for (int x = 0; x <= top; ++x)
+        for (int l = 0; l < aheadLanes; ++l) {
+            sum[l] = sum[l] + d[l];
+            d[l] = d[l] * perStep[l];
+            aheadSum[l * stride + static_cast<std::size_t>(x) + 1] = sum[l];
+            aheadDiscount[l * stride + static_cast<std::size_t>(x) + 1] = d[l];
+        }
 }
 
 namespace {
@@ -443,55 +479,71 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
 {
     const int M = w.MaxAge;
     const double q = elementary::pow(lambda, w.ctx.timeUnit);
-    // q^-x, x = 0..M, and Σ_{y<x} q^-y.
-    const double perStep = 1 / q;
-    double* discount = w.discount.data();
-    double* running = w.discountSum.data();
-    discount[0] = 1;
-    running[0] = 0;
-    for (int x = 0; x < M; ++x) { // the two chains side by side
-        discount[x + 1] = discount[x] * perStep;
-        running[x + 1] = running[x] + discount[x];
+    // q^-x, x = 0..M, and Σ_{y<x} q^-y: those looked ahead for this λ, or
+    // computed now.
+    const double* discount = nullptr;
+    const double* running = nullptr;
+    if (M <= w.aheadTop)
+        for (int l = 0; l < w.aheadLanes; ++l)
+            if (std::bit_cast<std::uint64_t>(w.aheadLambda[static_cast<std::size_t>(l)]) ==
+                std::bit_cast<std::uint64_t>(lambda)) {
+                discount = &w.aheadDiscount[static_cast<std::size_t>(l) * (kAgeRows + 2)];
+                running = &w.aheadSum[static_cast<std::size_t>(l) * (kAgeRows + 2)];
+                break;
+            }
+    if (discount == nullptr) {
+        const double perStep = 1 / q;
+        double* d = w.discount.data();
+        double* sum = w.discountSum.data();
+        d[0] = 1;
+        sum[0] = 0;
+        for (int x = 0; x < M; ++x) { // the two chains side by side
+            d[x + 1] = d[x] * perStep;
+            sum[x + 1] = sum[x] + d[x];
+        }
+        if (M >= 0)
+            sum[M + 1] = sum[M] + d[M];
+        discount = d;
+        running = sum;
     }
-    if (M >= 0)
-        running[M + 1] = running[M] + discount[M];
 
-    for (int a : w.distinct)
-        w.mult[static_cast<std::size_t>(a)] = 0;
-    w.distinct.clear();
+    // How often each individual is in the sample, and the distinct ones in
+    // sample order; without branches (which individuals repeat is random).
+    int* mult = w.mult.data();
+    int* distinct = w.distinct.data();
+    for (int d = 0; d < w.distinctCount; ++d)
+        mult[distinct[d]] = 0;
+    int distinctCount = 0;
     for (int k = 1; k <= w.ctx.n; ++k) {
         const int a = w.sample_[k];
-        if (w.mult[static_cast<std::size_t>(a)]++ == 0)
-            w.distinct.push_back(a);
+        distinct[distinctCount] = a;
+        distinctCount += mult[a]++ == 0 ? 1 : 0;
     }
+    w.distinctCount = distinctCount;
 
     // Σ_x q^-x v(x) of each individual of the sample, four of alike length
-    // at a time.
-    int group[4], filled = 0;
-    double groupOwn[4];
-    auto flush = [&] {
-        for (int g = filled; g < 4; ++g)
-            group[g] = 0;
-        ownConsumptionGroup(w, group, discount, groupOwn);
-        for (int g = 0; g < filled; ++g)
-            w.own[static_cast<std::size_t>(group[g])] = groupOwn[g];
-        filled = 0;
-    };
-    for (int a : w.byLength)
-        if (w.mult[static_cast<std::size_t>(a)] != 0) {
-            group[filled++] = a;
-            if (filled == 4)
-                flush();
-        }
-    if (filled > 0)
-        flush();
+    // at a time (the last four filled up with 0: none).
+    int* sampled = w.sampledByLength.data();
+    int count = 0;
+    for (int a : w.byLength) {
+        sampled[count] = a;
+        count += mult[a] != 0 ? 1 : 0;
+    }
+    for (int g = 0; g < 4; ++g)
+        sampled[count + g] = 0;
+    for (int from = 0; from < count; from += 4) {
+        double groupOwn[4];
+        ownConsumptionGroup(w, sampled + from, discount, groupOwn);
+        for (int g = 0; g < 4 && from + g < count; ++g)
+            w.own[static_cast<std::size_t>(sampled[from + g])] = groupOwn[g];
+    }
 
     // Σ_x q^-x n(x): each individual over its own life; Σ_x q^-x T(x): its
     // consumption values within their own cells, then the stray values
     // counted in the cells of the others.
     double lives = 0, consumption = 0;
-    for (int a : w.distinct) {
-        const auto i = static_cast<std::size_t>(a);
+    for (int d = 0; d < distinctCount; ++d) {
+        const auto i = static_cast<std::size_t>(distinct[d]);
         const double k = w.mult[i];
         lives += k * running[static_cast<std::size_t>(w.pool.lifeSpan[i])];
         consumption += k * w.own[i];

@@ -153,6 +153,11 @@ public:
     // finite rate of increase, read when psi is computed).
     void compute(int b, double lambda, BootReplicates& out);
 
+    // With psi: the λ of up to four replicates to come; their q^-x and
+    // running sums are computed side by side now, and compute() takes them
+    // for a replicate of the same λ (each value the same as computed alone).
+    void lookAhead(const double* lambdas, int count);
+
     // ---- Working state of the routines below ----------------------------
     const ReplicateContext& ctx;
     const BootPool& pool;
@@ -187,8 +192,14 @@ public:
 
     // The projection: how often each pool individual is in the sample, and
     // q^-x and its running sums Σ_{y<x} q^-y for x = 0..MaxAge+1.
-    std::vector<int> mult, distinct;
+    std::vector<int> mult, distinct; // distinct[0..distinctCount): each sampled individual once, in sample order
+    int distinctCount = 0;
     std::vector<double> discount, discountSum;
+    // Those of lookAhead: lane l (λ aheadLambda[l]) at l·(kAgeRows + 2),
+    // computed for x up to aheadTop (the oldest MaxAge a replicate can have).
+    std::vector<double> aheadDiscount, aheadSum;
+    std::array<double, 4> aheadLambda{};
+    int aheadLanes = 0, aheadTop = 0;
     // Each pool individual's consumption values as the projection reads
     // them: the runs cut into blocks of four ages (values, first age of each
     // block) and the ages left over at the end of each run; individual a's
@@ -196,6 +207,7 @@ public:
     std::vector<double> quadValues, tailValues;
     std::vector<int> quadAge, quadFirst, tailAge, tailFirst;
     std::vector<int> byLength; // the pool's individuals, most blocks first
+    std::vector<int> sampledByLength; // those of byLength in the sample, then four 0s
     std::vector<double> own;   // [a]: Σ_x q^-x v(x) of individual a in this replicate
 
     double sum(int slot) const { return totals[static_cast<std::size_t>(slot)]; }

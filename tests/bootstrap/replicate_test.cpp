@@ -6,7 +6,10 @@
 // with the stable projection built literally from its g(x,j) and d(x,j).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "bootstrap/boot_pool.h"
@@ -208,10 +211,29 @@ void checkRandomReplicates(const PoolCase& pc, int n, bool same, std::uint64_t s
     ReplicateWork w(ctx);
     BootReplicates r;
     r.resize(replicates, p.StageCount, p.TypeCount);
+    // The same replicates with q^-x looked ahead for three of every four
+    // (the fourth computed alone): every value to the bit as without.
+    ReplicateWork ahead(ctx);
+    BootReplicates rAhead;
+    rAhead.resize(replicates, p.StageCount, p.TypeCount);
+    auto lambdaOf = [](int d) { return 0.9 + 0.05 * d; };
     for (int d = 1; d <= replicates; ++d) {
         Bootstrap(seed, d, pool.PoolSize, n, w.sample());
-        const double lambda = 0.9 + 0.05 * d;
+        const double lambda = lambdaOf(d);
         w.compute(d, lambda, r);
+        if (same) {
+            if (d % 4 == 1) {
+                const double next[] = {lambdaOf(d + 2), lambdaOf(d), lambdaOf(d + 1)};
+                ahead.lookAhead(next, 3);
+            }
+            std::copy(w.sample(), w.sample() + n + 1, ahead.sample());
+            ahead.compute(d, lambda, rAhead);
+            for (const std::vector<double> BootReplicates::*v :
+                 {&BootReplicates::BootPsi, &BootReplicates::BootSumN, &BootReplicates::BootOmega})
+                EXPECT_EQ(std::bit_cast<std::uint64_t>((rAhead.*v)[static_cast<std::size_t>(d)]),
+                          std::bit_cast<std::uint64_t>((r.*v)[static_cast<std::size_t>(d)]))
+                    << "replicate " << d;
+        }
         std::vector<int> sample(w.sample(), w.sample() + n + 1);
         Literal L;
         readDataText(L.c, sampledCohortText(p, sample));
