@@ -15,6 +15,7 @@ CommandState::CommandState()
                       Command::Print, Command::Quit,
                       Command::QpBox, Command::PcBox})
         set(c, true);
+    visible_[static_cast<int>(Command::Projection)] = false;
 }
 
 void CommandState::dataFileOpened()
@@ -51,6 +52,12 @@ void CommandState::lifeTableDone(bool withStep3a)
         pxOpen_ = true;
     }
     lifeTableSamples_ = withStep3a;
+}
+
+void CommandState::projectionOffered(bool offered)
+{
+    set(Command::Projection, offered);
+    visible_[static_cast<int>(Command::Projection)] = offered;
 }
 
 void CommandState::bootstrapFile11Chosen()

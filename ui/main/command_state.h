@@ -18,7 +18,7 @@ enum class Command {
     DataFormat, Note, BootResults,
     Sxj, Gxj, Dxj, Cxj, Lx, Cx, LxCx, Px,
     Means, LargeGraph, Results, Group, ChangePrecision, OutputFiles, References, Manual, About, Print, Quit,
-    QpBox, PcBox, LifeTable,
+    QpBox, PcBox, LifeTable, Projection,
     Count
 };
 
@@ -38,6 +38,9 @@ public:
     // The life table was computed from a fecundity file and step 3a ran on
     // its own file 10A (`withStep3a`; not without eggs).
     void lifeTableDone(bool withStep3a);
+    // The projection is offered (session/projection_form.h): "Projection…"
+    // shows and opens; before, it is not shown at all.
+    void projectionOffered(bool offered);
     // The bootstrap will draw the life table's and the consumption's samples
     // itself: the last of the life table and steps 3 / 3a was the life table.
     bool lifeTableSamples() const { return lifeTableSamples_; }

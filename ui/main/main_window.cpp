@@ -87,6 +87,8 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     headline_ = new HeadlinePanel;
     connect(headline_->lifeTableButton(), &QAbstractButton::clicked, this,
             [this] { hub_.open(WindowId::LifeTable, this); });
+    buttons_[Command::Projection] = headline_->projectionButton();
+    connect(headline_->projectionButton(), &QAbstractButton::clicked, this, &MainWindow::projection);
     graph_ = new GraphFrame(*status_);
     // The frames stand on one page that scrolls when the screen is smaller
     // than they need, so that no command is ever out of reach.
@@ -338,6 +340,7 @@ void MainWindow::finitePredationRate(bool variant10a)
     headline_->set(Headline::Omega, q(shown.omega));
     headline_->set(Headline::LnOmega, q(shown.lnOmega));
     state_.finitePredationRateDone();
+    offerProjection();
     applyState();
 }
 
@@ -366,6 +369,7 @@ void MainWindow::lifeTable()
     if (!ran || !analysis)
         return;
     fecundityFile_ = path;
+    lifeTable_ = analysis->table;
     if (analysis->predation) {
         const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
         headline_->set(Headline::Psi, q(shown.psi));
@@ -373,6 +377,7 @@ void MainWindow::lifeTable()
         headline_->set(Headline::LnOmega, q(shown.lnOmega));
     }
     state_.lifeTableDone(analysis->predation.has_value());
+    offerProjection();
     applyState();
     std::string text, line = "Life table:";
     for (const LifeTableHeadline& h : lifeTableHeadline(analysis->table)) {
@@ -575,6 +580,7 @@ void MainWindow::bootstrapFinished()
     if (!completed && graph_->page() == GraphPage::BootstrapMessage && curveModel_.visible)
         graph_->showPage(GraphPage::CurveChart);
     state_.bootstrapEnded(completed, completed || end.outcome == BootstrapOutcome::NoFile11);
+    offerProjection();
     applyState();
     if (end.programEnds)
         reportProgramEnds(end.title, end.text, end.where);

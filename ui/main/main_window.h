@@ -19,6 +19,7 @@
 #include "charts/chart_model.h"
 #include "charts/life_table_charts.h"
 #include "input/dialogs.h"
+#include "population/life_table.h"
 #include "store/cohort_store.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
@@ -60,6 +61,9 @@ public:
     // "Life table (fecundity file)…": the life table from the eggs, its
     // files and step 3a on its own file 10A; r, λ, R0 and T shown.
     void lifeTable();
+    // "Projection…" (after the life table): its questions, then the
+    // projection window, where it runs (main_window_projection.cpp).
+    void projection();
     void changePrecision();
     void splitTimeUnit();
     void pairedTest();
@@ -141,6 +145,8 @@ private:
     void bootstrapProgress(const BootstrapProgress& progress);
     void bootstrapFilesWritten();
     void bootstrapFinished();
+    // The projection as the session offers it now.
+    void offerProjection();
 
     CohortStore& store_;
     Dialogs& dialogs_;
@@ -178,6 +184,7 @@ private:
     std::optional<std::uint64_t> bootSeed_;
     bool shutDown_ = false;
     std::string fecundityFile_; // of the life table the bootstrap's samples are drawn for
+    std::optional<LifeTable> lifeTable_; // the last one computed, which the projection runs on
 };
 
 } // namespace kolmar::ui
