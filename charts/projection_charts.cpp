@@ -78,12 +78,13 @@ void drawProjectionChart(ChartModel& model, const ProjectionReport& r, const std
                                                                           "Cumulative C", S.cumulative, m + 4};
         model.setColumnCount(r.bands ? 8 : 2);
         axes(model, f.title, f.name);
-        series(model, 1, f.name, S, [&](long long t) { return f.values[static_cast<std::size_t>(t)]; });
+        // The projection's own line last, over its percentiles.
         if (r.bands) {
             for (int k = 0; k < 3; ++k)
-                series(model, k + 2, kBandLabels[k], S, [&](long long t) { return r.bands->at(t, f.q, k); });
-            model.shadedBand = ChartModel::Band{2, 4, "95% band"};
+                series(model, k + 1, kBandLabels[k], S, [&](long long t) { return r.bands->at(t, f.q, k); });
+            model.shadedBand = ChartModel::Band{1, 3, "95% band"};
         }
+        series(model, r.bands ? 4 : 1, f.name, S, [&](long long t) { return f.values[static_cast<std::size_t>(t)]; });
     }
     model.visible = true;
 }

@@ -2,8 +2,8 @@
 // The charts of a projection, drawn into a chart model, by the day t·u:
 //   stages       log10 N_j(t) of every stage column j = 1..m+1 (a gap where
 //                N_j(t) = 0), the population of each stage on a log scale
-//   population   N(t), with its 2.5%, 50% and 97.5% percentiles after the
-//                bootstrap
+//   population   N(t), after the bootstrap over its 2.5%, 50% and 97.5%
+//                percentiles (drawn first, N(t) the last series)
 //   consumption  C(t) per time unit, with its percentiles likewise
 //   cumulative   the cumulative consumption Σ_{s<=t} C(s), likewise
 //   stagesLinear N_j(t) of every stage column on a linear scale

@@ -217,7 +217,7 @@ private slots:
             QVERIFY2(f.bytes(name) == withBands[name], qPrintable(name));
 
         // The tables: rounded as shown, every digit in the tooltip, Copy and CSV.
-        QCOMPARE(w->tabs()->count(), session::kProjectionTableCount + 1);
+        QCOMPARE(w->tabs()->count(), session::kProjectionTableCount + kProjectionChartCount);
         QVERIFY(w->tableText(0).startsWith(QStringLiteral("Day\tt\tN(t)\tN(t) 2.5%\tN(t) 50%\tN(t) 97.5%\tC(t)")));
         QTableWidget* stages = w->grid(1);
         QCOMPARE(stages->rowCount(), 91 + 1);

@@ -94,10 +94,9 @@ ProjectionDialog::ProjectionDialog(const CohortStore& s, const session::Projecti
                     row++, 2);
     samples_ = field(QStringLiteral("txtSamples"), q(defaults.samples));
     seed_ = field(QStringLiteral("txtSeed"), q(defaults.seed));
-    const QList<QWidget*> bandRows = addRow(tr("Samples &B"), samples_, tr("How many samples the bands are taken over."))
-                                     + addRow(tr("S&eed"), seed_,
-                                              tr("The seed the samples are drawn from; the bootstrap's seed draws "
-                                                 "the bootstrap's samples."));
+    QList<QWidget*> bandRows = addRow(tr("Samples &B"), samples_, tr("How many samples the bands are taken over."));
+    bandRows += addRow(tr("S&eed"), seed_,
+                       tr("The seed the samples are drawn from; the bootstrap's seed draws the bootstrap's samples."));
     for (QWidget* w : bandRows)
         w->setEnabled(offer.bands && defaults.bands);
     connect(bands_, &QCheckBox::toggled, this, [bandRows](bool on) {

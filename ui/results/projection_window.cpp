@@ -86,24 +86,26 @@ ProjectionWindow::ProjectionWindow(WindowHub& hub) : SecondaryWindow(hub, "Proje
     tabs_->setTabText(0, tr("Every 10 days"));
     tabs_->setTabText(1, tr("By stage"));
     tabs_->setTabText(2, tr("Consumption"));
-    auto* chartPage = new QWidget(tabs_);
-    chartPage->setObjectName(QStringLiteral("pageProjectionCharts"));
-    auto* chartLayout = new QVBoxLayout(chartPage);
-    log_ = new QCheckBox(tr("N_j(t) on a &log scale"));
-    log_->setObjectName(QStringLiteral("chkLogScale"));
-    log_->setChecked(true);
-    connect(log_, &QCheckBox::toggled, this, &ProjectionWindow::drawCharts);
-    chartLayout->addWidget(log_);
-    auto* chartGrid = new QGridLayout;
+    // A page of its own for each chart, at the window's size.
+    const QString chartTabs[] = {tr("Charts: N_j(t)"), tr("N(t)"), tr("C(t)"), tr("Cumulative C")};
     for (int k = 0; k < kProjectionChartCount; ++k) {
-        auto* chart = new charts::ChartWidget(chartPage);
+        auto* page = new QWidget(tabs_);
+        page->setObjectName(QStringLiteral("pageProjectionChart%1").arg(k));
+        auto* layout = new QVBoxLayout(page);
+        if (k == 0) {
+            log_ = new QCheckBox(tr("N_j(t) on a &log scale"));
+            log_->setObjectName(QStringLiteral("chkLogScale"));
+            log_->setChecked(true);
+            connect(log_, &QCheckBox::toggled, this, &ProjectionWindow::drawCharts);
+            layout->addWidget(log_);
+        }
+        auto* chart = new charts::ChartWidget(page);
         chart->setObjectName(QStringLiteral("chartProjection%1").arg(k));
-        chart->setMinimumSize(300, 200);
+        chart->setMinimumSize(400, 260);
         charts_[static_cast<std::size_t>(k)] = chart;
-        chartGrid->addWidget(chart, k / 2, k % 2);
+        layout->addWidget(chart, 1);
+        tabs_->addTab(page, chartTabs[k]);
     }
-    chartLayout->addLayout(chartGrid, 1);
-    tabs_->addTab(chartPage, tr("Charts"));
     tabs_->setEnabled(false);
     content->addWidget(tabs_, 1);
 
@@ -137,8 +139,10 @@ bool ProjectionWindow::start(const LifeTable& t, const std::string& fecundityFil
     // What the window showed belongs to the answers before.
     result_.reset();
     tables_.clear();
-    for (QTableWidget* g : grids_)
-        g->clear();
+    for (QTableWidget* g : grids_) {
+        g->setRowCount(0);
+        g->setColumnCount(0);
+    }
     if (QLayout* l = figures_->layout())
         while (QLayoutItem* item = l->takeAt(0)) {
             delete item->widget();
@@ -151,6 +155,8 @@ bool ProjectionWindow::start(const LifeTable& t, const std::string& fecundityFil
     cancel_->setVisible(true);
     cancel_->setEnabled(true);
     tabs_->setEnabled(false);
+    tabs_->hide();
+    figures_->hide();
 
     const CohortStore& store = hub().store();
     session::ProjectionRunControl control;
@@ -291,7 +297,9 @@ void ProjectionWindow::showResult()
                 if (QTableWidgetItem* item = g->item(row, col))
                     item->setToolTip(q(t.full.at(row, col)));
     }
+    figures_->show();
     tabs_->setEnabled(true);
+    tabs_->show();
     drawCharts();
 }
 
