@@ -90,27 +90,45 @@ void Projector::step()
         for (auto x = static_cast<std::size_t>(std::max(T.first[M], 0)); static_cast<int>(x) <= T.last[M]; ++x)
             eggs += T.f[x] * females[x];
     }
+    // n(x,j,t+1) and, in the same sweep and the order of sums(), N_j and C.
+    N = 0;
+    C = 0;
     for (int j = 1; j <= m + 1; ++j) {
         const auto J = static_cast<std::size_t>(j);
         double* out = column(next_, j);
         const double* in = column(now_, j);
         const double* g = table(T.g, j);
+        const double* c = table(T.c, j);
         const auto lo = static_cast<std::size_t>(std::max(from_[J], 0));
         const int hi = to_[J];
+        double alive = 0, eaten = 0;
         if (j == 1) {
-            for (std::size_t x = lo; static_cast<int>(x) <= hi; ++x)
-                out[x + 1] = g[x] * in[x];
             out[0] = eggs;
-            continue;
+            alive += eggs;
+            eaten += eggs * c[0];
+            for (std::size_t x = lo; static_cast<int>(x) <= hi; ++x) {
+                const double v = g[x] * in[x];
+                out[x + 1] = v;
+                alive += v;
+                eaten += v * c[x + 1];
+            }
+        } else {
+            const double* d = table(T.d, j == m + 1 ? m : j - 1);
+            const double* src = column(now_, j == m + 1 ? m - 1 : j - 1);
+            for (std::size_t x = lo; static_cast<int>(x) <= hi; ++x) {
+                const double v = g[x] * in[x] + d[x] * src[x];
+                out[x + 1] = v;
+                alive += v;
+                eaten += v * c[x + 1];
+            }
         }
-        const double* d = table(T.d, j == m + 1 ? m : j - 1);
-        const double* src = column(now_, j == m + 1 ? m - 1 : j - 1);
-        for (std::size_t x = lo; static_cast<int>(x) <= hi; ++x)
-            out[x + 1] = g[x] * in[x] + d[x] * src[x];
+        stageTotals[J] = alive;
+        N += alive;
+        C += eaten;
     }
+    cumulative += C;
     std::swap(now_, next_);
     ++t;
-    sums();
 }
 
 bool Projector::finite(double timeUnit) const

@@ -132,7 +132,7 @@ void printProjectionReport(Printer& p, const CohortStore& s, const LifeTable& t,
         .text("; one time unit =").num(S.timeUnit).text("day(s).").endl();
     p.tab(5).text("Start: ").text(projectionStartText(r, S.timeUnit)).text(".").endl();
     p.tab(5).text("Horizon:").num(r.horizonDays).text("days; the last time unit t =").num(static_cast<double>(S.steps))
-        .text("(day").num(static_cast<double>(S.steps) * S.timeUnit).text(").").endl();
+        .text("(day " + plainForm(static_cast<double>(S.steps) * S.timeUnit) + ").").endl();
     if (t.stable)
         p.tab(5).text("lambda per time unit =").num(1 / *t.parameters.inverseLambdaU).text(" psi =").num(s.Psi)
             .text("(at the stable distribution N grows by lambda and C/N = psi).").endl();
@@ -160,53 +160,66 @@ void printProjectionReport(Printer& p, const CohortStore& s, const LifeTable& t,
     p.line(" ");
 }
 
-std::string projectionByStage(const CohortStore& s, const std::vector<std::string>& names, const ProjectionReport& r)
+namespace {
+
+// A comma file by time: the heading, "Day","t" and header's names, then per
+// t the day, t and row's fields.
+template <class Header, class Row>
+std::string byTime(const CohortStore& s, const ProjectionSeries& S, const Header& header, const Row& row)
 {
-    const ProjectionSeries& S = *r.series;
-    const int m = S.m;
     Printer p;
     heading(p, s);
     std::string line = "\"Day\",\"t\"";
-    for (int j = 1; j <= m + 1; ++j)
-        addName(line, names[static_cast<std::size_t>(j - 1)], r.bands);
-    addName(line, "N", r.bands);
+    header(line);
     p.line(line);
     for (long long t = 0; t <= S.steps; ++t) {
         line.clear();
         appendGeneralNumber(line, static_cast<double>(t) * S.timeUnit);
         line += ',';
         appendGeneralNumber(line, static_cast<double>(t));
-        for (int j = 1; j <= m + 1; ++j)
-            addBanded(line, S.stage(t, j), r.bands, t, j);
-        addBanded(line, S.N[static_cast<std::size_t>(t)], r.bands, t, m + 2);
+        row(line, t);
         p.line(line);
     }
     return p.take();
+}
+
+} // namespace
+
+std::string projectionByStage(const CohortStore& s, const std::vector<std::string>& names, const ProjectionReport& r)
+{
+    const ProjectionSeries& S = *r.series;
+    const int m = S.m;
+    return byTime(
+        s, S,
+        [&](std::string& line) {
+            for (int j = 1; j <= m + 1; ++j)
+                addName(line, names[static_cast<std::size_t>(j - 1)], r.bands);
+            addName(line, "N", r.bands);
+        },
+        [&](std::string& line, long long t) {
+            for (int j = 1; j <= m + 1; ++j)
+                addBanded(line, S.stage(t, j), r.bands, t, j);
+            addBanded(line, S.N[static_cast<std::size_t>(t)], r.bands, t, m + 2);
+        });
 }
 
 std::string projectionConsumption(const CohortStore& s, const ProjectionReport& r)
 {
     const ProjectionSeries& S = *r.series;
     const int m = S.m;
-    Printer p;
-    heading(p, s);
-    std::string line = "\"Day\",\"t\"";
-    addName(line, "C (per time unit)", r.bands);
-    addName(line, "C per day", false);
-    addName(line, "Cumulative consumption", r.bands);
-    p.line(line);
-    for (long long t = 0; t <= S.steps; ++t) {
-        line.clear();
-        appendGeneralNumber(line, static_cast<double>(t) * S.timeUnit);
-        line += ',';
-        appendGeneralNumber(line, static_cast<double>(t));
-        const auto i = static_cast<std::size_t>(t);
-        addBanded(line, S.C[i], r.bands, t, m + 3);
-        addBanded(line, S.C[i] / S.timeUnit, nullptr, t, 0);
-        addBanded(line, S.cumulative[i], r.bands, t, m + 4);
-        p.line(line);
-    }
-    return p.take();
+    return byTime(
+        s, S,
+        [&](std::string& line) {
+            addName(line, "C (per time unit)", r.bands);
+            addName(line, "C per day", false);
+            addName(line, "Cumulative consumption", r.bands);
+        },
+        [&](std::string& line, long long t) {
+            const auto i = static_cast<std::size_t>(t);
+            addBanded(line, S.C[i], r.bands, t, m + 3);
+            addBanded(line, S.C[i] / S.timeUnit, nullptr, t, 0);
+            addBanded(line, S.cumulative[i], r.bands, t, m + 4);
+        });
 }
 
 void writeProjectionFiles(const CohortStore& s, const LifeTable& t, const ProjectionReport& r)

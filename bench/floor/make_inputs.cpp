@@ -2,6 +2,7 @@
 // The inputs of the whole-process figures (bench/floor/whole_process.sh),
 // the same as those of bench/bootstrap_bench.cpp and bench/compare_bench.cpp:
 //   long290.txt          the 290-individual long-lived cohort (ages up to 575)
+//   long290-fecundity.txt the cohort generator's egg record of it (the life table, the projection)
 //   life_10.txt          a companion stable age-stage distribution of it (step 3)
 //   life_11.txt          a companion file no. 11 of B = 100000 samples of n = 290
 //   prey1..3.txt         three long-lived treatments for the comparison
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
         if (openDataFile(s, bench::stepOne(data), boxes).outcome != OpenOutcome::ReportOpened)
             throw std::runtime_error("step 1 did not open the main report");
         BasicRun(s);
+        std::ofstream(dir / "long290-fecundity.txt", std::ios::binary) << test::generateFecundityText(s, {});
         const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
         std::ofstream(dir / "life_10.txt", std::ios::binary) << test::companionFile10(t);
         std::ofstream(dir / "life_11.txt", std::ios::binary) << bench::file11Text(t, 100000, 290);

@@ -38,15 +38,18 @@ struct Cohort {
 const CohortHeader kNymphs{.m = 2, .group = "Nymph,Nymph"};
 const char* const kHandRecords = "1,F,1,2,5,-1,3,4,-1\n2,M,1,1,6,-1,2,-1\n3,N,-1,4,-1\n";
 
-Cohort handCohort()
+// The records of n individuals of two stages with their eggs.
+Cohort cohortOf(const std::string& records, int n, const std::string& eggs)
 {
     Cohort c;
-    c.s = computed(cohortText(kHandRecords, 3, kNymphs));
-    c.f = parseFecundityFile("t\n1,2,4,-1\n", c.s);
+    c.s = computed(cohortText(records, n, kNymphs));
+    c.f = parseFecundityFile(eggs, c.s);
     c.e = makeEggSchedule(c.s, c.f);
     c.t = computeLifeTable(c.s, c.f, c.e);
     return c;
 }
+
+Cohort handCohort() { return cohortOf(kHandRecords, 3, "t\n1,2,4,-1\n"); }
 
 // The example after its Basic Run, its life table and step 3a on it (ψ).
 const Cohort& example()
@@ -178,25 +181,37 @@ TEST(Projection, TheStableStartGrowsByLambdaWithConsumptionPsiAtEveryTime)
 
 TEST(Projection, FromEggsTheGrowthDistributionAndConsumptionTendToTheStableOnes)
 {
-    const Cohort& c = example();
-    const double lambda = lambdaU(c.t), psi = c.s.Psi;
-    const ProjectionTables tables = cohortTables(c.s, c.t);
-    const int m = c.s.StageCount, A = c.s.MaxAge + 1;
-    Projector p;
-    p.start(tables, startPopulation(eggs(10), c.s, c.t));
-    double early = 0;
-    for (int t = 1; t <= 2500; ++t) {
-        const double N = p.N;
-        p.step();
-        if (t == 100)
-            early = std::fabs(p.N / N - lambda);
-        if (t == 2500) {
-            EXPECT_GT(early, 1e-4); // not there at once
-            EXPECT_NEAR(p.N / N, lambda, 1e-9);
-            EXPECT_NEAR(p.C / p.N, psi, 1e-9 * psi);
-            for (int j = 1; j <= m + 1; ++j)
-                for (int x = 0; x < A; ++x)
-                    EXPECT_NEAR(p.population()[tables.at(x, j)] / p.N, c.t.axj(x, j), 1e-9) << x << "," << j;
+    // The example, and the hand cohort whose one female lays on two consecutive ages only.
+    const Cohort hand = handCohort();
+    double handPsi = 0; // Σ_{x>=0} Σ_j a(x,j)c(x,j)
+    for (int x = 0; x <= hand.s.MaxAge; ++x)
+        for (int j = 1; j <= hand.s.StageCount + 1; ++j)
+            handPsi += hand.t.axj(x, j) * hand.s.Cxj(x, j);
+    struct Case {
+        const Cohort* c;
+        double psi;
+        int steps; // well inside the doubles
+    };
+    for (const auto& [c, psi, steps] : {Case{&example(), example().s.Psi, 2500}, Case{&hand, handPsi, 1000}}) {
+        const double lambda = lambdaU(c->t);
+        const ProjectionTables tables = cohortTables(c->s, c->t);
+        const int m = c->s.StageCount, A = c->s.MaxAge + 1;
+        Projector p;
+        p.start(tables, startPopulation(eggs(10), c->s, c->t));
+        double early = 0;
+        for (int t = 1; t <= steps; ++t) {
+            const double N = p.N;
+            p.step();
+            if (t == 10)
+                early = std::fabs(p.N / N - lambda);
+            if (t == steps) {
+                EXPECT_GT(early, 1e-4); // not there at once
+                EXPECT_NEAR(p.N / N, lambda, 1e-9);
+                EXPECT_NEAR(p.C / p.N, psi, 1e-9 * psi);
+                for (int j = 1; j <= m + 1; ++j)
+                    for (int x = 0; x < A; ++x)
+                        EXPECT_NEAR(p.population()[tables.at(x, j)] / p.N, c->t.axj(x, j), 1e-9) << x << "," << j;
+            }
         }
     }
 }
@@ -204,11 +219,7 @@ TEST(Projection, FromEggsTheGrowthDistributionAndConsumptionTendToTheStableOnes)
 TEST(Projection, ACohortLayingAtOneAgeOnlyOscillatesForEver)
 {
     // A female adult for one time unit after one as a nymph: the eggs come back every second time unit.
-    Cohort c;
-    c.s = computed(cohortText("1,F,1,1,-1,-1\n", 1, kNymphs));
-    c.f = parseFecundityFile("t\n1,4,-1\n", c.s);
-    c.e = makeEggSchedule(c.s, c.f);
-    c.t = computeLifeTable(c.s, c.f, c.e);
+    const Cohort c = cohortOf("1,F,1,1,-1,-1\n", 1, "t\n1,4,-1\n");
     const ProjectionTables tables = cohortTables(c.s, c.t);
     Projector p;
     p.start(tables, startPopulation(eggs(1), c.s, c.t));
@@ -310,16 +321,8 @@ TEST(ProjectionBands, StopWhenCancelled)
 TEST(Projection, RefusesBadHorizonsAndStartsAndNamesTheLargestHorizonThatFits)
 {
     const Cohort& c = example();
-    Cohort noEggs;
-    noEggs.s = computed(cohortText(kHandRecords, 3, kNymphs));
-    noEggs.f = parseFecundityFile("t\n1,-1\n", noEggs.s);
-    noEggs.e = makeEggSchedule(noEggs.s, noEggs.f);
-    noEggs.t = computeLifeTable(noEggs.s, noEggs.f, noEggs.e);
-    Cohort noMales;
-    noMales.s = computed(cohortText("1,F,1,2,5,-1,3,4,-1\n", 1, kNymphs));
-    noMales.f = parseFecundityFile("t\n1,2,4,-1\n", noMales.s);
-    noMales.e = makeEggSchedule(noMales.s, noMales.f);
-    noMales.t = computeLifeTable(noMales.s, noMales.f, noMales.e);
+    const Cohort noEggs = cohortOf(kHandRecords, 3, "t\n1,-1\n");
+    const Cohort noMales = cohortOf("1,F,1,2,5,-1,3,4,-1\n", 1, "t\n1,2,4,-1\n");
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
     struct Case {
         const Cohort* cohort;
