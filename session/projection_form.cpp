@@ -1,41 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/projection_form.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+
+#include "session/answers.h"
 
 namespace kolmar::session {
 
 namespace {
 
+// The text without the blanks around it.
+std::string trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 // The number the whole text reads as (blanks around it allowed); NaN when
 // it is not one.
 double numberOf(const std::string& text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    const std::string t = trimmed(text);
+    if (t.empty())
         return std::nan("");
-    const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
     char* end = nullptr;
     const double v = std::strtod(t.c_str(), &end);
     return end == t.c_str() + t.size() ? v : std::nan("");
-}
-
-std::optional<std::uint64_t> seedOf(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::nullopt;
-    const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (t.find_first_not_of("0123456789") != std::string::npos || t.size() > 20)
-        return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long v = std::strtoull(t.c_str(), &end, 10);
-    if (errno == ERANGE || end != t.c_str() + t.size())
-        return std::nullopt;
-    return static_cast<std::uint64_t>(v);
 }
 
 } // namespace
@@ -77,9 +68,10 @@ ProjectionForm readProjectionForm(const ProjectionTexts& texts, double timeUnit,
     if (texts.bands && offer.bands) {
         const double B = numberOf(texts.samples);
         a.bands = B == std::floor(B) && B >= 2 && B <= kMaxProjectionSamples ? static_cast<int>(B) : -1;
-        form.seed = seedOf(texts.seed);
-        if (!form.seed && texts.seed.find_first_not_of(" \t") != std::string::npos) {
-            form.fault = "The seed of the bands is a whole number from 0 to 18446744073709551615.";
+        const std::string seed = trimmed(texts.seed);
+        form.seed = seedValue(seed);
+        if (!form.seed && !seed.empty()) {
+            form.fault = std::string("The seed of the bands: ") + kSeedFault + ".";
             return form;
         }
     }

@@ -45,7 +45,7 @@ function addNumberTexts(core, command, result) {
 }
 
 // core: the module made by createKolmarCore(); command: "run", "check" (with
-// the full stage names), "compare", "group", "rescale", "split", "sample" or
+// the full stage names), "project" (the projection after the life table), "compare", "group", "rescale", "split", "sample" or
 // "fecundityTemplate"; inputs: [{name, bytes}];
 // options: the command's options (file names as in inputs); progress:
 // (done, total, elapsed, left) => true to cancel.
@@ -62,7 +62,7 @@ export function runCommand(core, command, inputs, options, progress) {
   FS.chdir(dir);
   let result;
   try {
-    result = command === "run" || command === "compare"
+    result = command === "run" || command === "compare" || command === "project"
       ? core[command](options, progress ?? null)
       : core[command](options);
     if (command === "check" && result.ok) result.stages = core.stageNames(options).stages;

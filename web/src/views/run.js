@@ -179,6 +179,7 @@ async function runBootstrap() {
     const r = await go(o, box, "Bootstrap", bootProgress("boot-progress", "boot-progress-text"));
     if (!r) return;
     model.bootstrap = true;
+    model.lifeTableSeed = r.lifeTable ? r.bootstrap.seed : null;
     if (r.lifeTable) showLifeTable(r.lifeTable);
     else if (r.steps?.length) showStep(r);
     const b = r.bootstrap;
