@@ -143,7 +143,8 @@ function drawing(chart) {
     const edge = linePoints(k), other = linePoints(to);
     if (edge.length && other.length) shapes.push({ kind: "area", points: [...edge, ...other.reverse()], fill: onWhite(ds.backgroundColor) });
   });
-  chart.data.datasets.forEach((ds, k) => {
+  // The datasets as the chart draws them: the first one last, on top.
+  [...chart.data.datasets.entries()].reverse().forEach(([k, ds]) => {
     const meta = chart.getDatasetMeta(k);
     if (meta.type === "bar") {
       for (const el of meta.data)

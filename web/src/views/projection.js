@@ -39,12 +39,14 @@ export function projectionRequest() {
 }
 
 // A figure's chart: the value drawn over its 2.5%, 50% and 97.5%
-// percentiles, the 95% band between the first and the last shaded.
+// percentiles, the 95% band between 2.5% and 97.5% shaded.
 function figureChart(f, title, name, stem, days, container) {
   const texts = (values) => values.map((v) => (Number.isFinite(v) ? String(v) : "-"));
-  const series = (f.bands ?? []).map((values, k) => ({ label: ["95% band: 2.5%", "50%", "97.5%"][k], values,
-    texts: texts(values), colour: [palette[3], palette[2], palette[3]][k], fill: k === 0 ? "+2" : undefined, fillColour: BAND }));
-  series.push({ label: name, values: f.values, texts: texts(f.values), colour: palette[1] });
+  // The first series is drawn last, over the others.
+  const series = [{ label: name, values: f.values, texts: texts(f.values), colour: palette[1] }];
+  for (const [k, values] of (f.bands ?? []).entries())
+    series.push({ label: ["2.5% (band)", "50%", "97.5% (band)"][k], values, texts: texts(values),
+      colour: [palette[3], palette[2], palette[3]][k], fill: k === 0 ? "+2" : undefined, fillColour: BAND });
   addChart({ group: "projection", title, stem, yTitle: name, xTitle: DAY, type: "line", labels: days, series }, container);
 }
 
@@ -76,9 +78,16 @@ export function showProjection(p) {
     const dt = document.createElement("dt");
     const dd = document.createElement("dd");
     dt.textContent = `${f.label} at day ${p.day}`;
-    dd.textContent = f.band ? `${f.value} (95% band ${f.band})` : f.value;
-    dd.title = f.band ? `${f.full} (${f.bandFull})` : f.full;
+    dd.textContent = f.value;
+    dd.title = f.full;
     div.append(dt, dd);
+    if (f.band) {
+      const band = document.createElement("dd");
+      band.className = "band";
+      band.textContent = `95% band ${f.band}`;
+      band.title = `95% band ${f.bandFull}`;
+      div.append(band);
+    }
     dl.append(div);
   }
   out.append(intro, dl);
@@ -127,6 +136,7 @@ export function renderProjection() {
   if (!bands) $("projection-bands").checked = false;
   $("projection-bands-why").textContent = bands ? "" : "The bands come after the bootstrap of the life table.";
   $("projection-bands-why").hidden = bands;
+  $("projection-bands-help").hidden = !bands;
   for (const id of ["projection-samples", "projection-seed"]) $(id).disabled = !bands || !$("projection-bands").checked;
   const release = $("projection-start").value === "release";
   $("projection-size-row").hidden = release;
@@ -141,6 +151,7 @@ export function initProjection(c) {
   $("projection-cancel").onclick = () => client.cancel();
   $("run-projection").onclick = async () => {
     const o = projectionRequest();
+    say("projection-message", null);
     const row = $("projection-progress-row");
     row.hidden = !o.projection.bands;
     $("projection-progress").value = 0;
@@ -157,6 +168,7 @@ export function initProjection(c) {
         async () => [await readFile(model.data.file), await readFile(model.fecundityUsed)], onProgress, true);
     } finally {
       row.hidden = true;
+      document.body.dataset.projected = String(Date.now());
     }
     if (!done) { render(); return; }
     const p = done.result.projection;
