@@ -92,6 +92,23 @@ private slots:
         QVERIFY(!s.enabled(Command::Results));
     }
 
+    void theProjectionShowsOnceOffered()
+    {
+        CommandState s;
+        QVERIFY(!s.enabled(Command::Projection));
+        QVERIFY(!s.visible(Command::Projection)); // nothing changes for one who does not project
+        s.dataFileOpened();
+        s.basicRunCompleted(true);
+        QVERIFY(!s.visible(Command::Projection));
+        s.projectionOffered(true);
+        QVERIFY(s.enabled(Command::Projection));
+        QVERIFY(s.visible(Command::Projection));
+        s.setBusy(true); // while the bootstrap runs
+        QVERIFY(!s.available(Command::Projection));
+        s.setBusy(false);
+        QVERIFY(s.available(Command::Projection));
+    }
+
     void theLifeTableOpensAfterTheBasicRunAndDecidesTheBootstrapsSamples()
     {
         CommandState s;
