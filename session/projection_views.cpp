@@ -82,7 +82,7 @@ std::vector<ProjectionTable> projectionTables(const CohortStore& s, const Projec
     const Column step{"t", [](long long t) { return static_cast<double>(t); }};
 
     std::vector<ProjectionTable> tables;
-    std::vector<Column> every{day, step};
+    std::vector<Column> every{day};
     banded(every, r, "N(t)", m + 2, S.N);
     banded(every, r, "C(t)", m + 3, S.C);
     banded(every, r, "Cumulative C", m + 4, S.cumulative);

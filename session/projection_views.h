@@ -3,8 +3,8 @@
 // core's projection alone:
 //   the figures at the horizon T·u: N(T) and Σ_{s<=T} C(s), each with its
 //     2.5%–97.5% band after the bootstrap;
-//   the tables: the report's times (every 10 days and the end) with N(t),
-//     C(t) and Σ C(s) and their bands; N_j(t) and N(t) by stage at every t;
+//   the tables: the report's times (every 10 days and the end) by the day
+//     with N(t), C(t) and Σ C(s) and their bands; N_j(t) and N(t) by stage at every t;
 //     C(t), C(t)/u per day and Σ C(s) at every t; each shown rounded to 2
 //     decimals and in full (the tooltip, Copy and CSV);
 //   the charts: the drawings of charts/projection_charts.h, N_j(t) on a log

@@ -218,7 +218,7 @@ private slots:
 
         // The tables: rounded as shown, every digit in the tooltip, Copy and CSV.
         QCOMPARE(w->tabs()->count(), session::kProjectionTableCount + kProjectionChartCount);
-        QVERIFY(w->tableText(0).startsWith(QStringLiteral("Day\tt\tN(t)\tN(t) 2.5%\tN(t) 50%\tN(t) 97.5%\tC(t)")));
+        QVERIFY(w->tableText(0).startsWith(QStringLiteral("Day\tN(t)\tN(t) 2.5%\tN(t) 50%\tN(t) 97.5%\tC(t)")));
         QTableWidget* stages = w->grid(1);
         QCOMPARE(stages->rowCount(), 91 + 1);
         const QTableWidgetItem* cell = stages->item(91, stages->columnCount() - 1);

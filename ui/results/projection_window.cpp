@@ -115,7 +115,8 @@ ProjectionWindow::ProjectionWindow(WindowHub& hub) : SecondaryWindow(hub, "Proje
         backToMain();
     });
     setContentAndButtons(content, {back});
-    resize(1000, 660);
+    // Wide enough for the table every 10 days with its bands on a laptop.
+    resize(1340, 660);
 }
 
 ProjectionWindow::~ProjectionWindow()

@@ -73,7 +73,7 @@ test("the bands of the bootstrap's samples: kolmar-cli's files, the progress to 
   // The tables: rounded cells shown, every digit in the tooltip, Copy and CSV.
   const [every, byStage, consumption] = p.tables;
   assert.deepEqual(p.tables.map((t) => t.label), ["Every 10 days", "By stage", "Consumption"]);
-  assert.deepEqual(every.rows[0].slice(0, 6), ["Day", "t", "N(t)", "N(t) 2.5%", "N(t) 50%", "N(t) 97.5%"]);
+  assert.deepEqual(every.rows[0].slice(0, 5), ["Day", "N(t)", "N(t) 2.5%", "N(t) 50%", "N(t) 97.5%"]);
   assert.equal(every.rows.length, 1 + 10);
   assert.equal(byStage.rows.length, 1 + 91);
   const last = byStage.rows.length - 1;
