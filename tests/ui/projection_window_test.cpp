@@ -46,7 +46,7 @@ struct ExampleFolder {
     QTemporaryDir dir;
     ExampleFolder()
     {
-        for (const char* name : {"ladybird.txt", "ladybird-fecundity.txt"})
+        for (const char* name : {"ladybird.txt", "ladybird-fecundity.txt", "ladybird-lifetable-10A.txt"})
             QFile::copy(source(QStringLiteral("examples/") + QLatin1String(name)), path(QLatin1String(name)));
     }
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
@@ -260,6 +260,23 @@ private slots:
         QVERIFY(!w->result());
         QCOMPARE(w->message()->text(), QStringLiteral("The projection was cancelled: no file was written."));
         QCOMPARE(f.bytes(kFiles[0]), before);
+    }
+
+    void aCompanionFileAfterTheLifeTableTakesTheProjectionAway()
+    {
+        // Step 3a on a companion file sets its own ψ: the projection waits
+        // for the life table again.
+        ExampleFolder f;
+        Session s;
+        s.lifeTable(f);
+        QVERIFY(s.command()->isVisibleTo(&s.window));
+        s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+        s.window.finitePredationRate(true);
+        QVERIFY(!s.command()->isVisibleTo(&s.window));
+        QVERIFY(!s.command()->isEnabled());
+        s.dialogs.answerFile(kOpenFecundityTitle, f.path(QStringLiteral("ladybird-fecundity.txt")).toStdString());
+        s.window.lifeTable();
+        QVERIFY(s.command()->isVisibleTo(&s.window));
     }
 };
 

@@ -340,6 +340,8 @@ void MainWindow::finitePredationRate(bool variant10a)
     headline_->set(Headline::Omega, q(shown.omega));
     headline_->set(Headline::LnOmega, q(shown.lnOmega));
     state_.finitePredationRateDone();
+    // ψ is now the companion file's: the projection waits for the life table again.
+    lifeTable_.reset();
     offerProjection();
     applyState();
 }

@@ -184,7 +184,7 @@ private:
     std::optional<std::uint64_t> bootSeed_;
     bool shutDown_ = false;
     std::string fecundityFile_; // of the life table the bootstrap's samples are drawn for
-    std::optional<LifeTable> lifeTable_; // the last one computed, which the projection runs on
+    std::optional<LifeTable> lifeTable_; // the last one computed, while no step 3 / 3a came after it: the projection's
 };
 
 } // namespace kolmar::ui
