@@ -789,7 +789,7 @@ test("the life table from the example's fecundity file: its template, parameters
   await assertProjectionFiles(banded);
   await page.$eval("canvas[data-chart=projection_N]", (c) => [...c.closest("figure").querySelectorAll("button")].find((b) => b.textContent === "SVG").click());
   const bandSvg = (await waitFile("ladybird_projection_N.svg")).toString("utf8");
-  for (const text of ["Projected population size", "<polygon", ">2.5% (band)<", ">N(t)<"]) assert.ok(bandSvg.includes(text), text);
+  for (const text of ["Projected population size", "<polygon", ">95% band<", ">97.5%<", ">N(t)<"]) assert.ok(bandSvg.includes(text), text);
   await page.$eval("canvas[data-chart=projection_C]", (c) => [...c.closest("figure").querySelectorAll("button")].find((b) => b.textContent === "PDF").click());
   assert.ok((await waitFile("ladybird_projection_C.pdf")).toString("latin1").includes("(Projected consumption per time unit)"));
   await projectionShots("16-projection-bands");

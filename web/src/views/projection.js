@@ -42,10 +42,15 @@ export function projectionRequest() {
 // percentiles, the 95% band between 2.5% and 97.5% shaded.
 function figureChart(f, title, name, stem, days, container) {
   const texts = (values) => values.map((v) => (Number.isFinite(v) ? String(v) : "-"));
-  // The first series is drawn last, over the others.
+  // The first series is drawn last, over the others; the band is named in
+  // the legend by a series of its colour without values.
   const series = [{ label: name, values: f.values, texts: texts(f.values), colour: palette[1] }];
+  if (f.bands) {
+    const none = f.values.map(() => NaN);
+    series.push({ label: "95% band", values: none, texts: texts(none), colour: BAND });
+  }
   for (const [k, values] of (f.bands ?? []).entries())
-    series.push({ label: ["2.5% (band)", "50%", "97.5% (band)"][k], values, texts: texts(values),
+    series.push({ label: ["2.5%", "50%", "97.5%"][k], values, texts: texts(values),
       colour: [palette[3], palette[2], palette[3]][k], fill: k === 0 ? "+2" : undefined, fillColour: BAND });
   addChart({ group: "projection", title, stem, yTitle: name, xTitle: DAY, type: "line", labels: days, series }, container);
 }
