@@ -8,6 +8,10 @@
 //   LifeTableFile11    their file no. 11 written (150 MB)
 //   ReplicatesOwn      the own-samples consumption replicates (no file)
 //   BootstrapOwn       the whole own-samples step 4, every file written
+//   LifeTableRun       the whole life-table analysis with its bootstrap on
+//                      the same samples (run --fecundity --bootstrap same):
+//                      the samples, step 3a on the table's file 10A, the
+//                      replicates with ψ, file no. 11 and every other file
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_engine.h"
 #include "bootstrap/boot_pool.h"
+#include "bootstrap/life_table_analysis.h"
 #include "bootstrap/life_table_samples.h"
 #include "input/open_data_file.h"
 #include "consumption/basic_run.h"
@@ -36,6 +41,7 @@ constexpr int kN = 290;
 
 struct Prepared {
     CohortStore s;
+    std::string fecundityFile;
     EggSchedule eggs;
     LifeTable table;
 };
@@ -66,7 +72,10 @@ const Prepared& prepared(bool longLived = true)
     if (openDataFile(p->s, bench::stepOne(data), boxes).outcome != OpenOutcome::ReportOpened)
         throw std::runtime_error("step 1 did not open the main report");
     BasicRun(p->s);
-    const FecundityFile f = parseFecundityFile(test::generateFecundityText(p->s, {}), p->s);
+    const std::string eggs = test::generateFecundityText(p->s, {});
+    p->fecundityFile = (dir / "cohort290_eggs.txt").string();
+    std::ofstream(p->fecundityFile, std::ios::binary) << eggs;
+    const FecundityFile f = parseFecundityFile(eggs, p->s);
     p->eggs = makeEggSchedule(p->s, f);
     p->table = computeLifeTable(p->s, f, p->eggs);
     if (!p->table.stable)
@@ -113,26 +122,45 @@ void BM_ReplicatesOwn(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kB);
 }
 
-void BM_BootstrapOwn(benchmark::State& state)
+// Runs step(store, control, dialogs) on a fresh copy of the prepared store
+// (the copy not timed) with the benchmark's threads and a fixed seed and
+// date; step answers whether the bootstrap completed.
+template <class Step>
+void timeBootstrap(benchmark::State& state, const Step& step)
 {
     const Prepared& p = prepared(state.range(1) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<CohortStore>(p.s);
         state.ResumeTiming();
-        BootstrapOptions options;
-        options.normalCurves = false;
-        options.ownSamples = SampleCounts{kB, kN};
         BootstrapControl control;
         control.threads = static_cast<int>(state.range(0));
         control.seed = 2024;
         control.now = [] { return std::string("1/2/2025 3:04:05 PM"); };
         bench::ReportBoxes boxes;
-        const BootstrapRun run = runBootstrap(*s, options, boxes, control);
-        if (run.outcome != BootstrapOutcome::Completed)
+        if (!step(p, *s, control, boxes))
             throw std::runtime_error("the bootstrap did not complete");
     }
     state.SetItemsProcessed(state.iterations() * kB);
+}
+
+void BM_BootstrapOwn(benchmark::State& state)
+{
+    timeBootstrap(state, [](const Prepared&, CohortStore& s, const BootstrapControl& control, Dialogs& boxes) {
+        BootstrapOptions options;
+        options.normalCurves = false;
+        options.ownSamples = SampleCounts{kB, kN};
+        return runBootstrap(s, options, boxes, control).outcome == BootstrapOutcome::Completed;
+    });
+}
+
+void BM_LifeTableRun(benchmark::State& state)
+{
+    timeBootstrap(state, [](const Prepared& p, CohortStore& s, const BootstrapControl& control, Dialogs& boxes) {
+        const LifeTableAnalysis a =
+            runLifeTableAnalysis(s, {p.fecundityFile, false, LifeTableBootstrapOptions{kB, false, false}}, boxes, control);
+        return a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed;
+    });
 }
 
 } // namespace
@@ -151,6 +179,12 @@ BENCHMARK(BM_ReplicatesOwn)
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK(BM_BootstrapOwn)
+    ->ArgsProduct({{1, 2}, {1, 0}})
+    ->ArgNames({"threads", "long"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK(BM_LifeTableRun)
     ->ArgsProduct({{1, 2}, {1, 0}})
     ->ArgNames({"threads", "long"})
     ->Unit(benchmark::kMillisecond)

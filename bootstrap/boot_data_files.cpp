@@ -31,6 +31,19 @@ const JobSink& writeNow()
     return now;
 }
 
+// Each thread formats its files one after another into the memory of its
+// last one: a text of some megabytes made afresh for every file would be
+// mapped, zeroed by the system and given back again each time.
+thread_local std::string tLastText;
+
+Printer filePrinter() { return Printer(std::move(tLastText)); }
+
+void writeFile(const std::string& path, Printer& p)
+{
+    writeOutputFile(path, p.bytes());
+    tLastText = p.take();
+}
+
 double reciprocal(double v) { return exists(v) && v != 0 ? 1 / v : kNoValue; }
 
 // The lines before the whole cohort's record.
@@ -62,7 +75,7 @@ void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::strin
                      const WholeCohort& whole, int B, Value value)
 {
     sink([path = s.OutputBase + suffix, head, whole, B, value] {
-        Printer p;
+        Printer p = filePrinter();
         beginColumnFile(p, head, B);
         p.record({whole.label, whole.count, valueField(whole.value)});
         for (int b = 1; b <= B; ++b) {
@@ -72,7 +85,7 @@ void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::strin
             else
                 p.record({Field::missing()});
         }
-        writeOutputFile(path, p.bytes());
+        writeFile(path, p);
     });
 }
 
@@ -129,7 +142,7 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
 {
     writeColumnFile(sink, s, suffix, head, whole, B, value);
     sink([path = s.OutputBase + serialSuffix, head, serialWhole, serialHeading, B, value] {
-        Printer p;
+        Printer p = filePrinter();
         beginColumnFile(p, head, B);
         p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
         p.record({"Serial no.", serialHeading});
@@ -140,7 +153,7 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
             else
                 p.record({b, Field::missing()});
         }
-        writeOutputFile(path, p.bytes());
+        writeFile(path, p);
     });
 }
 
@@ -324,7 +337,7 @@ void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const Boot
         const ColumnHead head{s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN,
                               s.SampleSize, "Next line is the effective bootstrap numbers (B)"};
         sink([path = s.OutputBase + file, head, whole, B, p, &r] {
-            Printer out;
+            Printer out = filePrinter();
             beginColumnFile(out, head, B);
             out.record({whole.label, whole.count, valueField(whole.value)});
             for (int b = 1; b <= B; ++b) {
@@ -332,7 +345,7 @@ void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const Boot
                 (exists(v) ? out.num(v) : out.missing()).endl();
             }
             out.line("-1");
-            writeOutputFile(path, out.bytes());
+            writeFile(path, out);
         });
     }
 }
@@ -373,11 +386,23 @@ void stageNetConsumptionFiles(const JobSink& sink, const CohortStore& s, const B
 
 } // namespace
 
-void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r) { qpFiles(writeNow(), s, r); }
+void WriteBootstrapQpInColumn(const CohortStore& s, const BootReplicates& r)
+{
+    qpFiles(writeNow(), s, r);
+    tLastText = std::string();
+}
 
-void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r) { pcFiles(writeNow(), s, r); }
+void WriteBootstrapPc(const CohortStore& s, const BootReplicates& r)
+{
+    pcFiles(writeNow(), s, r);
+    tLastText = std::string();
+}
 
-void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r) { stageMeanFiles(writeNow(), s, r); }
+void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
+{
+    stageMeanFiles(writeNow(), s, r);
+    tLastText = std::string();
+}
 
 void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs)
 {
@@ -395,6 +420,7 @@ void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int thread
     dailyConsumptionFiles(collect, s, r);
     stageNetConsumptionFiles(collect, s, r);
     runTasks(std::max(1, threads), jobs.size(), [&jobs](std::size_t k) { jobs[k](); });
+    tLastText = std::string(); // the calling thread's, kept no longer
 }
 
 } // namespace kolmar

@@ -115,7 +115,7 @@ void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 std::optional<int> askBootCount(Dialogs& dialogs)
 {
     for (;;) {
-        const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, "100000");
+        const auto answer = dialogs.inputBox(kBootCountPrompt, kBootCountTitle, std::to_string(kDefaultBootCount));
         if (!answer)
             return std::nullopt;
         if (const auto v = wholeAnswer(answer, kMinBootCount, kMaxBootCount))
@@ -311,13 +311,26 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     settings.cancel = control.cancel;
     // Own samples: the sample record is written while the replicates run; it
     // is put in place with the other files (a cancelled run discards it).
+    // Same samples with their file: it is made the same way.
     OutputFile sampleRecord;
     if (!same) {
         sampleRecord.open(s.OutputBase + kBootSamplesSuffix);
         settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
+    } else if (options.samplesFile) {
+        sampleRecord.open(options.samplesFile->path);
+        sampleRecord.write(options.samplesFile->head);
+        settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
+        settings.blockText = [&options, &file11](std::string& piece, int first, int last) {
+            options.samplesFile->samples(piece, file11, first, last);
+        };
     }
-    const EngineResult done = runReplicates(ctx, source, run.replicates, settings);
+    const EngineResult done = control.replicates ? control.replicates(ctx, source, run.replicates, settings)
+                                                 : runReplicates(ctx, source, run.replicates, settings);
     run.seconds = done.seconds;
+    if (done.completed && same && options.samplesFile) {
+        sampleRecord.write(options.samplesFile->tail);
+        sampleRecord.finish();
+    }
     // The samples of file no. 11 are used up: their memory goes before the files are made.
     decltype(file11.FileSample)().swap(file11.FileSample);
     if (!done.completed) {

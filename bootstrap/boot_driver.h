@@ -70,6 +70,10 @@ struct BootstrapControl {
     // Called when every file is written and FrequencyTable is filled, before
     // the closing questions.
     std::function<void()> filesWritten;
+    // Computes the replicates in place of runReplicates, with the same
+    // arguments (the page hands shares of them to workers of its own).
+    std::function<EngineResult(const ReplicateContext&, const SampleSource&, BootReplicates&, const EngineSettings&)>
+        replicates;
 };
 
 struct BootstrapRun {
@@ -88,6 +92,17 @@ struct SampleCounts {
     int n = 0;
 };
 
+// A file made of the samples of file no. 11 while the replicates run (the
+// life table's own file no. 11): its head, the text of samples first..last
+// (formatted on the threads that run the replicates and written in sample
+// order) and its tail. It is put in place with the bootstrap's files, or
+// not at all.
+struct SamplesFile {
+    std::string path;
+    std::string head, tail;
+    std::function<void(std::string& piece, const BootFile11& f, int first, int last)> samples;
+};
+
 // The answers of step 4. Two of them are asked by the desktop while the
 // command runs; left out, the command asks them through its dialogs at that
 // moment: the sample counts once the pool is drawn up, the normal density
@@ -99,6 +114,7 @@ struct BootstrapOptions {
     // Same samples drawn by Kolmar itself with its own life table, used (and
     // emptied) in place of reading file11.
     BootFile11* samples = nullptr;
+    std::optional<SamplesFile> samplesFile; // with samples: their file, written while the replicates run
     std::optional<SampleCounts> ownSamples; // own samples: B in 2..100000, n in 1..290
     std::optional<bool> normalCurves;       // after step 3 or 3a: write the normal density curves
 };

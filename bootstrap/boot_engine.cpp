@@ -40,7 +40,7 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
     const int B = out.B;
     const int blocks = (B + kBlock - 1) / kBlock;
     const bool own = source.file == nullptr;
-    const bool withRecord = own && settings.sampleRecord;
+    const bool withRecord = settings.sampleRecord && (own || settings.blockText);
     EngineResult result;
     // The sample record of each block, handed on in order once its block is ready.
     std::vector<std::string> records(withRecord ? static_cast<std::size_t>(blocks) : 0);
@@ -95,6 +95,8 @@ EngineResult runReplicates(const ReplicateContext& ctx, const SampleSource& sour
             }
             w.compute(d, lambda, out);
         }
+        if (record && !own)
+            settings.blockText(*record, first, last);
         ready[static_cast<std::size_t>(block)].store(true, std::memory_order_release);
         const int count = last - first + 1;
         const int now = done.fetch_add(count) + count;

@@ -36,10 +36,15 @@ struct EngineSettings {
     // when the last one is done.
     std::function<void(const BootstrapProgress&)> progress;
     const std::atomic<bool>* cancel = nullptr;
-    // Own samples: receives the sample record piece by piece, in replicate
-    // order, one piece at a time, on a worker thread or the calling thread
-    // (none: the record is not formatted).
+    // Own samples (same samples: with blockText): receives the sample record
+    // (the block texts) piece by piece, in replicate order, one piece at a
+    // time, on a worker thread or the calling thread (none: the record is
+    // not formatted).
     std::function<void(std::string_view)> sampleRecord;
+    // Same samples: formats the text of replicates first..last onto the end
+    // of a piece, on the thread that computed them; the pieces go to
+    // sampleRecord as the own samples' record does (none: no text).
+    std::function<void(std::string& piece, int first, int last)> blockText;
 };
 
 // Where the samples come from: own draws with a seed, or file no. 11.

@@ -27,6 +27,8 @@ inline constexpr const char* kBootFileErrorTitle = "Error in bootstrap file";
 inline constexpr const char* kBootR0ZeroTitle = "Bootstrap R0 = 0";
 inline constexpr const char* kOpenFile11Title = "Open file no. 11 from life table folder";
 inline constexpr int kMaxBootCount = 100000;
+// The B offered, and taken where none is given.
+inline constexpr int kDefaultBootCount = kMaxBootCount;
 
 // The four sampling modes of the life-table program.
 inline constexpr const char* kFile11Modes[] = {

@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "store/print_layout.h"
+#include "store/sample_statistic.h"
 
 namespace kolmar {
 
 namespace {
-
-// Below this share of the sum of squares, the sum of squares less S²/N has
-// lost too many digits to rounding to be taken as the spread.
-constexpr double kCancellation = 1e-6;
 
 constexpr const char* kEqualsLine = "    ===================================================================";
 
@@ -36,55 +33,11 @@ int varianceDecimals(double v, double above, int large, int small)
 
 } // namespace
 
-namespace {
-
-template <class ValueOf>
-BootStat statisticOf(int B, const ValueOf& valueOf)
-{
-    BootStat st;
-    double low = 0, high = 0, squares = 0;
-    for (int b = 1; b <= B; ++b) {
-        const double v = valueOf(b);
-        if (!exists(v))
-            continue;
-        if (st.N == 0 || v < low)
-            low = v;
-        if (st.N == 0 || v > high)
-            high = v;
-        ++st.N;
-        st.Sum += v;
-        squares += v * v;
-    }
-    if (st.N == 0)
-        return st;
-    // Equal values: their value, and no spread at all.
-    st.Mean = low == high ? low : st.Sum / st.N;
-    if (st.N < 2 || low == high)
-        return st;
-    double spread = squares - st.Sum * st.Sum / st.N;
-    if (spread <= kCancellation * squares) {
-        // The two sums agree in nearly all their digits, so their difference
-        // would be mostly rounding: the deviations from the mean are summed
-        // instead.
-        spread = 0;
-        for (int b = 1; b <= B; ++b) {
-            const double v = valueOf(b);
-            if (exists(v))
-                spread += (v - st.Mean) * (v - st.Mean);
-        }
-    }
-    st.Variance = spread / (st.N - 1);
-    st.SE = std::sqrt(st.Variance);
-    return st;
-}
-
-} // namespace
-
-BootStat bootStatistic(int B, const std::function<double(int)>& valueOf) { return statisticOf(B, valueOf); }
+BootStat bootStatistic(int B, const std::function<double(int)>& valueOf) { return sampleStatistic(B, valueOf); }
 
 BootStat bootStatistic(const std::vector<double>& values)
 {
-    return statisticOf(static_cast<int>(values.size()),
+    return sampleStatistic(static_cast<int>(values.size()),
                        [&values](int b) { return values[static_cast<std::size_t>(b - 1)]; });
 }
 
@@ -270,6 +223,9 @@ std::string sameSamplesReport(const CohortStore& s, const BootReplicates& r, con
     p.line("    C0: Net predation rate.     R0: Net reproductive rate.");
     p.line("    FP: Finite predation rate.  FC: Finite consumption rate.");
     p.line("    Psi: Stable predation rate. lambda: Finite rate of increase.");
+    if (s.TimeUnit != 1)
+        p.tab(5).text("lambda per day; Psi, FP and their samples per time unit of " + displayNumber(s.TimeUnit) +
+                      " day(s) (FP = Psi lambda^" + displayNumber(s.TimeUnit) + ").").endl();
     return p.bytes();
 }
 

@@ -2,10 +2,8 @@
 // Bootstrap statistics over the B replicates and the bootstrap report.
 //   Mean = S/N,  Variance = (Q - S²/N) / (N - 1),  SE = √Variance
 // over the replicate values v that exist (every replicate for C0, Qp, ψ and
-// ω), with S = Σv and Q = Σv² summed in replicate order. Equal values have
-// their value as mean and variance 0; where Q - S²/N is left with too few
-// digits of Q (values that hardly differ), the variance is Σ (v - Mean)² /
-// (N - 1) instead. Qp(b) = C0(b)/R0(b).
+// ω), with S = Σv and Q = Σv² summed in replicate order, computed as
+// store/sample_statistic.h says (exact to the last digits). Qp(b) = C0(b)/R0(b).
 // The C0 classes: width w = (max - min)/20, class k begins at min + k·w, and
 // a C0 that is not 0 counts in class k-1 for the first k with C0 < min + k·w.
 // The statistics are computed into a BootSummary; the report prints it.

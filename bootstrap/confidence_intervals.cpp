@@ -385,11 +385,11 @@ void writeConfidenceIntervals(const std::string& path, const std::vector<Paramet
     writeOutputFile(path, p.bytes());
 }
 
-std::string intervalText(const Limits& limits)
+std::string intervalText(const Limits& limits, int decimals)
 {
     if (!limits.exist() || !std::isfinite(limits.lower) || !std::isfinite(limits.upper))
         return "-";
-    return displayNumber(roundTo(limits.lower, 4)) + " to " + displayNumber(roundTo(limits.upper, 4));
+    return displayNumber(roundTo(limits.lower, decimals)) + " to " + displayNumber(roundTo(limits.upper, decimals));
 }
 
 } // namespace kolmar

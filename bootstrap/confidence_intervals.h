@@ -80,6 +80,6 @@ std::vector<ParameterInterval> confidenceIntervals(const CohortStore& s, const B
 void writeConfidenceIntervals(const std::string& path, const std::vector<ParameterInterval>& intervals);
 
 // The interval as the command line prints it: "lower to upper", or "-".
-std::string intervalText(const Limits& limits);
+std::string intervalText(const Limits& limits, int decimals = 4);
 
 } // namespace kolmar

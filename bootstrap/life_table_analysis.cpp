@@ -6,14 +6,17 @@
 
 #include "bootstrap/boot_engine.h"
 #include "bootstrap/life_table_samples.h"
+#include "bootstrap/life_table_samples_file.h"
 #include "bootstrap/sampling.h"
 #include "input/item_reader.h"
 #include "population/egg_schedule.h"
 #include "population/fecundity_file.h"
 #include "population/life_table_files.h"
+#include "population/life_table_parameter_table.h"
 #include "predation/sasd_file.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/errors.h"
+#include "store/output_file_names.h"
 #include "store/output_files.h"
 
 namespace kolmar {
@@ -23,6 +26,12 @@ namespace {
 std::vector<double> rowsOf(const std::vector<double>& v) { return {v.begin() + 1, v.end()}; }
 
 double orNone(const std::optional<double>& v) { return v ? *v : kNoValue; }
+
+void checkBootCount(const LifeTableAnalysisOptions& o)
+{
+    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
+        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+}
 
 } // namespace
 
@@ -35,20 +44,22 @@ void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& i
     p.tab(5).text("Symbol").tab(14).text("Estimate").tab(26).text("Mean").tab(38).text("SE").tab(48)
         .text("Percentile 95%").tab(70).text("BCa 95%").endl();
     p.tab(5).repeat('-', 90).endl();
-    const auto value = [&p](double v) {
-        if (std::isfinite(v))
-            p.rounded(v, 4);
-        else
-            p.missing();
-    };
     for (const ParameterInterval& v : intervals) {
+        const LifeTableParameterInfo* info = lifeTableParameter(v.name);
+        const int decimals = info ? info->decimals : 4;
+        const auto value = [&p, decimals](double x) {
+            if (std::isfinite(x))
+                p.rounded(x, decimals);
+            else
+                p.missing();
+        };
         p.tab(5).text(v.name).tab(14);
         value(v.estimate);
         p.tab(26);
         value(v.mean);
         p.tab(38);
         value(v.se);
-        p.tab(48).text(intervalText(v.percentile)).tab(70).text(intervalText(v.bca)).endl();
+        p.tab(48).text(intervalText(v.percentile, decimals)).tab(70).text(intervalText(v.bca, decimals)).endl();
     }
     p.tab(5).repeat('-', 90).endl();
     for (const ParameterInterval& v : intervals) {
@@ -71,29 +82,47 @@ std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const Li
     return runFinitePredationRate(s, step, dialogs);
 }
 
+std::optional<FinitePredationRate> runStep3aOnCohortLifeTable(CohortStore& s, const CohortLifeTable& cohort, bool needEggs,
+                                                              Dialogs& dialogs)
+{
+    if (needEggs && !cohort.eggs.anyEggs())
+        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    if (cohort.table.stable)
+        return runStep3aOnLifeTable(s, cohort.table, dialogs);
+    dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
+    return std::nullopt;
+}
+
+CohortLifeTable readCohortLifeTable(const CohortStore& s, const std::string& fecundityFile)
+{
+    const FecundityFile f = readFecundityFile(fecundityFile, s);
+    CohortLifeTable c;
+    c.eggs = makeEggSchedule(s, f);
+    c.table = computeLifeTable(s, f, c.eggs);
+    return c;
+}
+
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& o, Dialogs& dialogs,
                                        const BootstrapControl& control)
 {
-    if (o.bootstrap && (o.bootstrap->B < kMinBootCount || o.bootstrap->B > kMaxBootCount))
-        throw std::invalid_argument("bootstrap of the life table: B must be 2..100000");
+    checkBootCount(o);
+    return runLifeTableAnalysis(s, readCohortLifeTable(s, o.fecundityFile), o, dialogs, control);
+}
+
+LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& cohort, const LifeTableAnalysisOptions& o,
+                                       Dialogs& dialogs, const BootstrapControl& control)
+{
+    checkBootCount(o);
     // Every file of the analysis is put in place at its end, or none.
     OutputCommand command;
-    const FecundityFile f = readFecundityFile(o.fecundityFile, s);
-    const EggSchedule e = makeEggSchedule(s, f);
-    if (o.bootstrap && !e.anyEggs())
-        throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
+    const EggSchedule& e = cohort.eggs;
     LifeTableAnalysis a;
-    a.table = computeLifeTable(s, f, e);
+    a.predation = runStep3aOnCohortLifeTable(s, cohort, o.bootstrap.has_value(), dialogs);
+    a.table = cohort.table;
     const LifeTable& t = a.table;
     writeLifeTableDataFiles(s, t);
-
-    if (t.stable) {
-        a.predation = runStep3aOnLifeTable(s, t, dialogs);
-        if (o.stableTables)
-            writeStableAgeStageTables(s);
-    } else {
-        dialogs.messageBox(kNoEggsMessage, Buttons::OK, kLifeTableTitle);
-    }
+    if (t.stable && o.stableTables)
+        writeStableAgeStageTables(s);
 
     if (o.bootstrap) {
         const int B = o.bootstrap->B;
@@ -106,26 +135,27 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
             return a;
         }
         a.redrawn = samples->redrawn;
-        writeLifeTableFile11(s.OutputBase + "_11_Boot_samples.txt", samples->file, s.DateText);
-        const std::vector<double> R0 = rowsOf(samples->file.BootR0), lambda = rowsOf(samples->file.BootLambda);
+        // The samples' values, kept before the bootstrap takes over the file.
+        std::vector<std::vector<double>> values;
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            if (info.bootstrapped)
+                values.push_back(rowsOf(samplesOf(*samples, info.id)));
         BootstrapOptions boot;
         boot.detailed = o.bootstrap->detailed;
         boot.sameSamples = true;
         boot.samples = &samples->file;
+        boot.samplesFile = lifeTableSamplesFile(s.OutputBase + kBootSamplesSuffix, samples->file, s.DateText);
         boot.normalCurves = o.bootstrap->normalCurves;
         a.bootstrap = runBootstrap(s, boot, dialogs, control);
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)
             return a;
         s.BootSeed = seed;
         const LifeTableJackknife jack = lifeTableJackknife(e, *t.parameters.inverseLambdaU);
-        const LifeTableParameters& p = t.parameters;
-        a.intervals = {
-            parameterInterval("r", orNone(p.r), rowsOf(samples->r), jack.r),
-            parameterInterval("lambda", orNone(p.lambda), lambda, jack.lambda),
-            parameterInterval("R0", p.R0, R0, jack.R0),
-            parameterInterval("T", orNone(p.T), rowsOf(samples->T), jack.T),
-            parameterInterval("GRR", p.GRR, rowsOf(samples->GRR), jack.GRR),
-        };
+        std::size_t k = 0;
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            if (info.bootstrapped)
+                a.intervals.push_back(parameterInterval(info.symbol, orNone(lifeTableValue(t, info.id)), values[k++],
+                                                        jackknifeOf(jack, info.id)));
     }
 
     Printer p;

@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
 #include "bootstrap/confidence_intervals.h"
+#include "population/egg_schedule.h"
 #include "population/life_table.h"
 #include "predation/finite_predation_rate.h"
 #include "store/cohort_store.h"
@@ -26,7 +28,7 @@
 namespace kolmar {
 
 struct LifeTableBootstrapOptions {
-    int B = 100000;       // 2..100000
+    int B = kDefaultBootCount; // 2..100000
     bool detailed = false;
     std::optional<bool> normalCurves; // none: asked through the dialogs
 };
@@ -49,12 +51,29 @@ inline constexpr const char* kNoEggsNoBootstrap =
     "No female of the cohort laid an egg, so no bootstrap sample can have a rate of increase: the bootstrap of "
     "the life table cannot run.";
 
+// The cohort's life table as read once from its fecundity file: every
+// individual's eggs and life span, and the table computed from them.
+struct CohortLifeTable {
+    EggSchedule eggs;
+    LifeTable table;
+};
+
+// Reads the fecundity file for the cohort in s after its Basic Run and
+// computes its table; writes nothing. A file with a fault ends the program
+// (ProgramEnds), one that cannot be read is an InputFileError.
+CohortLifeTable readCohortLifeTable(const CohortStore& s, const std::string& fecundityFile);
+
 // Step 3a on the table's own file 10A, read from its text exactly as from
 // the file (the table must have λ); the result message goes to dialogs.
 std::optional<FinitePredationRate> runStep3aOnLifeTable(CohortStore& s, const LifeTable& t, Dialogs& dialogs);
 
-// The life-table parameters that the bootstrap reports, in this order.
-inline constexpr const char* kLifeTableParameterNames[] = {"r", "lambda", "R0", "T", "GRR"};
+// Step 3a on the cohort's own life table (its file 10A, when it has λ); a
+// table without λ shows kNoEggsMessage. With needEggs a cohort without eggs
+// ends the program first (ProgramEnds titled "Life table",
+// kNoEggsNoBootstrap). The analysis and the comparison of treatments both
+// take a table read by readCohortLifeTable through it.
+std::optional<FinitePredationRate> runStep3aOnCohortLifeTable(CohortStore& s, const CohortLifeTable& cohort, bool needEggs,
+                                                              Dialogs& dialogs);
 
 // Runs the analysis on the cohort in s after its Basic Run. A fecundity file
 // with a fault ends the program (ProgramEnds, nothing written); a cohort
@@ -64,9 +83,15 @@ inline constexpr const char* kLifeTableParameterNames[] = {"r", "lambda", "R0", 
 // a std::invalid_argument.
 LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOptions& options, Dialogs& dialogs,
                                        const BootstrapControl& control = {});
+// The same on a table read before (options.fecundityFile is not read): the
+// same files, bytes and messages as from its file.
+LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& cohort,
+                                       const LifeTableAnalysisOptions& options, Dialogs& dialogs,
+                                       const BootstrapControl& control = {});
 
 // The table of the bootstrap of the life table in the report: the estimate,
-// mean, SE and the percentile and BCa 95% intervals of each parameter.
+// mean, SE and the percentile and BCa 95% intervals of each parameter, each
+// rounded to its parameter's decimals.
 void printLifeTableBootstrap(Printer& p, const std::vector<ParameterInterval>& intervals, int B, long long redrawn);
 
 } // namespace kolmar

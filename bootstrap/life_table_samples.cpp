@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bootstrap/boot_statistics.h"
 #include "bootstrap/parallel_tasks.h"
 #include "bootstrap/replicate.h"
 #include "bootstrap/sampling.h"
@@ -20,19 +21,6 @@ constexpr int kBlock = 500;
 constexpr std::uint64_t kAttemptStep = 0xD1B54A32D192ED03ull;
 
 double orNone(const std::optional<double>& v) { return v ? *v : kNoValue; }
-
-// Mean, variance and SE of values b = 1..B.
-void statistics(const std::vector<double>& v, int B, double& mean, double& variance, double& se)
-{
-    double S = 0, Q = 0;
-    for (int b = 1; b <= B; ++b) {
-        S += v[static_cast<std::size_t>(b)];
-        Q += v[static_cast<std::size_t>(b)] * v[static_cast<std::size_t>(b)];
-    }
-    mean = S / B;
-    variance = (Q - S * S / B) / (B - 1);
-    se = std::sqrt(std::max(variance, 0.0));
-}
 
 } // namespace
 
@@ -91,16 +79,44 @@ std::optional<LifeTableSamples> drawLifeTableSamples(const EggSchedule& e, const
     if (cancel && cancel->load())
         return std::nullopt;
     out.redrawn = redrawn.load();
-    statistics(f.BootR0, B, f.R0Mean, f.R0Variance, f.R0SE);
-    statistics(f.BootLambda, B, f.LambdaMean, f.LambdaVariance, f.LambdaSE);
+    const BootStat R0 = bootStatistic(B, [&f](int b) { return f.BootR0[static_cast<std::size_t>(b)]; });
+    const BootStat lambda = bootStatistic(B, [&f](int b) { return f.BootLambda[static_cast<std::size_t>(b)]; });
+    f.R0Mean = R0.Mean;
+    f.R0Variance = R0.Variance;
+    f.R0SE = R0.SE;
+    f.LambdaMean = lambda.Mean;
+    f.LambdaVariance = lambda.Variance;
+    f.LambdaSE = lambda.SE;
     f.R0Original = t.parameters.R0;
     f.LambdaOriginal = *t.parameters.lambda;
     return out;
 }
 
+const std::vector<double>& samplesOf(const LifeTableSamples& s, LifeTableParameter id)
+{
+    switch (id) {
+    case LifeTableParameter::lambda: return s.file.BootLambda;
+    case LifeTableParameter::R0: return s.file.BootR0;
+    case LifeTableParameter::T: return s.T;
+    case LifeTableParameter::GRR: return s.GRR;
+    default: return s.r;
+    }
+}
+
+const std::vector<double>& jackknifeOf(const LifeTableJackknife& j, LifeTableParameter id)
+{
+    switch (id) {
+    case LifeTableParameter::lambda: return j.lambda;
+    case LifeTableParameter::R0: return j.R0;
+    case LifeTableParameter::T: return j.T;
+    case LifeTableParameter::GRR: return j.GRR;
+    default: return j.r;
+    }
+}
+
 namespace {
 
-std::string quoted(const std::string& t) { return "\"" + t + "\""; }
+std::string quoted(const std::string& t) { return quotedItem(t); }
 
 std::string file11Head(const BootFile11& f, const std::string& dateText)
 {
@@ -159,6 +175,15 @@ void writeLifeTableFile11(const std::string& path, const BootFile11& f, const st
     file.write(file11Tail(f));
     file.finish();
 }
+
+std::string lifeTableFile11Head(const BootFile11& f, const std::string& dateText) { return file11Head(f, dateText); }
+
+void appendLifeTableFile11Samples(std::string& out, const BootFile11& f, int from, int to)
+{
+    appendFile11Samples(out, f, from, to);
+}
+
+std::string lifeTableFile11Tail(const BootFile11& f) { return file11Tail(f); }
 
 LifeTableJackknife lifeTableJackknife(const EggSchedule& e, double q)
 {

@@ -8,7 +8,8 @@
 // attempt k = 1, 2, ..., until it has eggs, so every sample is an effective
 // one ("EffectBoot-Yes and TaverinM-No"). The samples with R0 and λ form a
 // file no. 11 held in memory, with the bootstrap mean, variance and SE
-// (Mean = S/B, Variance = (Q - S²/B)/(B - 1), SE = √Variance) and the whole
+// (Mean = S/B, Variance = (Q - S²/B)/(B - 1), SE = √Variance, the bootstrap
+// statistic of bootstrap/boot_statistics.h) and the whole
 // cohort's value of R0 and λ; its text is written with the other bootstrap
 // files and reads back as the same samples and numbers.
 #pragma once
@@ -22,6 +23,7 @@
 #include "bootstrap/boot_file11.h"
 #include "population/egg_schedule.h"
 #include "population/life_table.h"
+#include "population/life_table_parameter_table.h"
 
 namespace kolmar {
 
@@ -42,10 +44,19 @@ std::optional<LifeTableSamples> drawLifeTableSamples(const EggSchedule& e, const
                                                      std::uint64_t seed, int threads,
                                                      const std::atomic<bool>* cancel = nullptr);
 
+// The values b = 1..B (cell 0 unused) of a parameter the bootstrap gives
+// intervals of (r, λ, R0, T, GRR; kLifeTableParameterTable's bootstrapped).
+const std::vector<double>& samplesOf(const LifeTableSamples& s, LifeTableParameter id);
+
 // The text of file no. 11 of the samples, titled with the data file's date line.
 std::string lifeTableFile11(const BootFile11& f, const std::string& dateText);
 // The same written block by block to path.
 void writeLifeTableFile11(const std::string& path, const BootFile11& f, const std::string& dateText);
+// The pieces of that text, which joined in order are the whole: the head,
+// the records of samples from..to (appended to out), the closing statistics.
+std::string lifeTableFile11Head(const BootFile11& f, const std::string& dateText);
+void appendLifeTableFile11Samples(std::string& out, const BootFile11& f, int from, int to);
+std::string lifeTableFile11Tail(const BootFile11& f);
 
 // The life-table parameters of the cohort without individual i, i = 1..n
 // (cell i - 1), for the acceleration of the BCa intervals: r, λ, R0, T, GRR.
@@ -54,5 +65,7 @@ struct LifeTableJackknife {
 };
 // q: the whole cohort's root, where each search begins.
 LifeTableJackknife lifeTableJackknife(const EggSchedule& e, double q);
+// The jackknife values of a bootstrapped parameter.
+const std::vector<double>& jackknifeOf(const LifeTableJackknife& j, LifeTableParameter id);
 
 } // namespace kolmar

@@ -505,7 +505,7 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
     const bool finite = std::isfinite(sumN) && std::isfinite(psi);
     r.BootSumN[b] = std::isfinite(sumN) ? sumN : kNoValue;
     r.BootPsi[b] = finite ? psi : kNoValue;
-    r.BootOmega[b] = finite ? psi * lambda : kNoValue;
+    r.BootOmega[b] = finite ? psi * q : kNoValue; // ω per time unit, as ψ
 }
 
 } // namespace kolmar

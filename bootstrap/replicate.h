@@ -7,7 +7,8 @@
 //   F and M individuals, z(j) = Σ_x s(x,j)c(x,j), C0 = Σ_x l(x)c(x), and, with
 //   the companion's λ of the sample, the projection
 //     N(0,1) = 1,  N(x,j) = (d(x-1,j-1)N(x-1,j-1) + g(x-1,j)N(x-1,j)) / q,  q = λ^u
-//   (males from column m-1 through d(x-1,m)), ψ = Σ_x Σ_j c(x,j)N(x,j)/ΣN and ω = λψ.
+//   (males from column m-1 through d(x-1,m)), ψ = Σ_x Σ_j c(x,j)N(x,j)/ΣN and ω = qψ
+//   (λ per day as file no. 11 gives it, u days per time unit: ω per time unit, as ψ).
 // As g(x,j)n(x,j) and d(x,j)n(x,j) are the replicate's own individuals that
 // stay in and pass out of column j, the projection is its own n(x,j) seen
 // through q: N(x,j) = n(x,j)/(n·q^x). So
@@ -223,7 +224,7 @@ void Life04Boot(ReplicateWork& w, BootReplicates& r, int b);
 // C0 = Σ_x l(x)c(x).
 void Life05Boot(ReplicateWork& w, BootReplicates& r, int b);
 
-// The stable projection of the replicate with λ: ΣN, ψ and ω = λψ.
+// The stable projection of the replicate with λ (per day): ΣN, ψ and ω = λ^u ψ.
 void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda);
 
 } // namespace kolmar

@@ -13,6 +13,7 @@
 #include "bootstrap/life_table_samples.h"
 #include "population/egg_schedule.h"
 #include "population/fecundity_file.h"
+#include "population/life_table_parameter_table.h"
 #include "population/life_table.h"
 #include "bootstrap/boot_parameters.h"
 #include "bootstrap/boot_pool.h"
@@ -22,7 +23,6 @@
 #include "bootstrap/confidence_intervals.h"
 #include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
-#include "input/check_data.h"
 #include "input/recording_dialogs.h"
 #include "input/open_data_file.h"
 #include "consumption/basic_run.h"
@@ -79,7 +79,8 @@ struct Treatment {
     // With a fecundity file: the life table and the per-sample r and T.
     std::optional<EggSchedule> eggs;
     LifeTable table;
-    std::vector<double> sampleR, sampleT;
+    std::optional<LifeTableSamples> drawn; // the samples and their life tables
+    const BootFile11& samples() const { return drawn ? drawn->file : file11; }
     std::vector<BootParameter> params;
     std::vector<std::vector<double>> values; // per parameter, B values
     double seOf(std::size_t k) const
@@ -161,22 +162,20 @@ void checkOptions(const CompareOptions& o)
 void analyse(Treatment& t, const CompareOptions& o, std::size_t index, const fs::path& scratch)
 {
     CohortStore& s = t.s;
-    s.TimeUnit = o.timeUnit;
-    s.DataFilePath = t.path;
-    s.OutputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
-    CheckData2005(s);
+    CheckPasses first;
+    first.secondPass = false; // the main report's opening reads the second
+    first.outputBase = utf8Path(scratch / nativePath(std::to_string(index + 1) + "_" + safeFileNamePart(t.name)));
+    runCheckPasses(s, t.path, o.timeUnit, first);
     openMainReport(s);
     BasicRun(s);
     if (!o.fecundity.empty()) {
         const std::string& path = o.fecundity[index];
         RecordingDialogs dialogs; // answered quietly: OK to messages, No to questions
         try {
-            const FecundityFile f = readFecundityFile(path, s);
-            t.eggs = makeEggSchedule(s, f);
-            if (!t.eggs->anyEggs())
-                throw ProgramEnds(kLifeTableTitle, kNoEggsNoBootstrap);
-            t.table = computeLifeTable(s, f, *t.eggs);
-            runStep3aOnLifeTable(s, t.table, dialogs);
+            CohortLifeTable c = readCohortLifeTable(s, path);
+            runStep3aOnCohortLifeTable(s, c, true, dialogs);
+            t.eggs = std::move(c.eggs);
+            t.table = std::move(c.table);
         } catch (const ProgramEnds& e) {
             throw TreatmentDataError(e, path);
         }
@@ -222,7 +221,7 @@ bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t se
     const ReplicateContext ctx = replicateContext(s, pool, pool.PoolSize, t.same, psi);
     SampleSource source;
     if (t.same) {
-        source.file = &t.file11;
+        source.file = &t.samples();
     } else {
         source.seed = seed;
         source.poolSize = pool.PoolSize;
@@ -257,20 +256,18 @@ bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t se
     });
     if (t.eggs) {
         // The life table's own parameters, sample by sample.
-        const LifeTableParameters& p = t.table.parameters;
         const auto rows = [B](const std::vector<double>& v) {
             std::vector<double> out(v.begin() + 1, v.begin() + 1 + B);
             for (double& x : out)
                 x = finiteOr(x);
             return out;
         };
-        const std::pair<const char*, double> estimates[] = {
-            {"r", *p.r}, {"lambda", *p.lambda}, {"R0", p.R0}, {"T", p.T ? *p.T : kNoValue}};
-        const std::vector<double>* values[] = {&t.sampleR, &r.BootLambda, &r.BootR0, &t.sampleT};
-        for (int k = 0; k < 4; ++k) {
-            t.params.push_back({estimates[k].first, estimates[k].second, {}});
-            t.values.push_back(rows(*values[k]));
-        }
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            if (info.compared) {
+                const std::optional<double> estimate = lifeTableValue(t.table, info.id);
+                t.params.push_back({info.symbol, estimate ? *estimate : kNoValue, {}});
+                t.values.push_back(rows(samplesOf(*t.drawn, info.id)));
+            }
     }
     return true;
 }
@@ -377,7 +374,7 @@ std::vector<std::unique_ptr<Treatment>> analyseTreatments(const CompareOptions& 
 // each of them must hold at least.
 int replicateCount(const CompareOptions& o, std::vector<std::unique_ptr<Treatment>>& ts)
 {
-    int B = o.replicates.value_or(kMaxBootCount);
+    int B = o.replicates.value_or(kDefaultBootCount);
     if (o.file11.empty())
         return B;
     const std::size_t T = ts.size();
@@ -409,10 +406,8 @@ bool drawTreatmentSamples(std::vector<std::unique_ptr<Treatment>>& ts, int B, st
             *t.eggs, t.table, B, treatmentSeed(seed, static_cast<int>(i)), workerThreads(threads), cancel);
         if (!samples)
             return false;
-        t.file11 = std::move(samples->file);
-        t.sampleR = std::move(samples->r);
-        t.sampleT = std::move(samples->T);
-        useFile11(t.s, t.file11);
+        t.drawn = std::move(samples);
+        useFile11(t.s, t.drawn->file);
         t.same = true;
     }
     return true;
@@ -531,6 +526,13 @@ CompareResult compareTreatments(const CompareOptions& o, const CompareProgress& 
     writeOutputFile(paths[1], pairsFileText(result));
     writeOutputFile(paths[2], lettersFileText(result));
     result.written.assign(std::begin(paths), std::end(paths));
+    // With fecundity files, each treatment's samples beside them.
+    for (const auto& t : ts)
+        if (t->drawn) {
+            const std::string path = comparisonSamplesName(base, safeFileNamePart(t->name));
+            writeLifeTableFile11(path, t->drawn->file, t->s.DateText);
+            result.written.push_back(path);
+        }
     result.completed = true;
     return result;
 }

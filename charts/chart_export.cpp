@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_export.h"
 
-#include "reports/result_tables.h"
+#include "session/views.h"
 
 #include <QChart>
 #include <QCoreApplication>

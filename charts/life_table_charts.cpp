@@ -17,11 +17,8 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kBlue{0, 0, 255};
 
-// One drawing's fixed settings.
+// One drawing's fixed settings beside its titles (session/chart_series.h).
 struct ChartStyle {
-    const char* title;
-    const char* yTitle;
-    const char* xTitle;
     std::optional<double> yMaximum; // fixed scale 0..maximum; none: automatic
     int yDivisions = 0;             // 0: keeps the divisions the previous drawing left
     std::optional<Rgb> lineColour;
@@ -46,38 +43,31 @@ ChartStyle styleFor(CurveChart which, ChartPlace place)
     const bool large = place == ChartPlace::Large;
     switch (which) {
     case CurveChart::Sxj:
-        return {"Survival rate to each age-stage group", "S(i,j)", "age", 1.1, 11, {}, kBlack, CurveChart::Gxj};
+        return {1.1, 11, {}, kBlack, CurveChart::Gxj};
     case CurveChart::Gxj:
-        return {"Age-stage specific growth probability", large ? "g(i,j)" : "g(x,j)", "Age", 1.1, 11, {}, kBlack,
-                CurveChart::Dxj};
+        return {1.1, 11, {}, kBlack, CurveChart::Dxj};
     case CurveChart::Dxj:
-        return {"Age-stage specific development probability", large ? "d(i,j)" : "d(x,j)", "Age", 1.1, 11, {}, kBlack,
-                CurveChart::Cxj};
+        return {1.1, 11, {}, kBlack, CurveChart::Cxj};
     case CurveChart::Cxj:
-        return {"Age-stage specific consumption rate", large ? "c(i,j)" : "c(x,j)", "Age", std::nullopt, 0, {}, kBlack,
-                large ? std::optional<CurveChart>(CurveChart::Dxj) : std::nullopt};
+        return {std::nullopt, 0, {}, kBlack, large ? std::optional<CurveChart>(CurveChart::Dxj) : std::nullopt};
     case CurveChart::Lx:
         if (large)
-            return {"Age-specific survival rate", "l(x)", "Age", 1.1, 0, {}, kBlack, CurveChart::Cx};
-        return {"Age-specific survival rate", "l(x)", "Age", 1.1, 0, kRed, kGreen, CurveChart::Cx};
+            return {1.1, 0, {}, kBlack, CurveChart::Cx};
+        return {1.1, 0, kRed, kGreen, CurveChart::Cx};
     case CurveChart::Cx:
-        return {"Age-specific consumption rate", "c(x)", "Age", std::nullopt, 0,
-                large ? std::nullopt : std::optional<Rgb>(kBlue), kBlack, CurveChart::LxCx};
+        return {std::nullopt, 0, large ? std::nullopt : std::optional<Rgb>(kBlue), kBlack, CurveChart::LxCx};
     case CurveChart::LxCx:
-        return {"Age-specific net consumption", "l(x)*c(x)", "Age", std::nullopt, 0, {}, kBlack, std::nullopt};
+        return {std::nullopt, 0, {}, kBlack, std::nullopt};
     case CurveChart::Px:
-        return {"Age-specific cumulative conversion rate", "P(x)", "Age", std::nullopt, 0, kRed, kRed, CurveChart::LxCx};
+        return {std::nullopt, 0, kRed, kRed, CurveChart::LxCx};
     case CurveChart::StageNet:
         break;
     }
-    return {"Stage net predation rate\n"
-            "Because age-specific life table cannot group individuals "
-            "into stages, you will unable to get these data by using "
-            "traditional female age-specific life tables.",
-            "Stage net predation rate", "Stage", std::nullopt, 0, {}, kBlack, std::nullopt};
+    return {std::nullopt, 0, {}, kBlack, std::nullopt};
 }
 
-void setAxis(ChartAxisSettings& axis, const ChartStyle& style, bool yAxis, const ChartFont& font)
+void setAxis(ChartAxisSettings& axis, const ChartStyle& style, const session::ChartTitles& titles, bool yAxis,
+             const ChartFont& font)
 {
     if (yAxis) {
         axis.automatic = !style.yMaximum;
@@ -87,7 +77,7 @@ void setAxis(ChartAxisSettings& axis, const ChartStyle& style, bool yAxis, const
             axis.divisions = style.yDivisions;
     }
     axis.gridColour = style.gridColour;
-    axis.title = yAxis ? style.yTitle : style.xTitle;
+    axis.title = yAxis ? titles.yTitle : titles.xTitle;
     axis.titleFont = font;
 }
 
@@ -140,6 +130,8 @@ std::optional<CurveChart> drawCurveChart(ChartModel& model, const CohortStore& s
         which == CurveChart::Sxj || which == CurveChart::Gxj || which == CurveChart::Dxj || which == CurveChart::Cxj;
     const int m = s.StageCount;
     const ChartStyle style = styleFor(which, place);
+    const session::ChartTitles titles =
+        bars ? session::stageNetTitles() : session::curveTitles(curveOf(which), place == ChartPlace::Large);
     const Fonts fonts = fontsFor(place, bars);
 
     if (bars) {
@@ -151,12 +143,12 @@ std::optional<CurveChart> drawCurveChart(ChartModel& model, const CohortStore& s
     }
     model.setChartType(bars ? ChartType::Bar2D : ChartType::XYLine);
     model.legendShown = ageStage;
-    model.title = style.title;
+    model.title = titles.title;
     model.titleFont = fonts.title;
     if (which == CurveChart::Sxj)
         model.legendFontSize = place == ChartPlace::Large ? 8 : 10;
-    setAxis(model.yAxis, style, true, fonts.axisTitle);
-    setAxis(model.xAxis, style, false, fonts.axisTitle);
+    setAxis(model.yAxis, style, titles, true, fonts.axisTitle);
+    setAxis(model.xAxis, style, titles, false, fonts.axisTitle);
 
     if (bars)
         fillStageNet(model, s);

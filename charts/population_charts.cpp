@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/population_charts.h"
 
-#include "population/life_table_files.h"
-#include "population/life_table_views.h"
+#include "session/views.h"
 
 namespace kolmar::charts {
 

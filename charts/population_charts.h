@@ -7,7 +7,7 @@
 #pragma once
 
 #include "charts/chart_model.h"
-#include "population/life_table.h"
+#include "session/views.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::charts {

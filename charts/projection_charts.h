@@ -19,7 +19,7 @@
 
 #include "charts/chart_export.h"
 #include "charts/chart_model.h"
-#include "projection/projection_files.h"
+#include "session/projection.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::charts {

@@ -7,9 +7,10 @@
 #include <iostream>
 #include <memory>
 
-#include "bootstrap/treatment_comparison.h"
 #include "cli/commands.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/errors.h"
 
 namespace kolmar::cli {
@@ -47,7 +48,7 @@ void runCompare(const CompareOptions& o)
 {
     CompareResult r;
     try {
-        r = compareTreatments(o);
+        r = session::Session::compare(o);
     } catch (const CompareError& e) {
         throw UsageError(e.what());
     } catch (const TreatmentDataError& e) {
@@ -72,12 +73,13 @@ void addCompareCommand(CLI::App& app)
         ->required()
         ->check(existingFile());
     cmd->add_option("--replicates", o->replicates,
-                    "bootstrap samples B per treatment (2..100000; default 100000, or the B of the files no. 11)")
-        ->check(answerCheck(session::replicatesFault, "INT in [2 - 100000]"));
+                    "bootstrap samples B per treatment (" + bootCountRange() + "; default " +
+                        std::to_string(kDefaultBootCount) + ", or the B of the files no. 11)")
+        ->check(answerCheck(session::replicatesFault, rangeType(kMinBootCount, kMaxBootCount)));
     cmd->add_option("--seed", o->seed, "the seed of the own samples (default from the clock)")
         ->check(answerCheck(session::seedFault, "SEED"));
     cmd->add_option("--threads", o->threads, "worker threads of the bootstrap (default: one per core)")
-        ->check(answerCheck(session::threadsFault, "INT in [1 - 1024]"));
+        ->check(answerCheck(session::threadsFault, rangeType(1, session::kMaxThreads)));
     addTimeUnitOption(*cmd, o->timeUnit);
     cmd->add_option("--file11", o->file11, "the life table's files no. 11, one per data file, in the same order")
         ->check(existingFile());

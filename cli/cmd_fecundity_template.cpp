@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/commands.h"
-#include "population/fecundity_file.h"
+#include "session/session.h"
 
 namespace kolmar::cli {
 
@@ -20,8 +20,8 @@ struct TemplateOptions {
 
 void runTemplate(const TemplateOptions& o)
 {
-    CohortStore s;
-    std::cout << "Fecundity template: " << writeFecundityTemplateFor(s, o.dataFile, timeUnitValue(o.timeUnit)) << "\n";
+    std::cout << "Fecundity template: " << session::Session::fecundityTemplate(o.dataFile, timeUnitValue(o.timeUnit))
+              << "\n";
 }
 
 } // namespace

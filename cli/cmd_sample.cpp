@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "cli/commands.h"
-#include "input/open_data_file.h"
 #include "session/data_tools.h"
+#include "session/session.h"
 
 namespace kolmar::cli {
 

@@ -14,7 +14,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "input/recording_dialogs.h"
+#include "session/session.h"
 
 namespace kolmar::cli {
 
@@ -46,6 +46,11 @@ RecordingDialogs commandDialogs();
 
 // A check of an option's text by one of the session's answer checks.
 CLI::Validator answerCheck(std::optional<std::string> (*fault)(const std::string&), const std::string& type);
+
+// The type of a whole-number option in the help: "INT in [low - high]".
+std::string rangeType(int low, int high);
+// B's range as the help gives it: "2..100000".
+std::string bootCountRange();
 
 // --time-unit T: the days per time unit, a number greater than 0 (default 1).
 CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit);

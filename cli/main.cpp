@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "input/recording_dialogs.h"
 #include "session/refusals.h"
+#include "session/session.h"
 #include "store/errors.h"
 
 #ifdef _WIN32

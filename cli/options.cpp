@@ -5,6 +5,8 @@
 
 #include "cli/commands.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/native_files.h"
 
 namespace kolmar::cli {
@@ -18,6 +20,16 @@ RecordingDialogs commandDialogs()
 CLI::Validator answerCheck(std::optional<std::string> (*fault)(const std::string&), const std::string& type)
 {
     return CLI::Validator([fault](std::string& text) { return fault(text).value_or(std::string()); }, type);
+}
+
+std::string rangeType(int low, int high)
+{
+    return "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]";
+}
+
+std::string bootCountRange()
+{
+    return std::to_string(kMinBootCount) + ".." + std::to_string(kMaxBootCount);
 }
 
 CLI::Option* addTimeUnitOption(CLI::App& command, std::string& timeUnit)

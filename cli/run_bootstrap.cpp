@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "bootstrap/boot_file11.h"
 #include "cli/commands.h"
 #include "session/answers.h"
+#include "session/views.h"
 
 namespace kolmar::cli {
 
@@ -19,11 +19,6 @@ void printInterval(const BootstrapRun& run, const std::string& name)
             std::cout << "95% percentile interval of " << name << ": " << intervalText(v.percentile) << "\n";
 }
 
-std::string rangeType(int low, int high)
-{
-    return "INT in [" + std::to_string(low) + " - " + std::to_string(high) + "]";
-}
-
 } // namespace
 
 void addBootstrapOptions(CLI::App& cmd, BootstrapArguments& o)
@@ -34,7 +29,8 @@ void addBootstrapOptions(CLI::App& cmd, BootstrapArguments& o)
     cmd.add_option("--file11", o.file11, "file no. 11 of the life table (the same samples)")
         ->check(existingFile())
         ->needs(mode);
-    cmd.add_option("--replicates", o.replicates, "own samples (and --fecundity): the number of bootstrap samples B (2..100000)")
+    cmd.add_option("--replicates", o.replicates,
+                   "own samples (and --fecundity): the number of bootstrap samples B (" + bootCountRange() + ")")
         ->check(answerCheck(session::replicatesFault, rangeType(kMinBootCount, kMaxBootCount)))
         ->capture_default_str()
         ->needs(mode);

@@ -11,13 +11,14 @@
 #include <CLI/CLI.hpp>
 
 #include "session/analysis.h"
+#include "session/views.h"
 
 namespace kolmar::cli {
 
 struct BootstrapArguments {
     std::string mode; // "own" or "same"; empty: no bootstrap
     std::string file11;
-    int replicates = 100000;
+    int replicates = kDefaultBootCount;
     int sampleSize = 0;  // 0: the cohort size
     std::string seed;    // empty: from the clock
     int threads = 0;     // 0: every core

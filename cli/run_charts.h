@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "projection/projection_files.h"
+#include "session/projection.h"
 #include "store/cohort_store.h"
 
 #ifdef KOLMAR_WITH_CHARTS

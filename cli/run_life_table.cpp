@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "cli/run_bootstrap.h"
-#include "population/life_table_views.h"
+#include "session/views.h"
 #include "store/print_layout.h"
 
 namespace kolmar::cli {
@@ -23,8 +23,11 @@ void printLifeTable(const CohortStore& s, const LifeTableAnalysis& a)
     if (a.redrawn > 0)
         std::cout << "Samples without eggs drawn again: " << a.redrawn << "\n";
     printBootstrap(session::bootstrapResultOf(s, *a.bootstrap, true));
-    for (const ParameterInterval& v : a.intervals)
-        std::cout << "95% percentile interval of " << v.name << ": " << intervalText(v.percentile) << "\n";
+    for (const ParameterInterval& v : a.intervals) {
+        const LifeTableParameterInfo* info = lifeTableParameter(v.name);
+        std::cout << "95% percentile interval of " << v.name << ": "
+                  << intervalText(v.percentile, info ? info->decimals : 4) << "\n";
+    }
 }
 
 } // namespace kolmar::cli

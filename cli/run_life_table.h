@@ -7,7 +7,7 @@
 // λ, T and GRR, the result message of step 3a and the bootstrap's figures.
 #pragma once
 
-#include "bootstrap/life_table_analysis.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::cli {

@@ -14,7 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/run_charts.h"
-#include "population/life_table.h"
+#include "session/views.h"
 #include "session/projection.h"
 #include "store/cohort_store.h"
 

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The layers of the core, kept once: each folder, bottom up, with the folders
-# below it that it may include and link. CMakeLists.txt builds one static
-# library per folder from this table; tests/layers.cmake checks the includes
-# against it.
+# The layers of the program, kept once: each folder of the core, bottom up,
+# with the folders below it that it may include and link, then the front
+# ends with the folders they may include. CMakeLists.txt builds one static
+# library per core folder from this table; tests/layers.cmake checks the
+# includes of every file of every folder (subfolders too) against it.
 #   store      the cohort store, output files, print layout and number forms
 #   input      the raw data file, its reader and checks
 #   reports    the writers of the main report and data files
@@ -26,3 +27,12 @@ set(KOLMAR_LAYER_BELOW_population reports input store)
 set(KOLMAR_LAYER_BELOW_bootstrap population predation consumption reports input store)
 set(KOLMAR_LAYER_BELOW_projection bootstrap population predation consumption reports input store)
 set(KOLMAR_LAYER_BELOW_session projection bootstrap population tools predation consumption reports input store)
+
+# The front ends reach the core through the session and the store's types;
+# charts/ draws the session's chart series, and ui/ (the desktop program) and
+# cli/ (kolmar-cli) draw with it; wasm/ is the page's binding.
+set(KOLMAR_FRONT_ENDS charts ui cli wasm)
+set(KOLMAR_LAYER_BELOW_charts session store)
+set(KOLMAR_LAYER_BELOW_ui charts session store)
+set(KOLMAR_LAYER_BELOW_cli charts session store)
+set(KOLMAR_LAYER_BELOW_wasm session store)

@@ -102,13 +102,17 @@ void readHeader(DataItems& items, CohortStore& s)
     s.StageCount = wholeNumberIn(items, "number of stages", kMinStages, kMaxStages);
     for (int t = 0; t < kTypeCells; ++t) {
         s.TypeCode[t].clear();
-        for (int j = 0; j < kStageCols; ++j)
+        for (int j = 0; j < kStageCols; ++j) {
             s.StageName(t, j).clear();
+            s.StageFullName(t, j).clear();
+        }
     }
     for (int t = 1; t <= s.TypeCount; ++t) {
         s.TypeCode[t] = items.text("the code letter of sex type " + plainForm(t));
-        for (int j = 1; j <= s.StageCount; ++j)
+        for (int j = 1; j <= s.StageCount; ++j) {
             s.StageName(t, j) = items.text("the name of stage " + plainForm(j) + " of sex type " + plainForm(t));
+            s.StageFullName(t, j) = s.StageName(t, j);
+        }
     }
     s.SpecialGroup[1] = items.text("the first stage of the special grouping");
     s.SpecialGroup[2] = items.text("the last stage of the special grouping");

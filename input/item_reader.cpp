@@ -85,7 +85,7 @@ std::optional<std::string> ItemReader::next()
     lastFrom_ = pos_;
     const ScannedItem item = scanItem(text_, pos_);
     lastTo_ = item.end;
-    return text_.substr(item.from, item.to - item.from);
+    return itemText(text_, item);
 }
 
 ItemPlace ItemReader::place() const

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a text file as a sequence of items: an item ends at a comma or at the
 // end of a line, blanks and tabs around it are ignored, a text item may be
-// enclosed in double quotes (and may then hold commas). Empty items at the end
+// enclosed in double quotes (and may then hold commas, and quotes written
+// twice). Empty items at the end
 // of a line (a spreadsheet's padding, a trailing comma) open no item, and a
 // blank line holds none; an empty item between two others is kept. Lines may
 // end in CR LF, LF or CR, the last one with no line end at all; a UTF-8

@@ -2,13 +2,15 @@
 // The item rules of Kolmar's text files, written once for every reader of
 // items (the data file's ItemReader and file no. 11's reader): an item ends
 // at a comma or a line end ('\r' and '\n' each end a line), blanks and tabs
-// around it are dropped, a text may be quoted (and then hold commas; what
-// stands between its closing quote and the separator is dropped), an empty
+// around it are dropped, a text may be quoted (and then hold commas, and a
+// quote written twice; what stands between its closing quote and the
+// separator is dropped), an empty
 // item between two others counts, and the empty items at the end of a line
 // open none. Header-only, so that the hot loops of the readers inline it.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kolmar {
@@ -21,6 +23,7 @@ struct ScannedItem {
     std::size_t start = 0;        // where it begins (its opening quote, if any)
     std::size_t from = 0, to = 0; // its text
     std::size_t end = 0;          // where it ends before its separator, blanks dropped
+    bool doubledQuotes = false;   // a quoted text with "" inside: each stands for one quote
 };
 
 // Moves pos past the blanks, the empty lines and the empty items that end a
@@ -59,8 +62,15 @@ inline ScannedItem scanItem(std::string_view text, std::size_t& pos)
     item.start = pos;
     if (text[pos] == '"') {
         item.from = ++pos;
-        while (pos < size && text[pos] != '"' && !isItemLineEnd(text[pos]))
+        while (pos < size && !isItemLineEnd(text[pos])) {
+            if (text[pos] == '"') {
+                if (pos + 1 >= size || text[pos + 1] != '"')
+                    break;
+                item.doubledQuotes = true;
+                ++pos;
+            }
             ++pos;
+        }
         item.to = pos;
         if (pos < size && text[pos] == '"')
             ++pos;
@@ -81,6 +91,22 @@ inline ScannedItem scanItem(std::string_view text, std::size_t& pos)
     if (pos < size && text[pos] == ',')
         ++pos;
     return item;
+}
+
+// The text of a scanned item, each doubled quote of a quoted one made one.
+inline std::string itemText(std::string_view text, const ScannedItem& item)
+{
+    std::string out(text.substr(item.from, item.to - item.from));
+    if (item.doubledQuotes) {
+        std::size_t w = 0;
+        for (std::size_t r = 0; r < out.size(); ++r, ++w) {
+            out[w] = out[r];
+            if (out[r] == '"')
+                ++r; // its twin
+        }
+        out.resize(w);
+    }
+    return out;
 }
 
 } // namespace kolmar

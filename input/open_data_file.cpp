@@ -46,15 +46,10 @@ bool sameFile(const std::string& a, const std::string& b)
 // record and the first check pass.
 void prepareDataFile(CohortStore& s, const OpenDataFileOptions& o)
 {
-    s.FlowRecordOn = o.flowRecord;
-    s.TimeUnit = o.timeUnit;
-    s.DataFilePath = o.dataFile;
-    s.OutputBase = outputBase(o.dataFile);
-    if (s.FlowRecordOn) {
-        s.Flow.open(s.OutputBase + kFlowSuffix);
-        s.flow("cmdOpenDataFile");
-    }
-    CheckData2005(s);
+    CheckPasses first;
+    first.secondPass = false;
+    first.flowRecord = o.flowRecord;
+    runCheckPasses(s, o.dataFile, o.timeUnit, first);
 }
 
 OpenDataFileResult writeSampleDataFile(CohortStore& s, const std::string& recordPath, Dialogs& dialogs)
@@ -66,6 +61,21 @@ OpenDataFileResult writeSampleDataFile(CohortStore& s, const std::string& record
 }
 
 } // namespace
+
+void runCheckPasses(CohortStore& s, const std::string& dataFile, double timeUnit, const CheckPasses& passes)
+{
+    s.FlowRecordOn = passes.flowRecord;
+    s.TimeUnit = timeUnit;
+    s.DataFilePath = dataFile;
+    s.OutputBase = passes.outputBase.empty() ? outputBase(dataFile) : passes.outputBase;
+    if (s.FlowRecordOn) {
+        s.Flow.open(s.OutputBase + kFlowSuffix);
+        s.flow("cmdOpenDataFile");
+    }
+    CheckData2005(s);
+    if (passes.secondPass)
+        InputDataAforCheckingData(s);
+}
 
 OpenDataFileResult openMainReport(CohortStore& s)
 {

@@ -48,6 +48,19 @@ struct OpenDataFileResult {
 // Basic Run (ReportOpened).
 OpenDataFileResult openMainReport(CohortStore& s);
 
+// Step 1's check passes on a data file, the same for every caller: the
+// store's paths (the output base next to the data file unless one is
+// given), the time unit, the record of program flow when asked (opened
+// before the first pass), the first pass (CheckData2005) and, unless only
+// the first is asked for, the second (InputDataAforCheckingData). A data
+// error ends the program (ProgramEnds).
+struct CheckPasses {
+    bool secondPass = true;
+    bool flowRecord = false;
+    std::string outputBase; // empty: next to the data file
+};
+void runCheckPasses(CohortStore& s, const std::string& dataFile, double timeUnit, const CheckPasses& passes = {});
+
 // The answers that set up step 1.
 struct OpenDataFileOptions {
     bool flowRecord = false;  // keep the record of program flow

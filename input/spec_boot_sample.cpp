@@ -82,14 +82,8 @@ void requireSampleFits(const SpecBootSample& sample, int cohortSize)
     }
 }
 
-// A text item written without quotes where it reads back as itself, in
-// quotes where it would not (a comma, blanks around it, an empty text).
-std::string bareText(const std::string& t)
-{
-    const bool needsQuotes = t.empty() || t.find(',') != std::string::npos || t.front() == '"' ||
-                             t.front() == ' ' || t.front() == '\t' || t.back() == ' ' || t.back() == '\t';
-    return needsQuotes ? "\"" + t + "\"" : t;
-}
+// A text item written without quotes where it reads back as itself.
+std::string bareText(const std::string& t) { return textItem(t); }
 
 } // namespace
 

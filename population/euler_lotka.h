@@ -34,6 +34,10 @@ struct LifeTableParameters {
     std::optional<double> T;      // days; none when r = 0
 };
 
+// λ_u = 1/q, the finite rate of increase per time unit of the data (λ itself
+// when a time unit is one day); the table must have a root.
+inline double lambdaPerTimeUnit(const LifeTableParameters& p) { return 1 / *p.inverseLambdaU; }
+
 // The root q > 0 of Σ_{x=0..X} E(x) q^{x+1} = n (every E(x) >= 0, some > 0),
 // searched from guess (a root near it is found in fewer steps); scratch is
 // the caller's work space.

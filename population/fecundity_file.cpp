@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "input/check_data.h"
 #include "input/item_reader.h"
 #include "input/open_data_file.h"
 #include "input/read_data_file.h"
@@ -41,20 +40,25 @@ private:
 std::string female(int i) { return "Check the eggs of female no. " + plainForm(i) + "."; }
 
 // The title line and the rest of the text with the title's line left empty,
-// so that the reader's line numbers stay those of the file.
+// so that the reader's line numbers stay those of the file. The title is the
+// line's first item when it is quoted (a spreadsheet's cell A1, whose
+// empty cells after it are no part of it), else the whole line without the
+// empty cells at its end.
 std::pair<std::string, std::string> splitTitle(std::string text)
 {
     if (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0)
         text.erase(0, kUtf8Bom.size());
     const std::size_t end = text.find_first_of("\r\n");
-    std::string title = text.substr(0, end);
-    while (!title.empty() && (title.back() == ' ' || title.back() == '\t'))
-        title.pop_back();
-    std::size_t first = title.find_first_not_of(" \t");
-    title = first == std::string::npos ? std::string() : title.substr(first);
-    if (title.size() >= 2 && title.front() == '"' && title.back() == '"')
-        title = title.substr(1, title.size() - 2);
-    return {title, end == std::string::npos ? std::string() : text.substr(end)};
+    std::string line = text.substr(0, end);
+    std::string rest = end == std::string::npos ? std::string() : text.substr(end);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string::npos && line[first] == '"') {
+        std::optional<std::string> item = ItemReader(line).next();
+        return {item ? *item : std::string(), rest};
+    }
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == ','))
+        line.pop_back();
+    return {first == std::string::npos ? std::string() : line.substr(first), rest};
 }
 
 } // namespace
@@ -79,6 +83,20 @@ FecundityFile parseFecundityFile(const std::string& text, const CohortStore& s, 
     const int n = s.CohortSize;
     f.eggs.assign(static_cast<std::size_t>(n) + 1, {});
     std::vector<int> seenAt(static_cast<std::size_t>(n) + 1, 0); // line of each female's record
+    const bool empty = f.title.empty() && rest.find_first_not_of(" \t\r\n,") == std::string::npos;
+    const bool titleOnly = rest.find_first_not_of(" \t\r\n,") == std::string::npos;
+    bool anyFemale = false;
+    for (int i = 1; i <= n; ++i)
+        anyFemale = anyFemale || s.SexCode[i] == "F";
+    if (anyFemale && (empty || titleOnly))
+        throw ProgramEnds(kFecundityErrorTitle,
+                          std::string(empty ? "The fecundity file is empty."
+                                            : "The fecundity file holds its title line and no record of a female.") +
+                              "\nLine 1 is its title; then each female of the data file needs her record: her "
+                              "serial number, her eggs of each adult time unit and -1 (kolmar-cli fecundity-template "
+                              "writes one to fill in)." +
+                              kPleaseCorrectEggs,
+                          fileName);
     EggItems items(std::move(rest), fileName);
 
     while (auto item = items.next()) {
@@ -141,7 +159,7 @@ FecundityFile readFecundityFile(const std::string& path, const CohortStore& s)
 
 std::string fecundityTemplate(const CohortStore& s)
 {
-    std::string t = "\"" + s.ProjectText + " - eggs per female and adult time unit\"\r\n";
+    std::string t = quotedItem(s.ProjectText + " - eggs per female and adult time unit") + "\r\n";
     for (int i = 1; i <= s.CohortSize; ++i) {
         if (s.SexCode[i] != "F")
             continue;
@@ -165,11 +183,7 @@ std::string writeFecundityTemplate(const CohortStore& s)
 
 std::string writeFecundityTemplateFor(CohortStore& s, const std::string& dataFile, double timeUnit)
 {
-    s.TimeUnit = timeUnit;
-    s.DataFilePath = dataFile;
-    s.OutputBase = outputBase(dataFile);
-    CheckData2005(s);
-    InputDataAforCheckingData(s);
+    runCheckPasses(s, dataFile, timeUnit);
     InputDataA(s);
     return writeFecundityTemplate(s);
 }

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "store/cohort_store.h"
+#include "store/output_file_names.h"
 
 namespace kolmar {
 
 inline constexpr const char* kFecundityErrorTitle = "Error in fecundity file";
-inline constexpr const char* kFecundityTemplateSuffix = "_Fecundity template.txt";
 
 // One cohort's egg record as read, for individuals i = 1..n (cell 0 unused).
 struct FecundityFile {

@@ -5,25 +5,19 @@
 #include <numeric>
 
 #include "store/elementary_functions.h"
+#include "store/sample_statistic.h"
 
 namespace kolmar {
 
 GroupMean groupMean(const std::vector<double>& values)
 {
+    const BootStat st = sampleStatistic(static_cast<int>(values.size()),
+                                        [&values](int k) { return values[static_cast<std::size_t>(k - 1)]; });
     GroupMean g;
-    g.N = static_cast<int>(values.size());
-    if (g.N == 0)
-        return g;
-    double sum = 0;
-    for (double v : values)
-        sum += v;
-    g.mean = sum / g.N;
-    if (g.N > 1) {
-        double squares = 0;
-        for (double v : values)
-            squares += (v - g.mean) * (v - g.mean);
-        g.se = std::sqrt(squares / (g.N - 1)) / std::sqrt(static_cast<double>(g.N));
-    }
+    g.N = st.N;
+    g.mean = st.Mean;
+    if (g.N > 1)
+        g.se = st.SE / std::sqrt(static_cast<double>(g.N));
     return g;
 }
 
@@ -92,18 +86,22 @@ LifeTable computeLifeTable(const CohortStore& s, const FecundityFile& f, const E
     t.mx.assign(ages, 0);
     t.lxmx.assign(ages, 0);
     t.Rx.assign(ages, 0);
-    double R = 0;
+    // l(x) and R(x) as one quotient each (counts and eggs add exactly), so
+    // that l(x) = 21/40 is the double nearest 0.525.
+    double eggsSoFar = 0;
     for (int x = 0; x <= M; ++x) {
         const double E = x < e.ages ? w.eggsAtAge[x] : 0;
         if (s.Nxj(x, m) > 0)
             t.fxj(x, m) = E / s.Nxj(x, m);
+        double alive = 0;
         for (int j = 1; j <= m + 1; ++j)
-            t.lx[x] += s.Sxj(x, j);
+            alive += s.Nxj(x, j);
+        t.lx[x] = alive / n;
         if (x < e.ages && w.alive[x] > 0)
             t.mx[x] = E / w.alive[x];
         t.lxmx[x] = E / n;
-        R += t.lxmx[x];
-        t.Rx[x] = R;
+        eggsSoFar += E;
+        t.Rx[x] = eggsSoFar / n;
     }
 
     t.fecundity.assign(static_cast<std::size_t>(n) + 1, 0);

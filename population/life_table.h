@@ -5,9 +5,9 @@
 // and m+1 the male adults) and the females' eggs:
 //   f(x,j) = E(x,j) / n(x,j)              mean eggs of those alive in (x,j)
 //                                         (only the female adults, j = m, lay)
-//   l(x) = Σ_j s(x,j),  m(x) = Σ_j n(x,j)f(x,j) / Σ_j n(x,j) = E(x)/N(x),
+//   l(x) = Σ_j s(x,j) = Σ_j n(x,j)/n,  m(x) = Σ_j n(x,j)f(x,j) / Σ_j n(x,j) = E(x)/N(x),
 //   l(x)m(x) = E(x)/n,
-//   R(x) = Σ_{y<=x} l(y)m(y),  and R0, GRR, r, λ, T (population/euler_lotka.h)
+//   R(x) = Σ_{y<=x} l(y)m(y) = Σ_{y<=x} E(y)/n,  and R0, GRR, r, λ, T (population/euler_lotka.h)
 //   mean fecundity of all females F/N_f and of the reproductive females
 //   (those that laid) F/N_r with F the eggs of all females,
 //   APOP = first egg age - adult emergence age, TPOP = first egg age (from
@@ -74,7 +74,7 @@ inline constexpr const char* kNoEggsMessage =
 // The life table of the cohort in s after its Basic Run.
 LifeTable computeLifeTable(const CohortStore& s, const FecundityFile& f, const EggSchedule& e);
 
-// Mean and SE (SD/√N, SD with N - 1) of values.
+// Mean and SE (SD/√N, SD with N - 1) of values (store/sample_statistic.h).
 GroupMean groupMean(const std::vector<double>& values);
 
 } // namespace kolmar

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "population/life_table_files.h"
 
+#include "population/life_table_parameter_table.h"
+
+#include "reports/stage_names.h"
 #include "store/number_chars.h"
 #include "store/output_files.h"
 
@@ -21,7 +24,7 @@ std::string exactNumber(double v)
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return quotedItem(text); }
 
 void line(std::string& out, const std::string& text) { out += text + "\r\n"; }
 
@@ -30,8 +33,7 @@ void line(std::string& out, const std::string& text) { out += text + "\r\n"; }
 
 std::string lifeTableStageName(const CohortStore& s, int j)
 {
-    const int m = s.StageCount;
-    return j == m ? "Female" : j == m + 1 ? "Male" : s.StageName(1, j);
+    return fullStageNames(s)[static_cast<std::size_t>(j - 1)];
 }
 
 std::string lifeTableSasdFile(const CohortStore& s, const LifeTable& t, bool withLxMx)
@@ -41,8 +43,10 @@ std::string lifeTableSasdFile(const CohortStore& s, const LifeTable& t, bool wit
     line(f, quoted(s.ProjectText) + "," + quoted(s.DateText) + "," + quoted(s.UserText));
     line(f, quoted("Stable age-stage distribution and oviposition ages"));
     line(f, quoted("Life table of Kolmar from the fecundity file: " + t.title));
-    line(f, exactNumber(*t.parameters.lambda));
-    line(f, quoted("finite rate of increase per day"));
+    // λ per time unit of the data, as step 3a takes it (ω = λψ per time unit).
+    line(f, exactNumber(lambdaPerTimeUnit(t.parameters)));
+    line(f, quoted(t.timeUnit == 1 ? std::string("finite rate of increase per day")
+                                   : "finite rate of increase per time unit of " + displayNumber(t.timeUnit) + " day(s)"));
     line(f, quoted("a(x,j)"));
     for (int x = 0; x <= M; ++x) {
         std::string row;
@@ -91,41 +95,42 @@ std::string lifeTableByAgeStage(const CohortStore& s, const LifeTable& t)
     p.record({s.DateText});
     p.record({s.UserText});
     p.record({"Age", "Stage", "fxj", "sxj", "axj", "exj", "vxj"});
+    const std::vector<std::string> names = fullStageNames(s);
     for (int x = 0; x <= t.maxAge; ++x)
         for (int j = 1; j <= t.m + 1; ++j) {
             if (s.Nxj(x, j) == 0)
                 continue;
             const Field a = t.stable ? Field(t.axj(x, j)) : Field::missing();
             const Field v = t.stable ? Field(t.vxj(x, j)) : Field::missing();
-            p.record({x * t.timeUnit, lifeTableStageName(s, j), t.fxj(x, j), s.Sxj(x, j), a, t.exj(x, j), v});
+            p.record({x * t.timeUnit, names[static_cast<std::size_t>(j - 1)], t.fxj(x, j), s.Sxj(x, j), a, t.exj(x, j), v});
         }
     return p.take();
 }
 
 namespace {
 
-// A row of the parameter table: symbol, value (rounded) and definition.
-void parameterRow(Printer& p, const char* symbol, const std::optional<double>& v, int decimals, const char* definition)
+// A row of the parameter table: symbol, value (rounded), definition; the
+// periods with their SE and n.
+void parameterRow(Printer& p, const LifeTable& t, const LifeTableParameterInfo& info)
 {
-    p.tab(5).text(symbol).tab(14);
+    const std::optional<double> v = lifeTableValue(t, info.id);
+    std::string definition = meaningWithUnit(info);
+    if (*info.definition)
+        definition += std::string(": ") + info.definition;
+    p.tab(5).text(info.symbol).tab(14);
     if (v)
-        p.rounded(*v, decimals);
+        p.rounded(*v, info.decimals);
     else
         p.missing();
-    p.tab(30).text(definition).endl();
-}
-
-void meanRow(Printer& p, const char* symbol, const GroupMean& g, const char* definition)
-{
-    p.tab(5).text(symbol).tab(14);
-    if (g.N > 0)
-        p.rounded(g.mean, 2);
-    else
-        p.missing();
+    const GroupMean* g = lifeTableGroup(t, info.id);
+    if (!g) {
+        p.tab(30).text(definition).endl();
+        return;
+    }
     p.tab(24);
-    if (g.se)
-        p.text("SE").rounded(*g.se, 2);
-    p.tab(38).text("n =").num(g.N).tab(48).text(definition).endl();
+    if (g->se)
+        p.text("SE").rounded(*g->se, info.decimals);
+    p.tab(38).text("n =").num(g->N).tab(48).text(definition).endl();
 }
 
 } // namespace
@@ -143,24 +148,22 @@ void printLifeTableReport(Printer& p, const CohortStore& s, const LifeTable& t)
     p.tab(5).repeat('=', 75).endl();
     p.tab(5).text("Symbol").tab(14).text("Value").tab(30).text("Definition").endl();
     p.tab(5).repeat('-', 75).endl();
-    parameterRow(p, "r", lt.r, 4, "Intrinsic rate of increase (per day): sum of e^-r(x+1) l(x)m(x) = 1");
-    parameterRow(p, "lambda", lt.lambda, 4, "Finite rate of increase (per day): e^r");
-    parameterRow(p, "R0", lt.R0, 2, "Net reproductive rate (offspring): sum of l(x)m(x)");
-    parameterRow(p, "T", lt.T, 2, "Mean generation time (days): ln(R0)/r");
-    parameterRow(p, "GRR", lt.GRR, 2, "Gross reproductive rate (offspring): sum of m(x)");
-    parameterRow(p, "F", t.meanFecundityAll, 2, "Mean fecundity of all females (eggs/female)");
-    parameterRow(p, "Fr", t.meanFecundityReproductive, 2, "Mean fecundity of the reproductive females");
-    p.tab(5).repeat('-', 75).endl();
-    p.tab(5).text("Females:").num(t.females).text(" Reproductive females:").num(t.reproductiveFemales)
-        .text(" Total eggs:").num(t.totalEggs).endl();
-    meanRow(p, "APOP", t.APOP, "Adult pre-oviposition period (days)");
-    meanRow(p, "TPOP", t.TPOP, "Total pre-oviposition period (days)");
-    meanRow(p, "Od", t.ovipositionDays, "Oviposition days (days with eggs)");
+    for (const LifeTableParameterInfo& info : kLifeTableParameterTable) {
+        if (info.id == LifeTableParameter::APOP) {
+            p.tab(5).repeat('-', 75).endl();
+            p.tab(5).text("Females:").num(t.females).text(" Reproductive females:").num(t.reproductiveFemales)
+                .text(" Total eggs:").num(t.totalEggs).endl();
+        }
+        parameterRow(p, t, info);
+    }
     p.tab(5).repeat('-', 75).endl();
     if (!lt.r)
         p.tab(5).text(kNoEggsMessage).endl();
     else if (!lt.T)
         p.tab(5).text("R0 = 1 and r = 0: the mean generation time ln(R0)/r does not exist.").endl();
+    if (lt.inverseLambdaU && t.timeUnit != 1)
+        p.tab(5).text("lambda per time unit of " + displayNumber(t.timeUnit) + " day(s) =").num(lambdaPerTimeUnit(lt))
+            .text("(files no. 10 and 10A, a(x,j), v(x,j), omega).").endl();
     p.tab(5).text("x: age in time units (the comma files give x times the time unit, in days).").endl();
     p.tab(5).text("l(x) = sum of s(x,j); m(x) = eggs laid at age x / individuals alive at age x.").endl();
     p.tab(5).text("f(x,j): mean eggs of the females in age x and stage j.").endl();

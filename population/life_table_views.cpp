@@ -2,18 +2,16 @@
 #include "population/life_table_views.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "population/life_table_files.h"
+#include "population/life_table_parameter_table.h"
+#include "reports/view_decimals.h"
 
 namespace kolmar {
 
 namespace {
-
-std::string valueText(const std::optional<double>& v, int decimals)
-{
-    return v ? roundedText(*v, decimals) : std::string("-");
-}
 
 const Grid<double>* gridOf(const LifeTable& t, LifeTableGrid which)
 {
@@ -44,49 +42,36 @@ double cellValue(const CohortStore& s, const LifeTable& t, LifeTableGrid which, 
 
 std::vector<LifeTableHeadline> lifeTableHeadline(const LifeTable& t)
 {
-    const LifeTableParameters& p = t.parameters;
-    return {
-        {"Net reproductive rate (R0)", valueText(p.R0, 4)},
-        {"Intrinsic rate of increase (r)", valueText(p.r, 4)},
-        {"Finite rate of increase (lambda)", valueText(p.lambda, 4)},
-        {"Mean generation time (T)", valueText(p.T, 4)},
-        {"Gross reproductive rate (GRR)", valueText(p.GRR, 4)},
-    };
+    std::vector<LifeTableHeadline> out;
+    for (LifeTableParameter id : {LifeTableParameter::R0, LifeTableParameter::r, LifeTableParameter::lambda,
+                                  LifeTableParameter::T, LifeTableParameter::GRR}) {
+        const LifeTableParameterInfo& p = lifeTableParameter(id);
+        out.push_back({std::string(p.meaning) + " (" + p.symbol + ")", lifeTableValueText(p, lifeTableValue(t, id))});
+    }
+    return out;
 }
 
 TextTable lifeTableParameterTable(const LifeTable& t)
 {
-    const LifeTableParameters& lt = t.parameters;
-    struct Row {
-        const char* symbol;
-        std::string value, se;
-        const char* meaning;
-    };
-    const auto mean = [](const GroupMean& g) { return g.N > 0 ? roundedText(g.mean, 2) : std::string("-"); };
-    const auto se = [](const GroupMean& g) { return g.se ? roundedText(*g.se, 2) : std::string(); };
-    const std::vector<Row> rows = {
-        {"r", valueText(lt.r, 4), "", "Intrinsic rate of increase (per day)"},
-        {"lambda", valueText(lt.lambda, 4), "", "Finite rate of increase (per day)"},
-        {"R0", roundedText(lt.R0, 2), "", "Net reproductive rate (offspring)"},
-        {"T", valueText(lt.T, 2), "", "Mean generation time (days)"},
-        {"GRR", roundedText(lt.GRR, 2), "", "Gross reproductive rate (offspring)"},
-        {"F", valueText(t.meanFecundityAll, 2), "", "Mean fecundity of all females (eggs/female)"},
-        {"Fr", valueText(t.meanFecundityReproductive, 2), "", "Mean fecundity of the reproductive females"},
-        {"APOP", mean(t.APOP), se(t.APOP), "Adult pre-oviposition period (days)"},
-        {"TPOP", mean(t.TPOP), se(t.TPOP), "Total pre-oviposition period (days)"},
-        {"Od", mean(t.ovipositionDays), se(t.ovipositionDays), "Oviposition days (days with eggs)"},
-    };
-    TextTable out(static_cast<int>(rows.size()) + 1, 4);
+    constexpr int rows = static_cast<int>(std::size(kLifeTableParameterTable));
+    TextTable out(rows + 1, 4);
     out.at(0, 0) = "Symbol";
     out.at(0, 1) = "Value";
     out.at(0, 2) = "SE";
     out.at(0, 3) = "Meaning";
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const int r = static_cast<int>(k) + 1;
-        out.at(r, 0) = rows[k].symbol;
-        out.at(r, 1) = rows[k].value;
-        out.at(r, 2) = rows[k].se;
-        out.at(r, 3) = rows[k].meaning;
+    for (int r = 1; r <= rows; ++r) {
+        const LifeTableParameterInfo& p = kLifeTableParameterTable[r - 1];
+        const NumberForm form = decimalsForm(p.decimals);
+        const std::optional<double> v = lifeTableValue(t, p.id);
+        const GroupMean* g = lifeTableGroup(t, p.id);
+        out.at(r, 0) = p.symbol;
+        if (v)
+            out.setNumber(r, 1, *v, form);
+        else
+            out.at(r, 1) = "-";
+        if (g && g->se)
+            out.setNumber(r, 2, *g->se, form);
+        out.at(r, 3) = meaningWithUnit(p);
     }
     return out;
 }
@@ -100,16 +85,20 @@ TextTable lifeTableAgeTable(const LifeTable& t)
     for (int x = 0; x <= t.maxAge; ++x) {
         const auto k = static_cast<std::size_t>(x);
         out.at(x + 1, 0) = generalText(x);
-        out.at(x + 1, 1) = generalText(t.lx[k]);
-        out.at(x + 1, 2) = generalText(t.mx[k]);
-        out.at(x + 1, 3) = generalText(t.lxmx[k]);
-        out.at(x + 1, 4) = generalText(t.Rx[k]);
+        out.setNumber(x + 1, 1, t.lx[k], viewForm(ViewValue::Lx));
+        out.setNumber(x + 1, 2, t.mx[k], viewForm(ViewValue::Mx));
+        out.setNumber(x + 1, 3, t.lxmx[k], viewForm(ViewValue::LxMx));
+        out.setNumber(x + 1, 4, t.Rx[k], viewForm(ViewValue::Rx));
     }
     return out;
 }
 
 TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTableGrid which)
 {
+    const ViewValue shown = which == LifeTableGrid::Fecundity           ? ViewValue::Fxj
+                            : which == LifeTableGrid::Expectancy        ? ViewValue::Exj
+                            : which == LifeTableGrid::ReproductiveValue ? ViewValue::Vxj
+                                                                        : ViewValue::Axj;
     TextTable out(t.maxAge + 2, t.m + 2);
     out.at(0, 0) = "Age";
     for (int j = 1; j <= t.m + 1; ++j)
@@ -117,7 +106,7 @@ TextTable lifeTableGridTable(const CohortStore& s, const LifeTable& t, LifeTable
     for (int x = 0; x <= t.maxAge; ++x) {
         out.at(x + 1, 0) = generalText(x);
         for (int j = 1; j <= t.m + 1; ++j)
-            out.at(x + 1, j) = generalText(cellValue(s, t, which, x, j));
+            out.setNumber(x + 1, j, cellValue(s, t, which, x, j), viewForm(shown));
     }
     return out;
 }

@@ -21,8 +21,9 @@ namespace kolmar {
 enum class LifeTableGrid { Fecundity, Expectancy, ReproductiveValue, StableDistribution };
 
 // The headline of the life table as kolmar-cli prints it and the desktop
-// shows it: R0, r, λ, T and GRR, each label with its value rounded to 4
-// decimals ("-" where it does not exist).
+// shows it: R0, r, λ, T and GRR, each label with its value rounded to the
+// parameter's decimals (population/life_table_parameter_table.h; "-" where
+// it does not exist).
 struct LifeTableHeadline {
     std::string label, value;
 };

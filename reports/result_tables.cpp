@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "store/number_chars.h"
 #include "store/print_layout.h"
 
 namespace kolmar {
@@ -162,6 +163,20 @@ std::string generalText(double v)
     return std::isfinite(v) ? displayNumber(v) : "-";
 }
 
+std::string significantText(double v, int digits)
+{
+    if (!std::isfinite(v))
+        return "-";
+    return v == 0 ? std::string("0") : generalChars(v, digits);
+}
+
+std::string shownText(double v, NumberForm form)
+{
+    return form.kind == NumberForm::Kind::Significant ? significantText(v, form.digits) : roundedText(v, form.digits);
+}
+
+void TextTable::setNumber(int r, int c, double v, NumberForm form) { set(r, c, shownText(v, form), generalText(v)); }
+
 std::string resultPageCaption(int page)
 {
     static const char* const captions[kResultPageCount] = {
@@ -261,7 +276,7 @@ std::string tabSeparated(const TextTable& t)
         for (int c = 0; c < t.cols(); ++c) {
             if (c > 0)
                 out += '\t';
-            out += t.at(r, c);
+            out += t.full(r, c);
         }
         out += '\n';
     }
@@ -275,7 +290,7 @@ std::string commaSeparated(const TextTable& t)
         for (int c = 0; c < t.cols(); ++c) {
             if (c > 0)
                 out += ',';
-            const std::string& cell = t.at(r, c);
+            const std::string& cell = t.full(r, c);
             if (!needsQuotes(cell)) {
                 out += cell;
                 continue;

@@ -13,21 +13,54 @@
 
 namespace kolmar {
 
+// How a view rounds a number: to a number of decimals (halves to the even
+// neighbour, trailing zeros dropped) or to a number of significant digits.
+struct NumberForm {
+    enum class Kind { Decimals, Significant };
+    Kind kind = Kind::Decimals;
+    int digits = 4;
+};
+inline constexpr NumberForm decimalsForm(int d) { return {NumberForm::Kind::Decimals, d}; }
+inline constexpr NumberForm significantForm(int d) { return {NumberForm::Kind::Significant, d}; }
+
 // A grid of texts addressed (row, column) from 0; row 0 and column 0 hold the
-// headings. Cells never written are empty.
+// headings. Each cell has the text a view shows (at) and its full text
+// (full): the unrounded value that a tooltip, Copy and CSV give. A cell
+// whose full text was never set gives its shown text. Cells never written
+// are empty.
 class TextTable {
 public:
     TextTable() = default;
-    TextTable(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)) {}
+    TextTable(int rows, int cols)
+        : rows_(rows), cols_(cols), cells_(static_cast<std::size_t>(rows * cols)), full_(cells_.size())
+    {}
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    std::string& at(int r, int c) { return cells_[static_cast<std::size_t>(r * cols_ + c)]; }
-    const std::string& at(int r, int c) const { return cells_[static_cast<std::size_t>(r * cols_ + c)]; }
+    // The shown text.
+    std::string& at(int r, int c) { return cells_[index(r, c)]; }
+    const std::string& at(int r, int c) const { return cells_[index(r, c)]; }
+    // The full text: the shown text where no other was set.
+    const std::string& full(int r, int c) const
+    {
+        const std::string& f = full_[index(r, c)];
+        return f.empty() ? cells_[index(r, c)] : f;
+    }
+    // True where the full text differs from the shown one.
+    bool rounded(int r, int c) const { return full(r, c) != at(r, c); }
+    void set(int r, int c, std::string shown, std::string full)
+    {
+        cells_[index(r, c)] = std::move(shown);
+        full_[index(r, c)] = std::move(full);
+    }
+    // v shown in the form, its full text in the general form ("-" for both
+    // when it does not exist).
+    void setNumber(int r, int c, double v, NumberForm form);
 
 private:
+    std::size_t index(int r, int c) const { return static_cast<std::size_t>(r * cols_ + c); }
     int rows_ = 0, cols_ = 0;
-    std::vector<std::string> cells_;
+    std::vector<std::string> cells_, full_;
 };
 
 // v rounded to d decimals (halves to the even neighbour) in general form,
@@ -38,6 +71,14 @@ std::string roundedText(double v, int decimals);
 // A value unrounded in general form (at most 15 significant digits); "-"
 // when it does not exist.
 std::string generalText(double v);
+
+// v correctly rounded to d significant digits in general form (an exponent
+// below 1e-4): 0.000123456 -> "0.0001235", 15.70221 -> "15.7"; "-" when it
+// does not exist.
+std::string significantText(double v, int digits);
+
+// v as the form shows it.
+std::string shownText(double v, NumberForm form);
 
 // The pages of the results window, numbered 1..10.
 inline constexpr int kResultPageCount = 10;
@@ -81,13 +122,13 @@ inline constexpr int kStageMeanRows = 9;
 // The line above the stage means: the project and where the details are.
 std::string stageMeanHeading(const CohortStore& s);
 
-// The table with a tab between cells and a line end ("\n") after each row,
-// as spreadsheets paste it.
+// The table's full texts with a tab between cells and a line end ("\n")
+// after each row, as spreadsheets paste it.
 std::string tabSeparated(const TextTable& t);
 
-// The whole table as comma-separated records with CR LF line ends. A cell
-// that holds a comma, a double quote or a line end is quoted, its quotes
-// doubled; every other cell is written as it is.
+// The whole table's full texts as comma-separated records with CR LF line
+// ends. A cell that holds a comma, a double quote or a line end is quoted,
+// its quotes doubled; every other cell is written as it is.
 std::string commaSeparated(const TextTable& t);
 
 } // namespace kolmar

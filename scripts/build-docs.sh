@@ -70,9 +70,11 @@ if grep -rlE '(src|href)="(https?:)?//' build-docs/html --include='*.html' >/dev
   echo "build-docs.sh: a page refers to a file outside the manual" >&2
   exit 1
 fi
-# The browser page ships its own copy of the manual beside it.
+# The browser page ships its own copy of the manual beside it; its service
+# worker then lists the manual's pages and images too.
 if [ -d build-web/site ]; then
   rm -rf build-web/site/manual
   cp -r build-docs/html build-web/site/manual
+  node web/service-worker.mjs build-web/site
 fi
 echo "The manual: build-docs/html/index.html"

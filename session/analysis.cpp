@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/analysis.h"
 
-#include "input/open_data_file.h"
 #include "predation/finite_predation_rate.h"
+#include "session/answers.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/errors.h"
 #include "store/output_files.h"
@@ -21,9 +21,42 @@ bool stepsGiven(const AnalysisOptions& o)
     return !o.sasd.empty() || !o.sasd10a.empty();
 }
 
+StepState plannedSteps(const AnalysisOptions& o)
+{
+    StepState steps;
+    steps.dataFileOpened();
+    steps.basicRunDone();
+    if (stepsGiven(o))
+        steps.stepRead();
+    if (!o.fecundity.empty())
+        steps.lifeTableRead(true);
+    return steps;
+}
+
 bool sameSamples(const AnalysisOptions& o)
 {
-    return o.bootstrap && (o.bootstrap->sameSamples || stepsGiven(o));
+    return o.bootstrap && plannedSteps(o).bootstrapSamples(o.bootstrap->sameSamples) != BootSamples::Own;
+}
+
+BootstrapAnswers bootstrapAnswersOf(const TypedBootstrapAnswers& t, const AnalysisOptions& o)
+{
+    BootstrapAnswers b;
+    b.sameSamples = t.sameSamples;
+    b.detailed = t.detailed;
+    const BootSamples samples = plannedSteps(o).bootstrapSamples(t.sameSamples);
+    if (samples != BootSamples::Own) {
+        b.file11 = t.file11;
+        b.normalCurves = t.normalCurves && (samples == BootSamples::LifeTable || stepsGiven(o));
+    }
+    if (samples != BootSamples::File11) {
+        if (!t.replicates.empty())
+            b.replicates = replicatesAnswer(t.replicates);
+        if (!t.sampleSize.empty() && t.sampleSize != "0")
+            b.sampleSize = sampleSizeAnswer(t.sampleSize);
+        if (!t.seed.empty())
+            b.seed = seedAnswer(t.seed);
+    }
+    return b;
 }
 
 std::optional<FaultDetail> analysisFault(const AnalysisOptions& o)
@@ -56,52 +89,9 @@ std::optional<FaultDetail> analysisFault(const AnalysisOptions& o)
 void openAndRunBasic(CohortStore& s, const std::string& dataFile, double timeUnit, bool flow,
                      RecordingDialogs& dialogs)
 {
-    OpenDataFileOptions open;
-    open.flowRecord = flow;
-    open.timeUnit = timeUnit;
-    open.dataFile = dataFile;
-    if (openDataFile(s, open, dialogs).outcome != OpenOutcome::ReportOpened)
-        throw NotCarriedOut("the data file was not opened");
-    BasicRun(s);
-}
-
-StepResult runStep(CohortStore& s, SasdVariant variant, const std::string& path, RecordingDialogs& dialogs)
-{
-    const auto rate = runFinitePredationRate(s, {variant, path}, dialogs);
-    if (!rate)
-        throw ProgramEnds(kSasdErrorTitle, dialogs.noticeText("The file could not be used."),
-                          dialogs.lastNoticeDetail());
-    return StepResult{variant, *rate};
-}
-
-BootstrapResult runBootstrapStep(CohortStore& s, const BootstrapAnswers& a, RecordingDialogs& dialogs,
-                                 const BootstrapControl& control)
-{
-    BootstrapResult result;
-    result.sameSamples = a.sameSamples || s.SasdRead;
-    BootstrapOptions options;
-    options.detailed = a.detailed;
-    options.sameSamples = result.sameSamples;
-    if (result.sameSamples)
-        options.file11 = a.file11;
-    else
-        options.ownSamples = SampleCounts{a.replicates, a.sampleSize != 0 ? a.sampleSize : s.CohortSize};
-    if (s.SasdRead)
-        options.normalCurves = a.normalCurves;
-    BootstrapControl c = control;
-    c.seed = a.seed;
-    result.run = runBootstrap(s, options, dialogs, c);
-    switch (result.run.outcome) {
-    case BootstrapOutcome::Completed:
-        break;
-    case BootstrapOutcome::Cancelled:
-        throw Cancelled();
-    case BootstrapOutcome::FileRejected:
-        throw ProgramEnds(kBootFileErrorTitle, result.run.message, result.run.where);
-    default:
-        throw NotCarriedOut("the bootstrap did not run");
-    }
-    return bootstrapResultOf(s, std::move(result.run), result.sameSamples);
+    Session session(s);
+    session.openDataFile(dataFile, timeUnit, flow, dialogs);
+    session.basicRun();
 }
 
 BootstrapResult bootstrapResultOf(const CohortStore& s, BootstrapRun run, bool sameSamples)
@@ -115,7 +105,41 @@ BootstrapResult bootstrapResultOf(const CohortStore& s, BootstrapRun run, bool s
     return result;
 }
 
-LifeTableAnalysis runLifeTable(CohortStore& s, const AnalysisOptions& o, RecordingDialogs& dialogs,
+namespace {
+
+// Step 4 with its answers given, after the Basic Run (and the steps).
+BootstrapResult runBootstrapStep(Session& session, const BootstrapAnswers& a, RecordingDialogs& dialogs,
+                                 const BootstrapControl& control)
+{
+    const bool same = session.bootstrapSamples(a.sameSamples) == BootSamples::File11;
+    BootstrapOptions options;
+    options.detailed = a.detailed;
+    options.sameSamples = same;
+    if (same)
+        options.file11 = a.file11;
+    else
+        options.ownSamples = SampleCounts{a.replicates, a.sampleSize != 0 ? a.sampleSize : session.store().CohortSize};
+    if (session.store().SasdRead)
+        options.normalCurves = a.normalCurves;
+    BootstrapControl c = control;
+    c.seed = a.seed;
+    BootstrapRun run = session.bootstrap(options, dialogs, c);
+    switch (run.outcome) {
+    case BootstrapOutcome::Completed:
+        break;
+    case BootstrapOutcome::Cancelled:
+        throw Cancelled();
+    case BootstrapOutcome::FileRejected:
+        throw ProgramEnds(kBootFileErrorTitle, run.message, run.where);
+    default:
+        throw NotCarriedOut("the bootstrap did not run");
+    }
+    return bootstrapResultOf(session.store(), std::move(run), same);
+}
+
+// The life table from the fecundity file of o, step 3a on its file 10A, the
+// stable tables and the bootstrap of o on the samples Kolmar draws.
+LifeTableAnalysis runLifeTable(Session& session, const AnalysisOptions& o, RecordingDialogs& dialogs,
                                const BootstrapControl& control)
 {
     LifeTableAnalysisOptions options;
@@ -127,13 +151,13 @@ LifeTableAnalysis runLifeTable(CohortStore& s, const AnalysisOptions& o, Recordi
                                                       o.bootstrap->normalCurves};
         c.seed = o.bootstrap->seed;
     }
-    LifeTableAnalysis a = runLifeTableAnalysis(s, options, dialogs, c);
-    if (a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Cancelled)
-        throw Cancelled();
-    if (a.bootstrap && a.bootstrap->outcome != BootstrapOutcome::Completed)
-        throw NotCarriedOut("the bootstrap did not run");
-    return a;
+    LifeTableShown shown = session.lifeTable(options, dialogs, c);
+    if (!shown.analysis)
+        throw ProgramEnds(shown.faultTitle, shown.faultText, shown.faultWhere);
+    return std::move(*shown.analysis);
 }
+
+} // namespace
 
 AnalysisResult runAnalysis(const AnalysisOptions& o, RecordingDialogs& dialogs, const BootstrapControl& control,
                            const AnalysisEvents& events)
@@ -142,20 +166,21 @@ AnalysisResult runAnalysis(const AnalysisOptions& o, RecordingDialogs& dialogs, 
         throw RefusedAnswer(*fault);
     OutputCommand command;
     CohortStore s;
+    Session session(s);
     AnalysisResult result;
-    openAndRunBasic(s, o.dataFile, o.timeUnit, o.flow, dialogs);
-    result.headline = headlineValues(s);
+    session.openDataFile(o.dataFile, o.timeUnit, o.flow, dialogs);
+    result.headline = session.basicRun().headline;
     if (events.basicRunDone)
         events.basicRunDone(result.headline);
     for (const auto& [variant, path] : {std::pair{SasdVariant::File10, &o.sasd}, std::pair{SasdVariant::File10A, &o.sasd10a}}) {
         if (path->empty())
             continue;
-        result.steps.push_back(runStep(s, variant, *path, dialogs));
+        result.steps.push_back(StepResult{variant, session.step(variant, *path, dialogs).rate});
         if (events.stepDone)
             events.stepDone(result.steps.back());
     }
     if (!o.fecundity.empty()) {
-        result.lifeTable = runLifeTable(s, o, dialogs, control);
+        result.lifeTable = runLifeTable(session, o, dialogs, control);
         if (events.lifeTableDone)
             events.lifeTableDone(s, *result.lifeTable);
         s.Flow.close();
@@ -167,7 +192,7 @@ AnalysisResult runAnalysis(const AnalysisOptions& o, RecordingDialogs& dialogs, 
     if (events.stepsDone)
         events.stepsDone(s);
     if (o.bootstrap) {
-        result.bootstrap = runBootstrapStep(s, *o.bootstrap, dialogs, control);
+        result.bootstrap = runBootstrapStep(session, *o.bootstrap, dialogs, control);
         if (events.bootstrapDone)
             events.bootstrapDone(s, *result.bootstrap);
     }

@@ -21,6 +21,7 @@
 #include "predation/finite_predation_rate.h"
 #include "predation/sasd_file.h"
 #include "session/refusals.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::session {
@@ -28,7 +29,7 @@ namespace kolmar::session {
 struct BootstrapAnswers {
     bool sameSamples = false; // the life table's samples of file no. 11
     std::string file11;
-    int replicates = 100000;  // own samples: B
+    int replicates = kDefaultBootCount; // own samples: B
     int sampleSize = 0;       // own samples: n; 0: the cohort size
     std::optional<std::uint64_t> seed; // own samples; none: from the clock
     bool detailed = false;    // the report lists every sample
@@ -51,8 +52,23 @@ struct AnalysisOptions {
 
 // Whether step 3 or 3a is asked for.
 bool stepsGiven(const AnalysisOptions& o);
-// Whether step 4 uses the life table's samples of file no. 11.
+// The steps of o as they will have run when step 4 starts.
+StepState plannedSteps(const AnalysisOptions& o);
+// Whether step 4 takes the same samples (file no. 11, or with a fecundity
+// file those Kolmar draws for the life table).
 bool sameSamples(const AnalysisOptions& o);
+// The bootstrap's answers as a caller types them; empty: not given (B then
+// kDefaultBootCount, n the cohort size, the seed from the clock).
+struct TypedBootstrapAnswers {
+    bool sameSamples = false; // asked for where own samples would be taken
+    std::string file11, replicates, sampleSize, seed;
+    bool detailed = false, normalCurves = false;
+};
+// The answers of o's bootstrap that its samples take (those the steps of o
+// decide), each text checked by its rule: RefusedAnswer with its one text.
+// A sample size of "0" is not given.
+BootstrapAnswers bootstrapAnswersOf(const TypedBootstrapAnswers& typed, const AnalysisOptions& o);
+
 // The first answer of o that cannot run together with the others.
 std::optional<FaultDetail> analysisFault(const AnalysisOptions& o);
 
@@ -98,21 +114,7 @@ AnalysisResult runAnalysis(const AnalysisOptions& o, RecordingDialogs& dialogs, 
 void openAndRunBasic(CohortStore& s, const std::string& dataFile, double timeUnit, bool flow,
                      RecordingDialogs& dialogs);
 
-// Step 3 or 3a; a file that cannot be used ends it with a data error that
-// holds the messages shown.
-StepResult runStep(CohortStore& s, SasdVariant variant, const std::string& path, RecordingDialogs& dialogs);
-
-// The life table from the fecundity file of o, step 3a on its file 10A, the
-// stable tables and the bootstrap of o on the samples Kolmar draws, after
-// the Basic Run.
-LifeTableAnalysis runLifeTable(CohortStore& s, const AnalysisOptions& o, RecordingDialogs& dialogs,
-                               const BootstrapControl& control);
-
 // The figures of a completed bootstrap run as the store holds them after it.
 BootstrapResult bootstrapResultOf(const CohortStore& s, BootstrapRun run, bool sameSamples);
-
-// Step 4 with its answers given, after the Basic Run (and the steps).
-BootstrapResult runBootstrapStep(CohortStore& s, const BootstrapAnswers& answers, RecordingDialogs& dialogs,
-                                 const BootstrapControl& control);
 
 } // namespace kolmar::session

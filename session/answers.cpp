@@ -8,9 +8,30 @@
 #include "bootstrap/boot_driver.h"
 #include "bootstrap/boot_file11.h"
 #include "input/dialogs.h"
+#include "session/refusals.h"
 #include "store/number_chars.h"
 
 namespace kolmar::session {
+
+namespace {
+
+template <class Value>
+std::optional<std::string> faultOf(const std::optional<Value>& value, Fault fault)
+{
+    if (value)
+        return std::nullopt;
+    return faultText({fault});
+}
+
+template <class Value>
+Value valueOf(const std::optional<Value>& value, Fault fault, const std::string& text)
+{
+    if (!value)
+        throw RefusedAnswer({fault, text});
+    return *value;
+}
+
+} // namespace
 
 std::optional<double> typedTimeUnit(const std::string& text)
 {
@@ -22,9 +43,7 @@ std::optional<double> typedTimeUnit(const std::string& text)
 
 std::optional<std::string> timeUnitFault(const std::string& text)
 {
-    if (typedTimeUnit(text))
-        return std::nullopt;
-    return "the time unit must be a number greater than 0, not \"" + text + "\"";
+    return faultOf(typedTimeUnit(text), Fault::TimeUnit);
 }
 
 std::optional<double> timeUnitValue(const std::string& text)
@@ -47,9 +66,7 @@ std::optional<std::uint64_t> seedValue(const std::string& text)
 
 std::optional<std::string> seedFault(const std::string& text)
 {
-    if (seedValue(text))
-        return std::nullopt;
-    return std::string(kSeedFault);
+    return faultOf(seedValue(text), Fault::Seed);
 }
 
 std::optional<int> wholeNumberIn(const std::string& text, int low, int high)
@@ -63,26 +80,44 @@ std::optional<int> wholeNumberIn(const std::string& text, int low, int high)
     return v;
 }
 
-std::optional<std::string> rangeFault(const std::string& text, int low, int high)
-{
-    if (wholeNumberIn(text, low, high))
-        return std::nullopt;
-    return "Value " + text + " not in range " + std::to_string(low) + " to " + std::to_string(high);
-}
-
 std::optional<std::string> replicatesFault(const std::string& text)
 {
-    return rangeFault(text, kMinBootCount, kMaxBootCount);
+    return faultOf(wholeNumberIn(text, kMinBootCount, kMaxBootCount), Fault::Replicates);
 }
 
 std::optional<std::string> sampleSizeFault(const std::string& text)
 {
-    return rangeFault(text, 1, kMaxSampleSize);
+    return faultOf(wholeNumberIn(text, 1, kMaxSampleSize), Fault::SampleSize);
 }
 
 std::optional<std::string> threadsFault(const std::string& text)
 {
-    return rangeFault(text, 1, kMaxThreads);
+    return faultOf(wholeNumberIn(text, 1, kMaxThreads), Fault::Threads);
+}
+
+int replicatesAnswer(const std::string& text)
+{
+    return valueOf(wholeNumberIn(text, kMinBootCount, kMaxBootCount), Fault::Replicates, text);
+}
+
+int sampleSizeAnswer(const std::string& text)
+{
+    return valueOf(wholeNumberIn(text, 1, kMaxSampleSize), Fault::SampleSize, text);
+}
+
+std::uint64_t seedAnswer(const std::string& text)
+{
+    return valueOf(seedValue(text), Fault::Seed, text);
+}
+
+double typedTimeUnitAnswer(const std::string& text)
+{
+    return valueOf(typedTimeUnit(text), Fault::TimeUnit, text);
+}
+
+double timeUnitAnswer(const std::string& text)
+{
+    return valueOf(timeUnitValue(text), Fault::TimeUnit, text);
 }
 
 } // namespace kolmar::session

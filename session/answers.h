@@ -3,8 +3,9 @@
 // once for every front end: the time unit (days per time unit, > 0), the
 // seed of own samples (0 .. 2^64 - 1), the number of bootstrap samples B
 // (2 .. 100000), the sample size n (1 .. 290) and the worker threads
-// (1 .. 1024). Each fault is a text the front end shows as it is; a check
-// returns no text for an answer it takes.
+// (1 .. 1024). Each fault is the one text of its answer (session/refusals.h),
+// that every front end shows as it is; a check returns no text for an answer
+// it takes, a value reader throws RefusedAnswer with that text.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +17,16 @@ namespace kolmar::session {
 inline constexpr int kMaxThreads = 1024;
 
 // The time unit as typed: a decimal number (nothing before or after it),
-// finite and greater than 0; nothing for any other text.
+// finite and greater than 0; nothing for any other text. The strict rule of
+// the page and the command line.
 std::optional<double> typedTimeUnit(const std::string& text);
 std::optional<std::string> timeUnitFault(const std::string& text);
-// The value of a time unit as step 1 reads a typed answer; nothing when
-// step 1 would not take it.
+double typedTimeUnitAnswer(const std::string& text);
+// The value of a time unit as step 1 reads a typed answer on the desktop
+// (its leading number); nothing when step 1 would not take it.
 std::optional<double> timeUnitValue(const std::string& text);
+// The same, a text step 1 would not take refused (RefusedAnswer).
+double timeUnitAnswer(const std::string& text);
 
 // The seed: a whole number from 0 to 18446744073709551615, nothing else.
 std::optional<std::uint64_t> seedValue(const std::string& text);
@@ -30,11 +35,14 @@ inline constexpr const char* kSeedFault = "the seed must be a whole number from 
 
 // A whole number (an optional sign, then decimal digits) from low to high.
 std::optional<int> wholeNumberIn(const std::string& text, int low, int high);
-// "Value <text> not in range <low> to <high>" for any other text.
-std::optional<std::string> rangeFault(const std::string& text, int low, int high);
 
 std::optional<std::string> replicatesFault(const std::string& text); // B
 std::optional<std::string> sampleSizeFault(const std::string& text); // n
 std::optional<std::string> threadsFault(const std::string& text);
+
+// The values of typed answers; a text the rule refuses is RefusedAnswer.
+int replicatesAnswer(const std::string& text);
+int sampleSizeAnswer(const std::string& text);
+std::uint64_t seedAnswer(const std::string& text);
 
 } // namespace kolmar::session

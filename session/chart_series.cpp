@@ -71,4 +71,36 @@ std::vector<ChartBar> stageNetBars(const CohortStore& s)
     return bars;
 }
 
+ChartTitles curveTitles(LifeTableCurve curve, bool large)
+{
+    switch (curve) {
+    case LifeTableCurve::Sxj:
+        return {"Survival rate to each age-stage group", "S(i,j)", "age"};
+    case LifeTableCurve::Gxj:
+        return {"Age-stage specific growth probability", large ? "g(i,j)" : "g(x,j)", "Age"};
+    case LifeTableCurve::Dxj:
+        return {"Age-stage specific development probability", large ? "d(i,j)" : "d(x,j)", "Age"};
+    case LifeTableCurve::Cxj:
+        return {"Age-stage specific consumption rate", large ? "c(i,j)" : "c(x,j)", "Age"};
+    case LifeTableCurve::Lx:
+        return {"Age-specific survival rate", "l(x)", "Age"};
+    case LifeTableCurve::Cx:
+        return {"Age-specific consumption rate", "c(x)", "Age"};
+    case LifeTableCurve::LxCx:
+        return {"Age-specific net consumption", "l(x)*c(x)", "Age"};
+    case LifeTableCurve::Px:
+        return {"Age-specific cumulative conversion rate", "P(x)", "Age"};
+    }
+    return {};
+}
+
+ChartTitles stageNetTitles()
+{
+    return {"Stage net predation rate\n"
+            "Because age-specific life table cannot group individuals "
+            "into stages, you will unable to get these data by using "
+            "traditional female age-specific life tables.",
+            "Stage net predation rate", "Stage"};
+}
+
 } // namespace kolmar::session

@@ -42,4 +42,12 @@ std::vector<ChartSeries> curveSeries(const CohortStore& s, LifeTableCurve curve)
 // The stage net predation rates z(j).
 std::vector<ChartBar> stageNetBars(const CohortStore& s);
 
+// The titles of a chart: its own and those of its axes, as the main window
+// and the page show them (`large`: as the large graph shows them).
+struct ChartTitles {
+    std::string title, yTitle, xTitle;
+};
+ChartTitles curveTitles(LifeTableCurve curve, bool large = false);
+ChartTitles stageNetTitles();
+
 } // namespace kolmar::session

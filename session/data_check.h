@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "store/cohort_store.h"
+
 namespace kolmar::session {
 
 struct DataCheck {
@@ -14,5 +16,9 @@ struct DataCheck {
 
 // Throws ProgramEnds on a data error and InputFileError when the file cannot be read.
 DataCheck checkDataFile(const std::string& dataFile, double timeUnit);
+
+// The header of a raw data file read into a fresh store (the title, the
+// cohort size, the sex types, the stages and their names), as step 1 reads it.
+CohortStore dataFileHeader(const std::string& dataFile);
 
 } // namespace kolmar::session

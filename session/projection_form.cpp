@@ -39,6 +39,11 @@ ProjectionOffer projectionOffer(const CohortStore& s, bool lifeTable, bool ownSa
     return o;
 }
 
+ProjectionOffer projectionOffer(const CohortStore& s, const StepState& steps)
+{
+    return projectionOffer(s, steps.projectionOffered(), steps.bootstrapSamples() == BootSamples::LifeTable);
+}
+
 ProjectionTexts projectionDefaults(const CohortStore& s, const ProjectionOffer& offer)
 {
     ProjectionTexts t;

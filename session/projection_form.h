@@ -14,6 +14,7 @@
 #include <string>
 
 #include "session/projection.h"
+#include "session/step_state.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::session {
@@ -28,6 +29,9 @@ struct ProjectionOffer {
 // lifeTable: the life table from a fecundity file was computed; ownSamples:
 // the bootstrap draws (or drew) that life table's samples.
 ProjectionOffer projectionOffer(const CohortStore& s, bool lifeTable, bool ownSamples);
+// The same as the session's steps decide it (StepState::projectionOffered,
+// the bootstrap's samples those of the life table).
+ProjectionOffer projectionOffer(const CohortStore& s, const StepState& steps);
 
 struct ProjectionTexts {
     std::string horizon = "90";

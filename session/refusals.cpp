@@ -3,7 +3,10 @@
 
 #include <utility>
 
+#include "bootstrap/boot_driver.h"
+#include "bootstrap/boot_file11.h"
 #include "input/open_data_file.h"
+#include "session/answers.h"
 #include "store/print_layout.h"
 
 namespace kolmar::session {
@@ -16,6 +19,14 @@ std::string faultText(const FaultDetail& d)
     switch (d.fault) {
     case Fault::TimeUnit:
         return kTimeUnitAgain;
+    case Fault::Replicates:
+        return "B must be a whole number from " + plainForm(kMinBootCount) + " to " + plainForm(kMaxBootCount);
+    case Fault::SampleSize:
+        return "n must be a whole number from 1 to " + plainForm(kMaxSampleSize);
+    case Fault::Seed:
+        return kSeedFault;
+    case Fault::Threads:
+        return "the number of threads must be a whole number from 1 to " + plainForm(kMaxThreads);
     case Fault::GroupStart:
         return "the first stage of the group must be a stage from " + range;
     case Fault::GroupEnd:

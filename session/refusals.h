@@ -13,6 +13,10 @@ namespace kolmar::session {
 
 enum class Fault {
     TimeUnit,             // the time unit is not a number greater than 0
+    Replicates,           // B is not a whole number from 2 to 100000
+    SampleSize,           // n is not a whole number from 1 to 290
+    Seed,                 // the seed is not a whole number from 0 to 2^64 - 1
+    Threads,              // the worker threads are not a whole number from 1 to 1024
     GroupStart,           // the first stage of a group out of low..high
     GroupEnd,             // the last stage of a group out of low..high
     GroupName,            // the name of a group is blank or holds a comma, a double quote or a line break

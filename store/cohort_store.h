@@ -94,6 +94,7 @@ struct CohortStore {
     int StageCount = 0; // m
     std::array<std::string, kTypeCells> TypeCode{};
     Grid<std::string> StageName{kTypeCells, kStageCols};
+    Grid<std::string> StageFullName{kTypeCells, kStageCols}; // as read (StageName is cut by the matrix report)
     std::array<std::string, 3> SpecialGroup{}; // cells 1, 2
     double TimeUnit = 1;
     int FemaleCount = 0, MaleCount = 0, NCount = 0;

@@ -31,6 +31,7 @@
 
 #include "store/elementary_bits.h"
 #include "store/elementary_tables.inc"
+#include "store/wide_arithmetic.h"
 
 namespace kolmar::elementary::accurate {
 namespace {
@@ -40,7 +41,8 @@ using elementary::decompose;
 using elementary::doubleOf;
 
 using u64 = std::uint64_t;
-using u128 = unsigned __int128;
+using wide::divWide;
+using wide::mulAdd;
 using tables::kConstantLimbs;
 
 constexpr int kMaxLimbs = kConstantLimbs - 2;
@@ -98,9 +100,7 @@ void add(Fixed& a, const Fixed& b)
 {
     u64 carry = 0;
     for (int i = 0; i <= a.n; ++i) {
-        const u128 s = static_cast<u128>(a.w[i]) + b.w[i] + carry;
-        a.w[i] = static_cast<u64>(s);
-        carry = static_cast<u64>(s >> 64);
+        a.w[i] = mulAdd(a.w[i], 1, b.w[i], carry, carry);
     }
 }
 
@@ -142,21 +142,16 @@ void mulSmall(Fixed& a, u64 c)
 {
     u64 carry = 0;
     for (int i = 0; i <= a.n; ++i) {
-        const u128 p = static_cast<u128>(a.w[i]) * c + carry;
-        a.w[i] = static_cast<u64>(p);
-        carry = static_cast<u64>(p >> 64);
+        a.w[i] = mulAdd(a.w[i], c, carry, 0, carry);
     }
 }
 
 // a /= c, truncated.
 void divSmall(Fixed& a, u64 c)
 {
-    u128 rem = 0;
-    for (int i = a.n; i >= 0; --i) {
-        const u128 cur = (rem << 64) | a.w[i];
-        a.w[i] = static_cast<u64>(cur / c);
-        rem = cur % c;
-    }
+    u64 rem = 0;
+    for (int i = a.n; i >= 0; --i)
+        a.w[i] = divWide(rem, a.w[i], c, rem);
 }
 
 // r = a·b truncated (r may be a or b); the integer part must fit.
@@ -170,9 +165,7 @@ void mul(Fixed& r, const Fixed& a, const Fixed& b)
             continue;
         u64 carry = 0;
         for (int j = 0; j <= n; ++j) {
-            const u128 t = static_cast<u128>(a.w[i]) * b.w[j] + p[i + j] + carry;
-            p[i + j] = static_cast<u64>(t);
-            carry = static_cast<u64>(t >> 64);
+            p[i + j] = mulAdd(a.w[i], b.w[j], p[i + j], carry, carry);
         }
         p[i + n + 1] += carry;
     }

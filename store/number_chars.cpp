@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #if !defined(KOLMAR_PORTABLE_NUMBER_CHARS)
@@ -33,10 +34,12 @@ Wide powerOfTen(int k)
 // The general form by integer arithmetic where it is exact in 128 bits: the
 // double's exact value m / 2^shift scaled by 10^scale and rounded half to
 // even, as the C library rounds. Covers the numbers the reports print (at 15
-// digits 1e-8 to 1e15); false elsewhere, and for zero. The C library's printf
-// takes many times as long (in the WebAssembly build with a software long
-// double), and the bootstrap's files print millions of numbers.
-bool integerGeneral(double v, int precision, std::string& out)
+// digits 1e-8 to 1e15); returns 0 elsewhere, and for zero, else the length
+// of the text written to out. std::to_chars with a precision and the C
+// library's printf take several times as long (in the WebAssembly build
+// with a software long double, many times), and the bootstrap's files print
+// millions of numbers.
+int integerGeneral(char* out, double v, int precision)
 {
     static const Wide tens[] = {
         powerOfTen(0),  powerOfTen(1),  powerOfTen(2),  powerOfTen(3),  powerOfTen(4),  powerOfTen(5),
@@ -46,23 +49,29 @@ bool integerGeneral(double v, int precision, std::string& out)
     constexpr int kMaxScale = 22; // 2^53 * 10^22 < 2^127
     const double a = std::fabs(v);
     if (!(a >= 1e-8 && a < 1e15) || precision < 1 || precision > 17)
-        return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(a, &binaryExponent); // a = fraction * 2^binaryExponent
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53)); // exact: 53 bits
-    const int shift = 53 - binaryExponent;                                 // a = m / 2^shift, 3 <= shift <= 80
-    // The decimal exponent from the binary one (a in [2^(e-1), 2^e)), then
-    // against the powers of ten; corrected below where it is still off by one.
+        return 0;
+    // a = m / 2^shift with m of 53 bits (a is normal here), 3 <= shift <= 80.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
+    const int binaryExponent = biased - 1022; // a in [2^(e-1), 2^e)
+    // The decimal exponent from the binary one, then against the powers of
+    // ten; corrected below where it is still off by one.
     static const double powers[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
                                     1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-    int exponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // floor((e - 1)·log10 2) by integers (1233/4096 for log10 2: the same
+    // for every e - 1 from -40 to 79).
+    int exponent = ((binaryExponent - 1) * 1233) >> 12;
     if (exponent >= -9 && exponent <= 15 && a >= powers[exponent + 10])
         ++exponent;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = precision - 1 - exponent;
         if (scale < 0 || scale > kMaxScale)
-            return false;
-        const Wide scaled = Wide{m} * tens[scale];
+            return 0;
+        // One 64-bit product where 10^scale has 64 bits.
+        const Wide scaled = scale <= 19 ? Wide{m} * static_cast<std::uint64_t>(tens[scale]) : Wide{m} * tens[scale];
         const Wide whole = scaled >> shift;
         const Wide rest = scaled - (whole << shift);
         if (whole < tens[precision - 1]) {
@@ -79,41 +88,59 @@ bool integerGeneral(double v, int precision, std::string& out)
             rounded = tens[precision - 1];
             ++exponent;
         }
-        char digits[17];
+        static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+        // The digits eight at a time from the right, in 32-bit pieces.
+        char digits[18];
         auto n = static_cast<std::uint64_t>(rounded);
-        for (int k = precision - 1; k >= 0; --k, n /= 10)
-            digits[k] = static_cast<char>('0' + n % 10);
+        int k = precision;
+        for (; k > 8; k -= 8, n /= 100000000) {
+            auto eight = static_cast<std::uint32_t>(n % 100000000);
+            for (int j = k - 2; j >= k - 8; j -= 2, eight /= 100)
+                std::memcpy(digits + j, pairs + 2 * (eight % 100), 2);
+        }
+        auto rest8 = static_cast<std::uint32_t>(n);
+        for (; k >= 2; k -= 2, rest8 /= 100)
+            std::memcpy(digits + k - 2, pairs + 2 * (rest8 % 100), 2);
+        if (k == 1)
+            digits[0] = static_cast<char>('0' + rest8);
         int used = precision;
         while (used > 1 && digits[used - 1] == '0')
             --used;
-        out.clear();
+        char* at = out;
         if (v < 0)
-            out += '-';
+            *at++ = '-';
+        const auto put = [&at](const char* from, int count) {
+            std::memcpy(at, from, static_cast<std::size_t>(count));
+            at += count;
+        };
         if (exponent < -4 || exponent >= precision) {
-            out += digits[0];
+            *at++ = digits[0];
             if (used > 1) {
-                out += '.';
-                out.append(digits + 1, static_cast<std::size_t>(used - 1));
+                *at++ = '.';
+                put(digits + 1, used - 1);
             }
-            out += exponent < 0 ? "e-" : "e+";
-            const int e = exponent < 0 ? -exponent : exponent;
-            if (e < 10)
-                out += '0';
-            out += std::to_string(e);
+            *at++ = 'e';
+            *at++ = exponent < 0 ? '-' : '+';
+            const int e = exponent < 0 ? -exponent : exponent; // below 100 here
+            put(pairs + 2 * e, 2);
         } else if (exponent >= 0) {
-            out.append(digits, static_cast<std::size_t>(exponent + 1));
+            put(digits, exponent + 1);
             if (used > exponent + 1) {
-                out += '.';
-                out.append(digits + exponent + 1, static_cast<std::size_t>(used - exponent - 1));
+                *at++ = '.';
+                put(digits + exponent + 1, used - exponent - 1);
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, static_cast<std::size_t>(used));
+            *at++ = '0';
+            *at++ = '.';
+            for (int z = 0; z < -exponent - 1; ++z)
+                *at++ = '0';
+            put(digits, used);
         }
-        return true;
+        return static_cast<int>(at - out);
     }
-    return false;
+    return 0;
 }
 #endif
 
@@ -122,9 +149,9 @@ bool integerGeneral(double v, int precision, std::string& out)
 std::string generalChars(double v, int precision)
 {
 #if defined(__SIZEOF_INT128__)
-    std::string text;
-    if (integerGeneral(v, precision, text))
-        return text;
+    char text[kGeneralCharsRoom];
+    if (const int n = integerGeneral(text, v, precision))
+        return std::string(text, static_cast<std::size_t>(n));
 #endif
     // The general form of to_chars with a precision is defined as printf's
     // "%.*g" in the C locale, and the C library rounds correctly.
@@ -203,6 +230,10 @@ std::string generalChars(double v, int precision)
 
 int generalChars(char* out, double v, int precision)
 {
+#if defined(__SIZEOF_INT128__)
+    if (const int n = portable::integerGeneral(out, v, precision))
+        return n;
+#endif
     const auto res = std::to_chars(out, out + kGeneralCharsRoom, v, std::chars_format::general, precision);
     return static_cast<int>(res.ptr - out);
 }

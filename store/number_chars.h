@@ -7,7 +7,10 @@
 // build defines KOLMAR_PORTABLE_NUMBER_CHARS (CMake option
 // KOLMAR_PORTABLE_NUMBER_CHARS), the portable form is used: exact integer
 // arithmetic for the general form of the numbers in the usual range, else the
-// C library's correctly rounded printf "%.*g"; and strtod.
+// C library's correctly rounded printf "%.*g"; and strtod. A native build
+// with 128-bit integers writes the numbers of the usual range by that exact
+// integer arithmetic too (in about half the time of to_chars), the others
+// with to_chars.
 #pragma once
 
 #include <string>

@@ -8,6 +8,8 @@
 // names from here.
 #pragma once
 
+#include <string>
+
 namespace kolmar {
 
 // Step 1.
@@ -79,6 +81,20 @@ inline constexpr const char* kProjectionConsumptionSuffix = "_0P2_Projection con
 inline constexpr const char* kPairedTestSuffix = "_Paired bootstrap test.txt";
 inline constexpr const char* kPairedTestPairsSuffix = "_Paired bootstrap test_pairs.txt";
 inline constexpr const char* kPairedTestLettersSuffix = "_Paired bootstrap test_letters.txt";
+// With fecundity files, each treatment's samples: BASE & "_" & the treatment
+// (its data file's name) & kBootSamplesSuffix.
+inline std::string comparisonSamplesName(const std::string& base, const std::string& treatment)
+{
+    return base + "_" + treatment + kBootSamplesSuffix;
+}
+
+// The two-sex life table from the females' eggs.
+inline constexpr const char* kLifeTableReportSuffix = "_0L_Life table.txt";
+inline constexpr const char* kLifeTableByAgeSuffix = "_0L1_Life table by age.txt";
+inline constexpr const char* kLifeTableByAgeStageSuffix = "_0L2_Life table by age-stage.txt";
+inline constexpr const char* kFile10Suffix = "_10_SASD and Ovip. age_for_KOLMAR.txt";
+inline constexpr const char* kFile10ASuffix = "_10A_SASD and Ovip. age_for_KOLMAR.txt";
+inline constexpr const char* kFecundityTemplateSuffix = "_Fecundity template.txt";
 
 // The data-file tools.
 inline constexpr const char* kGroupedDataSuffix = "_0_Grouped stage_Kolmar data.txt";
@@ -112,6 +128,8 @@ inline constexpr OutputFileName kOutputFileNames[] = {
     {kBootNormalCurveBegin, true},
     {kProjectionReportSuffix, false}, {kProjectionStagesSuffix, false}, {kProjectionConsumptionSuffix, false},
     {kPairedTestSuffix, false}, {kPairedTestPairsSuffix, false}, {kPairedTestLettersSuffix, false},
+    {kLifeTableReportSuffix, false}, {kLifeTableByAgeSuffix, false}, {kLifeTableByAgeStageSuffix, false},
+    {kFile10Suffix, false}, {kFile10ASuffix, false}, {kFecundityTemplateSuffix, false},
     {kGroupedDataSuffix, false}, {kPrecisionBegin, true}, {kTimeSplitBegin, true},
     {kChartBegin, true},
 };

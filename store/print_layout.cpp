@@ -83,12 +83,36 @@ double roundTo(double v, int decimals)
     return r == 0 ? 0.0 : r;
 }
 
+std::string quotedItem(std::string_view text)
+{
+    std::string out(1, '"');
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string textItem(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool bare = !text.empty() && text.find_first_of(",\"") == std::string_view::npos && !blank(text.front()) &&
+                      !blank(text.back());
+    return bare ? std::string(text) : quotedItem(text);
+}
+
 void Field::appendTo(std::string& out) const
 {
     if (quoted_) {
-        out += '"';
-        out += text_;
-        out += '"';
+        if (text_.find('"') == std::string::npos) {
+            out += '"';
+            out += text_;
+            out += '"';
+        } else {
+            out += quotedItem(text_);
+        }
     } else {
         out += text_;
     }
@@ -108,7 +132,19 @@ Printer& Printer::text(std::string_view s)
     return *this;
 }
 
-Printer& Printer::num(double v) { return text(printFormatted(v)); }
+Printer& Printer::num(double v)
+{
+    // printFormatted(v) in place: the sign position (a space unless the
+    // text begins with its minus), the number, one space.
+    const std::size_t at = buffer_.size();
+    buffer_ += ' ';
+    appendGeneralNumber(buffer_, v);
+    if (buffer_[at + 1] == '-')
+        buffer_.erase(at, 1);
+    buffer_ += ' ';
+    column_ += static_cast<int>(buffer_.size() - at);
+    return *this;
+}
 
 Printer& Printer::missing() { return text(" - "); }
 

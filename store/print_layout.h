@@ -42,8 +42,17 @@ double roundTo(double v, int decimals);
 // Nearest integer, a tie to the even one.
 double roundEven(double v);
 
-// A field of a comma record: a quoted text, a number, or "-" for a value
-// that does not exist.
+// A text as an item of Kolmar's text files that every reader of items reads
+// back as the same text, whatever it holds (commas, quotes, blanks at its
+// ends, any single-byte letters; no line end): in double quotes, each quote
+// inside written twice ("12"" disk" for 12" disk).
+std::string quotedItem(std::string_view text);
+// The same, bare where the bare text reads back as itself (not empty, no
+// comma or quote, no blank at either end).
+std::string textItem(std::string_view text);
+
+// A field of a comma record: a quoted text (quotedItem), a number, or "-"
+// for a value that does not exist.
 class Field {
 public:
     Field(const char* text) : text_(text), quoted_(true) {}
@@ -66,6 +75,11 @@ private:
 // numbered from 1.
 class Printer {
 public:
+    Printer() = default;
+    // Starts on the memory of `memory`, its text dropped: a writer of many
+    // files formats each into the memory of the last (take() gives it back).
+    explicit Printer(std::string memory) : buffer_(std::move(memory)) { buffer_.clear(); }
+
     Printer& text(std::string_view s);
     Printer& num(double v);                 // print-formatted number
     Printer& rounded(double v, int decimals) { return num(roundTo(v, decimals)); }

@@ -3,29 +3,9 @@
 
 namespace kolmar {
 
-namespace {
+std::string stageNameItem(const std::string& name) { return textItem(name); }
 
-bool blank(char c) { return c == ' ' || c == '\t'; }
-
-} // namespace
-
-std::string stageNameItem(const std::string& name)
-{
-    // Bare, an empty name would open no item at the end of a line, and blanks
-    // around a name would be dropped.
-    const bool needsQuotes = name.empty() || name.find(',') != std::string::npos || blank(name.front()) ||
-                             blank(name.back());
-    if (needsQuotes && name.find('"') == std::string::npos)
-        return '"' + name + '"';
-    return name;
-}
-
-std::string headerTextItem(const std::string& text)
-{
-    if (text.find('"') != std::string::npos)
-        return text;
-    return '"' + text + '"';
-}
+std::string headerTextItem(const std::string& text) { return quotedItem(text); }
 
 void writeDataFileHeader(Printer& p, const CohortStore& s, const std::string& projectLine, int stageCount,
                          const Grid<std::string>& stageNames, const std::string& specialFirst,

@@ -18,14 +18,12 @@ void writeDataFileHeader(Printer& p, const CohortStore& s, const std::string& pr
                          const Grid<std::string>& stageNames, const std::string& specialFirst,
                          const std::string& specialLast);
 
-// A stage name as an item of a stage-name line: unquoted, unless it holds a
-// comma (only a quoted item can), which the reader would take for two names,
-// is empty (an empty last item of a line opens no item) or has blanks around
-// it (the reader drops them).
+// A stage name as an item of a stage-name line: bare, unless it would not
+// read back as itself (store/print_layout.h's textItem).
 std::string stageNameItem(const std::string& name);
 
-// A text line of the header: a one-field comma record, written unquoted when
-// the text holds a double quote (a quoted item ends at its second quote).
+// A text line of the header: the text quoted, its quotes written twice
+// (quotedItem), so that it reads back as itself.
 std::string headerTextItem(const std::string& text);
 
 } // namespace kolmar

@@ -27,22 +27,20 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/confidence_intervals.h"
-#include "bootstrap/treatment_comparison.h"
-#include "input/recording_dialogs.h"
-#include "reports/result_tables.h"
 #include "session/analysis.h"
 #include "session/answers.h"
 #include "session/chart_series.h"
 #include "session/data_check.h"
 #include "session/data_tools.h"
 #include "session/refusals.h"
+#include "session/session.h"
 #include "session/store_text.h"
+#include "session/views.h"
 #include "store/errors.h"
 #include "store/print_layout.h"
 #include "wasm/kolmar_wasm_lifetable.h"
 #include "wasm/kolmar_wasm_page.h"
+#include "wasm/kolmar_wasm_shares.h"
 
 using emscripten::val;
 
@@ -62,12 +60,6 @@ std::string text(const val& o, const char* key, const std::string& otherwise = {
     if (v.isUndefined() || v.isNull())
         return otherwise;
     return v.isString() ? v.as<std::string>() : v.call<std::string>("toString");
-}
-
-double number(const val& o, const char* key, double otherwise)
-{
-    const val v = o[key];
-    return v.isNumber() ? v.as<double>() : otherwise;
 }
 
 bool flag(const val& o, const char* key) { return o[key].isTrue(); }
@@ -104,22 +96,10 @@ val object(std::initializer_list<std::pair<const char*, val>> fields)
 }
 
 
-std::optional<std::uint64_t> seedOf(const std::string& t)
-{
-    if (t.empty())
-        return std::nullopt;
-    const std::optional<std::uint64_t> v = session::seedValue(t);
-    if (!v)
-        throw session::NotCarriedOut(session::kSeedFault);
-    return v;
-}
-
+// The time unit as typed, read by the session's strict rule (as kolmar-cli reads it).
 double timeUnitOf(const val& o)
 {
-    const std::optional<double> v = session::timeUnitValue(text(o, "timeUnit", "1"));
-    if (!v)
-        throw session::RefusedAnswer(session::Fault::TimeUnit);
-    return *v;
+    return session::typedTimeUnitAnswer(text(o, "timeUnit", "1"));
 }
 
 // Runs a command, turning each failure into the result's fields.
@@ -170,9 +150,16 @@ val pointsOf(const std::vector<session::ChartSeries>& series)
     return all;
 }
 
+// The titles of a chart as the main window shows them.
+val titlesOf(const session::ChartTitles& t)
+{
+    return object({{"title", val(t.title)}, {"yTitle", val(t.yTitle)}, {"xTitle", val(t.xTitle)}});
+}
+
 // The values of the main window's charts: per chart the values at the ages
-// 0..MaxAge (one array per stage for the age-stage charts), and under
-// "series" the desktop's series with their closing points.
+// 0..MaxAge (one array per stage for the age-stage charts), under "series"
+// the desktop's series with their closing points, and under "titles" each
+// chart's titles (the core's, as the desktop draws them).
 val chartValues(const CohortStore& s)
 {
     using session::LifeTableCurve;
@@ -180,7 +167,7 @@ val chartValues(const CohortStore& s)
         {"sxj", LifeTableCurve::Sxj}, {"gxj", LifeTableCurve::Gxj}, {"dxj", LifeTableCurve::Dxj},
         {"cxj", LifeTableCurve::Cxj}, {"lx", LifeTableCurve::Lx},   {"cx", LifeTableCurve::Cx},
         {"lxcx", LifeTableCurve::LxCx}, {"px", LifeTableCurve::Px}};
-    val c = val::object(), points = val::object();
+    val c = val::object(), points = val::object(), titles = val::object();
     std::vector<std::string> stages;
     for (int j = 1; j <= s.StageCount + 1; ++j)
         stages.push_back(pageText(s.StageName(1, static_cast<std::size_t>(j))));
@@ -199,12 +186,15 @@ val chartValues(const CohortStore& s)
             c.set(key, agesOf(series.front(), s.MaxAge));
         }
         points.set(key, pointsOf(series));
+        titles.set(key, titlesOf(session::curveTitles(curve)));
     }
+    titles.set("zj", titlesOf(session::stageNetTitles()));
     val z = val::array();
     for (const session::ChartBar& bar : session::stageNetBars(s))
         z.call<void>("push", shown(bar.value));
     c.set("zj", z);
     c.set("series", points);
+    c.set("titles", titles);
     return c;
 }
 
@@ -273,9 +263,12 @@ val bootstrapOf(const CohortStore& s, const session::BootstrapResult& b, bool se
     return boot;
 }
 
+} // namespace
+
 // Step 1 (both checks), the Basic Run and, on request, steps 3 / 3a and the
-// bootstrap, as `kolmar-cli run` does.
-val run(val o, val progress)
+// bootstrap, as `kolmar-cli run` does; replicates, when set, computes the
+// bootstrap's replicates (wasm/kolmar_wasm_shares.h).
+val runWith(val o, val progress, const ReplicateHook& replicates)
 {
     RecordingDialogs dialogs = pageDialogs();
     return guarded(dialogs, [&](val& r) {
@@ -289,32 +282,23 @@ val run(val o, val progress)
         a.fecundity = text(o, "fecundity");
         const val b = o["bootstrap"];
         if (!b.isUndefined() && !b.isNull()) {
-            session::BootstrapAnswers boot;
-            boot.sameSamples = text(b, "mode") == "same";
-            const bool same = boot.sameSamples || session::stepsGiven(a);
-            boot.detailed = flag(b, "detailed");
-            if (!a.fecundity.empty()) {
-                // Kolmar draws the life table's samples itself: B and the seed.
-                boot.file11 = text(b, "file11");
-                boot.replicates = static_cast<int>(number(b, "replicates", 100000));
-                boot.sampleSize = static_cast<int>(number(b, "sampleSize", 0));
-                boot.seed = seedOf(text(b, "seed"));
-                boot.normalCurves = flag(b, "normalCurves");
-            } else if (same) {
-                boot.file11 = text(b, "file11");
-                boot.normalCurves = session::stepsGiven(a) && flag(b, "normalCurves");
-            } else {
-                boot.replicates = static_cast<int>(number(b, "replicates", 100000));
-                boot.sampleSize = static_cast<int>(number(b, "sampleSize", 0));
-                boot.seed = seedOf(text(b, "seed"));
-            }
-            a.bootstrap = boot;
+            // The answers as typed; the session reads those its samples take.
+            session::TypedBootstrapAnswers typed;
+            typed.sameSamples = text(b, "mode") == "same";
+            typed.file11 = text(b, "file11");
+            typed.replicates = text(b, "replicates");
+            typed.sampleSize = text(b, "sampleSize");
+            typed.seed = text(b, "seed");
+            typed.detailed = flag(b, "detailed");
+            typed.normalCurves = flag(b, "normalCurves");
+            a.bootstrap = session::bootstrapAnswersOf(typed, a);
         }
         std::atomic<bool> cancel{false};
         BootstrapControl control;
         control.threads = 1;
         control.cancel = &cancel;
         control.progress = progressTo(progress, cancel);
+        control.replicates = replicates;
         session::AnalysisEvents events;
         events.basicRunDone = [&](const std::vector<HeadlineValue>& headline) { r.set("headline", headlineOf(headline)); };
         val steps = val::array();
@@ -323,7 +307,13 @@ val run(val o, val progress)
             steps.call<void>("push", object({{"file", val(file)}, {"message", val(result.rate.message)},
                                              {"psi", val(result.rate.Psi)}, {"omega", val(result.rate.Omega)}}));
         };
+        // ln ω of the last step (NaN when ω <= 0 gives none).
+        auto lnOmega = [&](const CohortStore& s) {
+            if (const int n = steps["length"].as<int>(); n > 0)
+                steps[n - 1].set("lnOmega", s.IntrinsicPredationRate ? *s.IntrinsicPredationRate : std::nan(""));
+        };
         events.stepsDone = [&](CohortStore& s) {
+            lnOmega(s);
             r.set("steps", steps);
             const FullStageNames fullNames(s);
             r.set("charts", chartValues(s));
@@ -335,6 +325,7 @@ val run(val o, val progress)
                                                  {"message", val(lifeTable.predation->message)},
                                                  {"psi", val(lifeTable.predation->Psi)},
                                                  {"omega", val(lifeTable.predation->Omega)}}));
+            lnOmega(s);
             r.set("steps", steps);
             r.set("lifeTable", lifeTableValues(s, lifeTable));
             if (lifeTable.bootstrap)
@@ -348,6 +339,33 @@ val run(val o, val progress)
         };
         session::runAnalysis(a, dialogs, control, events);
     });
+}
+
+namespace {
+
+// The samples the bootstrap of a run takes, as the session's steps decide
+// them: "own", "file11" (after step 3 or 3a, or asked for: sameSamples) or
+// "lifeTable" (after the life table from a fecundity file).
+std::string bootstrapSamples(val o)
+{
+    session::AnalysisOptions a;
+    a.sasd = text(o, "sasd");
+    a.sasd10a = text(o, "sasd10a");
+    a.fecundity = text(o, "fecundity");
+    switch (session::plannedSteps(a).bootstrapSamples(flag(o, "sameSamples"))) {
+    case session::BootSamples::File11:
+        return "file11";
+    case session::BootSamples::LifeTable:
+        return "lifeTable";
+    default:
+        return "own";
+    }
+}
+
+// B's bounds and default, the core's constants: {low, high, otherwise}.
+val bootCounts()
+{
+    return object({{"low", val(kMinBootCount)}, {"high", val(kMaxBootCount)}, {"otherwise", val(kDefaultBootCount)}});
 }
 
 // Both check passes of step 1 and the sex counts; writes no file.
@@ -371,10 +389,10 @@ val compare(val o, val progress)
     return guarded(dialogs, [&](val& r) {
         CompareOptions c;
         c.dataFiles = texts(o, "dataFiles");
-        const double B = number(o, "replicates", 0);
-        if (B != 0)
-            c.replicates = static_cast<int>(B);
-        c.seed = seedOf(text(o, "seed"));
+        if (const std::string B = text(o, "replicates"); !B.empty())
+            c.replicates = session::replicatesAnswer(B);
+        if (const std::string seed = text(o, "seed"); !seed.empty())
+            c.seed = session::seedAnswer(seed);
         c.threads = 1;
         c.timeUnit = timeUnitOf(o);
         c.file11 = texts(o, "file11");
@@ -382,7 +400,7 @@ val compare(val o, val progress)
         c.fecundity = texts(o, "fecundity");
         c.outBase = text(o, "out");
         std::atomic<bool> cancel{false};
-        const CompareResult result = compareTreatments(c, progressTo(progress, cancel), &cancel);
+        const CompareResult result = session::Session::compare(c, progressTo(progress, cancel), &cancel);
         if (!result.completed)
             throw Cancelled();
         r.set("treatments", strings(result.treatments));
@@ -445,8 +463,9 @@ val split(val o)
 
 EMSCRIPTEN_BINDINGS(kolmar)
 {
-    emscripten::function("run", &kolmar::wasm::run);
     emscripten::function("check", &kolmar::wasm::check);
+    emscripten::function("bootstrapSamples", &kolmar::wasm::bootstrapSamples);
+    emscripten::function("bootCounts", &kolmar::wasm::bootCounts);
     emscripten::function("compare", &kolmar::wasm::compare);
     emscripten::function("group", &kolmar::wasm::group);
     emscripten::function("rescale", &kolmar::wasm::rescale);

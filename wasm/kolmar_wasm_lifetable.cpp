@@ -8,11 +8,10 @@
 
 #include <emscripten/bind.h>
 
-#include "input/dialogs.h"
-#include "input/open_data_file.h"
-#include "population/fecundity_file.h"
-#include "population/life_table_files.h"
-#include "population/life_table_views.h"
+#include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
+#include "session/life_table_view.h"
 #include "store/errors.h"
 #include "wasm/kolmar_wasm_page.h"
 
@@ -47,14 +46,23 @@ val lifeTableValues(const CohortStore& s, const LifeTableAnalysis& a)
 {
     const LifeTable& t = a.table;
     val v = val::object();
-    const TextTable parameters = lifeTableParameterTable(t);
+    // After the bootstrap: with its mean, SE and intervals (Symbol, Value,
+    // SE, Bootstrap mean, Percentile 95%, BCa 95%, Meaning).
+    const bool booted = !a.intervals.empty();
+    const TextTable parameters = booted ? lifeTableParameterTable(t, a.intervals) : lifeTableParameterTable(t);
     val shownParameters = val::array();
     for (int r = 1; r < parameters.rows(); ++r) {
         val p = val::object();
         p.set("symbol", parameters.at(r, 0));
         p.set("value", parameters.at(r, 1));
+        p.set("fullValue", parameters.full(r, 1));
         p.set("se", parameters.at(r, 2));
-        p.set("meaning", parameters.at(r, 3));
+        p.set("fullSe", parameters.full(r, 2));
+        if (booted) {
+            p.set("percentile", parameters.at(r, 4));
+            p.set("fullPercentile", parameters.full(r, 4));
+        }
+        p.set("meaning", parameters.at(r, parameters.cols() - 1));
         shownParameters.call<void>("push", p);
     }
     v.set("parameters", shownParameters);
@@ -100,12 +108,8 @@ val fecundityTemplate(val o)
 {
     return outcome([&](val& r) {
         const val unit = o["timeUnit"];
-        const std::optional<double> timeUnit =
-            leadingNumber(unit.isString() ? unit.as<std::string>() : std::string("1"));
-        if (!timeUnit || !(*timeUnit > 0))
-            throw std::runtime_error(kTimeUnitAgain);
-        CohortStore s;
-        r.set("written", writeFecundityTemplateFor(s, o["dataFile"].as<std::string>(), *timeUnit));
+        const double timeUnit = session::typedTimeUnitAnswer(unit.isString() ? unit.as<std::string>() : std::string("1"));
+        r.set("written", session::Session::fecundityTemplate(o["dataFile"].as<std::string>(), timeUnit));
     });
 }
 

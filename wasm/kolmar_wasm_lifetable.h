@@ -6,7 +6,7 @@
 
 #include <emscripten/val.h>
 
-#include "bootstrap/life_table_analysis.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::wasm {

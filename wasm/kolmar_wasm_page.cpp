@@ -10,14 +10,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "input/data_items.h"
-#include "input/dialogs.h"
-#include "input/recording_dialogs.h"
-#include "input/item_reader.h"
-#include "input/open_data_file.h"
-#include "reports/result_tables.h"
+#include "session/data_check.h"
 #include "session/data_tools.h"
+#include "session/session.h"
 #include "session/store_text.h"
+#include "session/views.h"
 #include "store/errors.h"
 
 using emscripten::val;
@@ -45,6 +42,9 @@ val limitsOf(const Limits& l)
     v.set("lower", shown(l.lower));
     v.set("upper", shown(l.upper));
     v.set("text", intervalText(l));
+    // The limits' full values, for the tooltip, Copy and CSV.
+    const std::string full = intervalText(l) == "-" ? "-" : generalText(l.lower) + " to " + generalText(l.upper);
+    v.set("full", full);
     return v;
 }
 
@@ -79,44 +79,37 @@ val tableOf(const std::string& caption, const TextTable& t)
     v.set("label", captionLabel(caption));
     v.set("accessKey", captionAccessKey(caption));
     v.set("fileName", captionFileName(caption));
-    val rows = val::array();
+    // rows: the texts shown; full: the full text behind each rounded one
+    // (empty where the cell is not rounded).
+    val rows = val::array(), full = val::array();
     for (int r = 0; r < t.rows(); ++r) {
-        val row = val::array();
-        for (int c = 0; c < t.cols(); ++c)
+        val row = val::array(), fullRow = val::array();
+        for (int c = 0; c < t.cols(); ++c) {
             row.call<void>("push", pageText(t.at(r, c)));
+            fullRow.call<void>("push", t.rounded(r, c) ? pageText(t.full(r, c)) : std::string());
+        }
         rows.call<void>("push", row);
+        full.call<void>("push", fullRow);
     }
     v.set("rows", rows);
+    v.set("full", full);
     v.set("tsv", pageText(tabSeparated(t)));
     v.set("csv", bytesOf(commaSeparated(t)));
     return v;
-}
-
-std::vector<std::string> fullStageNames(const CohortStore& header)
-{
-    const int m = header.StageCount;
-    std::vector<std::string> names;
-    for (int j = 1; j <= m; ++j)
-        names.push_back(header.StageName(1, static_cast<std::size_t>(j)));
-    names.push_back(header.StageName(2, static_cast<std::size_t>(m)));
-    return names;
 }
 
 namespace {
 
 std::vector<std::string> namesInFile(const std::string& dataFile)
 {
-    DataItems items(readWholeFile(dataFile));
-    CohortStore header;
-    readHeader(items, header);
-    return fullStageNames(header);
+    return fullStageNames(session::dataFileHeader(dataFile));
 }
 
 } // namespace
 
 FullStageNames::FullStageNames(CohortStore& s) : s_(s)
 {
-    const std::vector<std::string> full = namesInFile(s.DataFilePath);
+    const std::vector<std::string> full = fullStageNames(s);
     for (std::size_t j = 1; j <= full.size(); ++j) {
         kept_.push_back(s.StageName(1, j));
         s.StageName(1, j) = full[j - 1];

@@ -9,8 +9,7 @@
 
 #include <emscripten/val.h>
 
-#include "bootstrap/confidence_intervals.h"
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "store/cohort_store.h"
 #include "store/errors.h"
 
@@ -58,14 +57,11 @@ emscripten::val bytesOf(const std::string& bytes);
 // the bytes of its CSV file, as the desktop copies and saves them.
 emscripten::val tableOf(const std::string& caption, const TextTable& t);
 
-// The names of the stage columns j = 1..m+1 as the data file writes them:
-// the stages of type 1 (its adult stage, the female adults, in column m) and
-// the adult stage of type 2 (the male adults) in column m+1.
-std::vector<std::string> fullStageNames(const CohortStore& header);
+// The names of the stage columns j = 1..m+1: reports/stage_names.h.
 
-// While it lives, StageName(1, j) of the store holds the full names read
-// again from the data file (the reports keep four characters); the store's
-// own names come back when it ends.
+// While it lives, StageName(1, j) of the store holds the full names
+// (fullStageNames; the reports keep four characters); the store's own names
+// come back when it ends.
 class FullStageNames {
 public:
     explicit FullStageNames(CohortStore& s);

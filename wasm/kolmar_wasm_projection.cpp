@@ -16,14 +16,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include "input/recording_dialogs.h"
-#include "projection/projection_files.h"
 #include "session/analysis.h"
 #include "session/answers.h"
 #include "session/projection.h"
 #include "session/projection_form.h"
 #include "session/projection_views.h"
 #include "session/refusals.h"
+#include "session/session.h"
 #include "store/errors.h"
 #include "wasm/kolmar_wasm_page.h"
 

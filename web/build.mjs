@@ -5,12 +5,12 @@
 // manual/ (the user manual, from KOLMAR_MANUAL_DIR, default
 // ../build-docs/html, when it is built; otherwise a page that says how to
 // build it) and sw.js, the service worker that keeps all of them for offline
-// use.
-import crypto from "node:crypto";
+// use (web/service-worker.mjs).
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { writeServiceWorker } from "./service-worker.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const out = path.resolve(process.env.KOLMAR_SITE_DIR ?? path.join(here, "../build-web/site"));
@@ -19,7 +19,8 @@ fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 const common = { bundle: true, minify: true, legalComments: "eof", target: "es2020", logLevel: "warning" };
 await esbuild.build({ ...common, entryPoints: [path.join(here, "src/main.js")], outfile: path.join(out, "app.js"), format: "esm" });
-await esbuild.build({ ...common, entryPoints: [path.join(here, "src/worker.js")], outfile: path.join(out, "worker.js"), format: "iife" });
+for (const w of ["worker", "share-worker"])
+  await esbuild.build({ ...common, entryPoints: [path.join(here, `src/${w}.js`)], outfile: path.join(out, `${w}.js`), format: "iife" });
 for (const f of ["index.html", "kolmar.css"]) fs.copyFileSync(path.join(here, f), path.join(out, f));
 fs.copyFileSync(path.join(wasmDir, "kolmar-core-web.js"), path.join(out, "kolmar-core-web.js"));
 
@@ -32,21 +33,7 @@ if (fs.existsSync(path.join(manual, "index.html"))) {
   fs.copyFileSync(path.join(here, "manual-missing.html"), path.join(out, "manual/index.html"));
 }
 
-// Every file of the site, for the service worker; its version changes with any of them.
-const files = [];
-const walk = (dir) => {
-  for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
-    const p = path.join(dir, e.name);
-    if (e.isDirectory()) walk(p);
-    else files.push(p);
-  }
-};
-walk(out);
-files.sort();
-const hash = crypto.createHash("sha256");
-for (const f of files) hash.update(path.relative(out, f)).update(fs.readFileSync(f));
-const urls = ["./", ...files.map((f) => `./${path.relative(out, f).split(path.sep).join("/")}`)];
-fs.writeFileSync(path.join(out, "sw.js"),
-  `const VERSION = ${JSON.stringify(hash.digest("hex").slice(0, 16))};\nconst FILES = ${JSON.stringify(urls)};\n` +
-  fs.readFileSync(path.join(here, "src/sw.js"), "utf8"));
-console.log(`The page is in ${out} (${files.length + 1} files)`);
+// The service worker, with every file of the site (written again by
+// scripts/build-docs.sh when the manual is copied in afterwards).
+const count = writeServiceWorker(out);
+console.log(`The page is in ${out} (${count} files)`);

@@ -15,7 +15,8 @@
 // numbers as variable-length integers, other numbers as doubles, texts
 // mostly as references to a table of the frequent separators. write maps
 // the template, formats every number afresh (to_chars, the shortest general
-// form with 15 significant digits, as the reports do) into a buffer of 1 MB
+// form with 15 significant digits: the reports' bytes, which the core makes
+// by its own exact integer form in about half the time) into a buffer of 1 MB
 // written out whenever it is nearly full, so the bytes, the number of
 // files, their sizes and their number forms are those of the run.
 // It prints the seconds spent reading the template and formatting and

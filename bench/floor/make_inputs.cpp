@@ -6,6 +6,9 @@
 //   life_10.txt          a companion stable age-stage distribution of it (step 3)
 //   life_11.txt          a companion file no. 11 of B = 100000 samples of n = 290
 //   prey1..3.txt         three long-lived treatments for the comparison
+//   long290_eggs.txt     the generator's egg records of long290.txt (--fecundity)
+//   short290.txt, short290_eggs.txt   an ordinary 290-individual cohort
+//                        (adults of 1 to 20 time units) and its egg records
 // Usage: make_inputs FOLDER
 #include <filesystem>
 #include <fstream>
@@ -48,6 +51,19 @@ int main(int argc, char** argv)
         const test::CompanionLifeTable t = test::makeCompanionLifeTable(s, 1);
         std::ofstream(dir / "life_10.txt", std::ios::binary) << test::companionFile10(t);
         std::ofstream(dir / "life_11.txt", std::ios::binary) << bench::file11Text(t, 100000, 290);
+        std::ofstream(dir / "long290_eggs.txt", std::ios::binary) << test::generateFecundityText(s, {});
+
+        test::CohortSpec ordinary;
+        ordinary.cohortSize = 290;
+        const std::string shortCohort = test::generateCohortText(ordinary);
+        std::ofstream(dir / "short290.txt", std::ios::binary) << shortCohort;
+        const std::string shortData = (scratch / "short290.txt").string();
+        std::ofstream(shortData, std::ios::binary) << shortCohort;
+        CohortStore shortStore;
+        if (openDataFile(shortStore, bench::stepOne(shortData), boxes).outcome != OpenOutcome::ReportOpened)
+            throw std::runtime_error("step 1 did not open the main report");
+        BasicRun(shortStore);
+        std::ofstream(dir / "short290_eggs.txt", std::ios::binary) << test::generateFecundityText(shortStore, {});
         std::filesystem::remove_all(scratch);
     } catch (const std::exception& e) {
         std::cerr << "make_inputs: " << e.what() << "\n";

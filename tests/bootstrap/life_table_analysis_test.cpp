@@ -12,8 +12,11 @@
 #include "bootstrap/boot_file11.h"
 #include "bootstrap/life_table_samples.h"
 #include "population/life_table_files.h"
+#include "population/egg_schedule.h"
+#include "population/fecundity_file.h"
 #include "predation/finite_predation_rate.h"
 #include "store/errors.h"
+#include "store/output_files.h"
 #include "support/cohort_generator.h"
 
 namespace kolmar::test {
@@ -104,10 +107,29 @@ TEST(LifeTableAnalysis, ReplayingItsFile11AfterStep3aOnItsFile10AGivesTheSameFil
 
 TEST(LifeTableAnalysis, TheSamplesDoNotDependOnTheThreads)
 {
-    auto one = analysed({.seed = 6, .cohortSize = 30}, {.seed = 6}, 600, 1, 77);
-    auto four = analysed({.seed = 6, .cohortSize = 30}, {.seed = 6}, 600, 4, 77);
-    EXPECT_TRUE(readText(one->c.output(kFile11)) == readText(four->c.output(kFile11)));
-    EXPECT_TRUE(readText(one->c.output(kLifeTableReportSuffix)) == readText(four->c.output(kLifeTableReportSuffix)));
+    // 1100 samples: file no. 11 is made of several pieces, formatted on the
+    // threads of the replicates and joined in order.
+    auto one = analysed({.seed = 6, .cohortSize = 30}, {.seed = 6}, 1100, 1, 77);
+    ASSERT_EQ(one->a.bootstrap->outcome, BootstrapOutcome::Completed);
+    const auto files = one->c.outputs();
+    EXPECT_GT(files.size(), 40u);
+    for (int threads : {2, 4}) {
+        SCOPED_TRACE(threads);
+        auto other = analysed({.seed = 6, .cohortSize = 30}, {.seed = 6}, 1100, threads, 77);
+        const auto otherFiles = other->c.outputs();
+        ASSERT_EQ(otherFiles.size(), files.size());
+        for (const auto& [name, text] : otherFiles) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(files.count(name));
+            EXPECT_TRUE(files.at(name) == text);
+        }
+    }
+    // File no. 11 is the text of the samples as one piece.
+    const CohortStore& s = one->c.s;
+    const EggSchedule e = makeEggSchedule(s, readFecundityFile(one->fecundity, s));
+    const auto samples = drawLifeTableSamples(e, one->a.table, 1100, 77, 1);
+    ASSERT_TRUE(samples);
+    EXPECT_TRUE(files.at("mite" + std::string(kFile11)) == lifeTableFile11(samples->file, s.DateText));
 }
 
 TEST(LifeTableAnalysis, EachSamplesR0AndLambdaAreThoseOfItsSerialNumbers)
@@ -150,6 +172,33 @@ TEST(LifeTableAnalysis, EachSamplesR0AndLambdaAreThoseOfItsSerialNumbers)
         EXPECT_NEAR(f.BootLambda[b], static_cast<double>(lo), 1e-14);
     }
     EXPECT_NEAR(f.R0Original, x->a.table.parameters.R0, 0);
+}
+
+TEST(LifeTableAnalysis, File11StatesTheMeanVarianceAndSEOfItsOwnSamplesExactly)
+{
+    auto x = analysed({.seed = 12, .cohortSize = 40}, {.seed = 12}, 5000, 4);
+    ASSERT_EQ(x->a.bootstrap->outcome, BootstrapOutcome::Completed);
+    const BootFile11 f = readBootFile11(x->c.output(kFile11), x->c.s.CohortSize);
+    const struct {
+        const char* what;
+        const std::vector<double>& v;
+        double mean, variance, se;
+    } columns[] = {{"R0", f.BootR0, f.R0Mean, f.R0Variance, f.R0SE},
+                   {"lambda", f.BootLambda, f.LambdaMean, f.LambdaVariance, f.LambdaSE}};
+    for (const auto& c : columns) {
+        SCOPED_TRACE(c.what);
+        long double S = 0;
+        for (int b = 1; b <= f.B; ++b)
+            S += c.v[static_cast<std::size_t>(b)];
+        const long double mean = S / f.B;
+        long double squares = 0;
+        for (int b = 1; b <= f.B; ++b)
+            squares += (c.v[static_cast<std::size_t>(b)] - mean) * (c.v[static_cast<std::size_t>(b)] - mean);
+        const double variance = static_cast<double>(squares / (f.B - 1));
+        EXPECT_NEAR(c.mean, static_cast<double>(mean), 1e-14 * c.mean);
+        EXPECT_NEAR(c.variance, variance, 1e-14 * variance);
+        EXPECT_NEAR(c.se, std::sqrt(variance), 1e-14 * c.se);
+    }
 }
 
 TEST(LifeTableAnalysis, Step3aOnItsOwnFile10ATakesTheStableDistributionExactly)
@@ -204,16 +253,45 @@ TEST(LifeTableAnalysis, ACancelledBootstrapWritesNothing)
     BootCohort c({.seed = 9, .cohortSize = 25});
     const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
     const auto before = c.outputs();
-    std::atomic<bool> cancel{true};
-    BootstrapControl control = fixedControl(2, 1);
-    control.cancel = &cancel;
-    ScriptedDialogs d;
-    d.answers = {Answer::OK};
-    const LifeTableAnalysis a =
-        runLifeTableAnalysis(c.s, {eggs, false, LifeTableBootstrapOptions{5000, false, false}}, d, control);
-    ASSERT_TRUE(a.bootstrap);
-    EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Cancelled);
-    EXPECT_EQ(c.outputs(), before);
+    // Cancelled before the samples are drawn, and among the replicates with
+    // file no. 11 begun.
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce);
+        std::atomic<bool> cancel{atOnce};
+        BootstrapControl control = fixedControl(2, 1);
+        control.cancel = &cancel;
+        control.progress = [&cancel](const BootstrapProgress& p) {
+            if (p.done >= 1000)
+                cancel = true;
+        };
+        ScriptedDialogs d;
+        d.answers = {Answer::OK};
+        CohortStore s = c.s;
+        const LifeTableAnalysis a =
+            runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{20000, false, false}}, d, control);
+        ASSERT_TRUE(a.bootstrap);
+        EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Cancelled);
+        EXPECT_EQ(c.outputs(), before);
+    }
+}
+
+TEST(LifeTableAnalysis, ADeviceFullWhileFile11IsWrittenWritesNothing)
+{
+    BootCohort c({.seed = 9, .cohortSize = 25});
+    const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
+    const auto before = c.outputs();
+    for (int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        setOutputFault(OutputFault{OutputFault::DeviceFull, kFile11, 50000});
+        ScriptedDialogs d;
+        d.answers = {Answer::OK, Answer::OK};
+        CohortStore s = c.s;
+        EXPECT_THROW(runLifeTableAnalysis(s, {eggs, false, LifeTableBootstrapOptions{3000, false, false}}, d,
+                                          fixedControl(threads, 1)),
+                     OutputError);
+        setOutputFault(std::nullopt);
+        EXPECT_EQ(c.outputs(), before);
+    }
 }
 
 TEST(LifeTableAnalysis, AFaultInTheFecundityFileWritesNothing)

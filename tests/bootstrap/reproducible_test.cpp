@@ -21,21 +21,23 @@ void expectSameFiles(const BootCohort& a, const BootCohort& b)
     }
 }
 
-TEST(Reproducible, OneAndTwoThreadsWriteTheSameFiles)
+TEST(Reproducible, OneTwoAndFourThreadsWriteTheSameFiles)
 {
-    {
+    for (int threads : {2, 4}) {
+        SCOPED_TRACE(threads);
         BootCohort one, two;
         ASSERT_EQ(runOwnSamples(one, 700, 25, 77, {.threads = 1}).outcome, BootstrapOutcome::Completed);
-        ASSERT_EQ(runOwnSamples(two, 700, 25, 77, {.threads = 2}).outcome, BootstrapOutcome::Completed);
+        ASSERT_EQ(runOwnSamples(two, 700, 25, 77, {.threads = threads}).outcome, BootstrapOutcome::Completed);
         expectSameFiles(one, two);
         EXPECT_GT(one.outputs().size(), 40u);
     }
-    {
+    for (int threads : {2, 4}) {
+        SCOPED_TRACE(threads);
         BootCohort one({.step3 = true}), two({.step3 = true});
         const std::string file11 = file11Text(randomFile11(one.t, 700, 5));
         const BootAnswers a{.detailed = true, .curves = true, .threads = 1};
         BootAnswers b = a;
-        b.threads = 2;
+        b.threads = threads;
         ASSERT_EQ(runSameSamples(one, one.write("life_11.txt", file11), a).outcome, BootstrapOutcome::Completed);
         ASSERT_EQ(runSameSamples(two, two.write("life_11.txt", file11), b).outcome, BootstrapOutcome::Completed);
         expectSameFiles(one, two);

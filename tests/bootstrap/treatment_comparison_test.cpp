@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "boot_fixture.h"
+#include "bootstrap/boot_file11.h"
 #include "bootstrap/treatment_comparison.h"
 #include "input/read_data_file.h"
 #include "support/cohort_generator.h"
@@ -329,6 +330,28 @@ TEST(CompareTreatments, FecundityFilesAddTheLifeTablesRatesFromTheSameSamples)
     EXPECT_GT(lambda->estimateA, lambda->estimateB); // four times the eggs
     EXPECT_TRUE(pair(r, "R0")->significant);
     EXPECT_NE(readText(r.written[0]).find("fecundity file; random seed = 5"), std::string::npos);
+    // Each treatment's samples beside the reports, named after its data file:
+    // the pairs of r, λ, R0 and T follow from them again.
+    ASSERT_EQ(r.written.size(), 5u);
+    std::vector<BootFile11> files;
+    for (const char* name : {"cohort31", "cohort32"}) {
+        const std::string path = r.written[files.size() + 3];
+        EXPECT_NE(path.find(std::string("_") + name + "_11_Boot_samples.txt"), std::string::npos) << path;
+        files.push_back(readBootFile11(path, 40));
+        ASSERT_EQ(files.back().B, 120);
+    }
+    const auto perSample = [&](const char* name, int which, int b) {
+        const double lambda = files[static_cast<std::size_t>(which)].BootLambda[static_cast<std::size_t>(b)];
+        const double R0 = files[static_cast<std::size_t>(which)].BootR0[static_cast<std::size_t>(b)];
+        const std::string n = name;
+        return n == "lambda" ? lambda : n == "R0" ? R0 : n == "r" ? std::log(lambda) : std::log(R0) / std::log(lambda);
+    };
+    for (const char* name : {"r", "lambda", "R0", "T"}) {
+        double sum = 0;
+        for (int b = 1; b <= 120; ++b)
+            sum += perSample(name, 0, b) - perSample(name, 1, b);
+        EXPECT_NEAR(pair(r, name)->meanD, sum / 120, 1e-12 * std::abs(sum / 120)) << name;
+    }
     // The same seed gives the same bytes.
     o.threads = 3;
     const CompareResult again = compareTreatments(o);

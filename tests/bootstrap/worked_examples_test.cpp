@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -104,25 +105,41 @@ TEST(BootStatistic, TwoPassesKeepTheSpreadOfCloseValuesAndNoneForEqualOnes)
     EXPECT_EQ(st.Variance, 2);
 }
 
-TEST(BootStatistic, VarianceFromTheSumAndTheSumOfSquares)
+TEST(BootStatistic, VarianceIsExactWhereTheSumOfSquaresLosesItsDigits)
 {
-    // Here (Q - S²/N)/(N - 1) and the sum of squared deviations differ in their
-    // last bits; the statistic is the former, added up in replicate order.
-    const std::vector<double> c0 = {0, 99.8, 109.4, 100.7, 91.0, 96.6};
-    double s = 0, q = 0, deviations = 0;
-    for (int b = 1; b <= 5; ++b) {
-        s += c0[static_cast<std::size_t>(b)];
-        q += c0[static_cast<std::size_t>(b)] * c0[static_cast<std::size_t>(b)];
+    // (Q - S²/N)/(N - 1) in doubles loses the digits that Q has beyond the
+    // spread; the statistic keeps the exact variance to the last digits.
+    struct Case {
+        const char* what;
+        std::vector<double> v; // cell 0 unused
+    };
+    std::vector<Case> cases = {
+        {"five C0", {0, 99.8, 109.4, 100.7, 91.0, 96.6}},
+        {"values that hardly differ", {0, 1e8 + 0.1, 1e8 + 0.2, 1e8 + 0.4, 1e8 + 0.3}},
+    };
+    Case many{"100000 lambdas near 1.13", {0}};
+    std::uint64_t z = 12345;
+    for (int b = 1; b <= 100000; ++b) {
+        z = z * 6364136223846793005ull + 1442695040888963407ull;
+        many.v.push_back(1.13 + 0.02 * static_cast<double>(z >> 11) / 9007199254740992.0);
     }
-    for (int b = 1; b <= 5; ++b)
-        deviations += (c0[static_cast<std::size_t>(b)] - s / 5) * (c0[static_cast<std::size_t>(b)] - s / 5);
-    ASSERT_NE((q - s * s / 5) / 4, deviations / 4);
-
-    const BootStat st = bootStatistic(5, [&](int b) { return c0[static_cast<std::size_t>(b)]; });
-    EXPECT_EQ(st.Sum, s);
-    EXPECT_EQ(st.Mean, s / 5);
-    EXPECT_EQ(st.Variance, (q - s * s / 5) / 4);
-    EXPECT_EQ(st.SE, std::sqrt(st.Variance));
+    cases.push_back(many);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int N = static_cast<int>(c.v.size()) - 1;
+        long double S = 0;
+        for (int b = 1; b <= N; ++b)
+            S += c.v[static_cast<std::size_t>(b)];
+        const long double mean = S / N;
+        long double squares = 0;
+        for (int b = 1; b <= N; ++b)
+            squares += (c.v[static_cast<std::size_t>(b)] - mean) * (c.v[static_cast<std::size_t>(b)] - mean);
+        const double exact = static_cast<double>(squares / (N - 1));
+        const BootStat st = bootStatistic(N, [&](int b) { return c.v[static_cast<std::size_t>(b)]; });
+        EXPECT_NEAR(st.Mean, static_cast<double>(mean), 1e-14 * std::fabs(static_cast<double>(mean)));
+        EXPECT_NEAR(st.Variance, exact, 1e-14 * exact);
+        EXPECT_EQ(st.SE, std::sqrt(st.Variance));
+    }
 }
 
 TEST(NormalDensityCurve, MeanTenSdTwoRunsFromThreeToSeventeen)

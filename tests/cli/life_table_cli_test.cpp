@@ -2,7 +2,10 @@
 // kolmar-cli fecundity-template and run --fecundity on the bundled example.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/test_support.h"
 
@@ -54,6 +57,66 @@ TEST(CliLifeTable, TheWholeAnalysisRunsFromOneCommand)
                                "_11_Boot_samples.txt", "_0A_Finite_Predation_Rate_etc.txt", "_7_Boot_Qp.txt",
                                "_0D_Stable age-stage distribution.txt"})
         EXPECT_TRUE(std::filesystem::exists(x.dir.file(std::string("ladybird") + suffix))) << suffix;
+}
+
+// The numbers of the lines of a file that begin with label (its second item),
+// and the numbers that begin the lines after line skip + 1 (not texts).
+std::vector<double> valuesAfter(const std::string& text, const std::string& label)
+{
+    std::vector<double> out;
+    std::size_t at = 0;
+    while ((at = text.find("\n" + label + ",", at)) != std::string::npos) {
+        at += label.size() + 2;
+        out.push_back(std::stod(text.substr(at)));
+    }
+    return out;
+}
+std::vector<double> columnValues(const std::string& text, int skip)
+{
+    std::vector<double> out;
+    std::size_t at = 0;
+    for (int line = 0; (at = text.find('\n', at)) != std::string::npos; ++line) {
+        ++at;
+        if (line >= skip && at < text.size() && text[at] != '"')
+            out.push_back(std::stod(text.substr(at)));
+    }
+    return out;
+}
+
+TEST(CliLifeTable, WithHalfDaysOmegaIsPsiTimesLambdaPerHalfDayInTheRunAndEveryReplicate)
+{
+    Example x;
+    const auto r = runCli({"run", x.data, "--time-unit", "0.5", "--fecundity", x.eggs, "--bootstrap", "same",
+                           "--replicates", "40", "--seed", "4", "--threads", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file11 = test::readText(x.dir.file("ladybird_11_Boot_samples.txt"));
+    const std::vector<double> lambdaPerDay = valuesAfter(file11, "\"Lambda\"");
+    const double perDay = valuesAfter(file11, "\"Lambda original\"").at(0);
+    ASSERT_EQ(lambdaPerDay.size(), 40u);
+    // File 10A: λ per time unit of the data, labelled so.
+    const std::string file10A = test::readText(x.dir.file("ladybird_10A_SASD and Ovip. age_for_KOLMAR.txt"));
+    std::size_t line4 = 0;
+    for (int k = 0; k < 3; ++k)
+        line4 = file10A.find('\n', line4) + 1;
+    const double perHalfDay = std::stod(file10A.substr(line4));
+    EXPECT_NEAR(perHalfDay, std::sqrt(perDay), 4e-16);
+    EXPECT_NE(file10A.find("\"finite rate of increase per time unit of 0.5 day(s)\""), std::string::npos);
+    // Step 3a: ω = λ_u ψ, as its message says.
+    const std::size_t psiAt = r.out.find("Psi ="), omegaAt = r.out.find("Finite predation rate =");
+    ASSERT_NE(psiAt, std::string::npos);
+    ASSERT_NE(omegaAt, std::string::npos);
+    const double psi = std::stod(r.out.substr(psiAt + 5)), omega = std::stod(r.out.substr(omegaAt + 23));
+    EXPECT_NEAR(omega, perHalfDay * psi, 2e-13 * omega);
+    // Every replicate: ω(b) = ψ(b)·λ(b)^u, λ(b) per day as file no. 11 gives it.
+    const std::vector<double> psiB = columnValues(test::readText(x.dir.file("ladybird_5_Boot_Psi_Stable Predation.txt")), 5);
+    const std::vector<double> omegaB =
+        columnValues(test::readText(x.dir.file("ladybird_6_Boot_Omega_Finite predation.txt")), 5);
+    ASSERT_EQ(psiB.size(), 40u);
+    ASSERT_EQ(omegaB.size(), 40u);
+    for (std::size_t b = 0; b < 40; ++b)
+        EXPECT_NEAR(omegaB[b], psiB[b] * std::sqrt(lambdaPerDay[b]), 1e-13 * omegaB[b]) << b + 1;
+    const std::string report = test::readText(x.dir.file("ladybird_0B_Boot_Output.txt"));
+    EXPECT_NE(report.find("lambda per day; Psi, FP and their samples per time unit of 0.5 day(s)"), std::string::npos);
 }
 
 TEST(CliLifeTable, OptionsThatDoNotGoWithTheFecundityFileAndFaultsInIt)

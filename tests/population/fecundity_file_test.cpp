@@ -64,6 +64,9 @@ TEST(FecundityFile, EveryFaultIsALocatedErrorNamingWhatIsWrong)
         {"t\n1,1,2x,3,-1\n3,-1\n", "\"2x\" stands where the eggs", "line 2, item 3"},
         {"t\n3,-1\n1,1,2,3\n", "The file ends where the eggs of her adult time unit 4 or the closing -1", "the end of the file"},
         {"t\n3,-1\n1,1,2,3,\n\n3,-1\n", "more values than her 3 adult time units, or its closing -1 is missing", "line 5"},
+        {"", "The fecundity file is empty.", ""},
+        {" \r\n\r\n", "The fecundity file is empty.", ""},
+        {"Eggs of May,,,\r\n,,,\r\n", "holds its title line and no record of a female", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

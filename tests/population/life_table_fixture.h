@@ -23,4 +23,21 @@ inline ComputedLifeTable lifeTableOf(const std::string& data, const std::string&
     return x;
 }
 
+// The same with the fecundity file and egg schedule kept, for any time unit.
+struct Analysed {
+    CohortStore s;
+    FecundityFile f;
+    EggSchedule e;
+    LifeTable t;
+};
+
+inline Analysed analyse(const std::string& data, const std::string& eggs, double timeUnit = 1)
+{
+    Analysed a{computed(data, timeUnit), {}, {}, {}};
+    a.f = parseFecundityFile(eggs, a.s);
+    a.e = makeEggSchedule(a.s, a.f);
+    a.t = computeLifeTable(a.s, a.f, a.e);
+    return a;
+}
+
 } // namespace kolmar::test

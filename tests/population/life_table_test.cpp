@@ -8,27 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "consumption/consumption_fixture.h"
+#include "population/life_table_fixture.h"
 #include "store/elementary_functions.h"
 #include "support/cohort_generator.h"
 
 namespace kolmar::test {
 namespace {
-
-struct Analysed {
-    CohortStore s;
-    FecundityFile f;
-    EggSchedule e;
-    LifeTable t;
-};
-
-Analysed analyse(const std::string& data, const std::string& eggs, double timeUnit = 1)
-{
-    Analysed a{computed(data, timeUnit), {}, {}, {}};
-    a.f = parseFecundityFile(eggs, a.s);
-    a.e = makeEggSchedule(a.s, a.f);
-    a.t = computeLifeTable(a.s, a.f, a.e);
-    return a;
-}
 
 const CohortHeader kNymphs{.m = 2, .group = "Nymph,Nymph"};
 

@@ -54,6 +54,36 @@ TEST(ResultTables, RoundingHalvesToEvenWithoutTrailingZeros)
         EXPECT_EQ(roundedText(c.value, c.decimals), c.shown) << c.value << " to " << c.decimals;
     EXPECT_EQ(generalText(123.456789012), "123.456789012");
     EXPECT_EQ(generalText(std::nan("")), "-");
+
+    const Case significant[] = {
+        {0.000123456, 4, "0.0001235"}, {15.7022155101297, 4, "15.7"}, {0.0625, 4, "0.0625"},
+        {0, 4, "0"},                   {0.00001234567, 4, "1.235e-05"}, {1, 4, "1"},
+        {std::nan(""), 4, "-"},
+    };
+    for (const Case& c : significant)
+        EXPECT_EQ(significantText(c.value, c.decimals), c.shown) << c.value;
+    EXPECT_EQ(shownText(0.000123456, significantForm(4)), "0.0001235");
+    EXPECT_EQ(shownText(0.000123456, decimalsForm(4)), "0.0001");
+}
+
+// A rounded cell shows its rounded text; its full text goes into the tab- and
+// comma-separated forms. Cells written as texts give the same text in both.
+TEST(ResultTables, RoundedCellsGiveTheirFullValueToCopyAndCsv)
+{
+    TextTable t(2, 3);
+    t.at(0, 0) = "x";
+    t.setNumber(0, 1, 2.0 / 3.0, decimalsForm(4));
+    t.setNumber(0, 2, std::nan(""), decimalsForm(4));
+    t.set(1, 0, "1 to 2", "1.04 to 2.01");
+    EXPECT_EQ(t.at(0, 1), "0.6667");
+    EXPECT_EQ(t.full(0, 1), "0.666666666666667");
+    EXPECT_TRUE(t.rounded(0, 1));
+    EXPECT_EQ(t.at(0, 2), "-");
+    EXPECT_EQ(t.full(0, 2), "-");
+    EXPECT_FALSE(t.rounded(0, 0));
+    EXPECT_EQ(t.full(1, 1), "");
+    EXPECT_EQ(tabSeparated(t), "x\t0.666666666666667\t-\n1.04 to 2.01\t\t\n");
+    EXPECT_EQ(commaSeparated(t), "x,0.666666666666667,-\r\n1.04 to 2.01,,\r\n");
 }
 
 // A stage column nobody reached shows "-" in every row; the development of a

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "session/answers.h"
+#include "session/refusals.h"
 
 namespace kolmar::session {
 namespace {
@@ -21,7 +22,7 @@ TEST(SessionAnswers, TimeUnitTakesOnlyADecimalNumberGreaterThanZero)
         EXPECT_EQ(typedTimeUnit(c.text), c.value) << c.text;
         EXPECT_EQ(timeUnitFault(c.text).has_value(), !c.value.has_value()) << c.text;
     }
-    EXPECT_EQ(timeUnitFault("abc"), "the time unit must be a number greater than 0, not \"abc\"");
+    EXPECT_EQ(timeUnitFault("abc"), "The time unit must be a number greater than 0.");
 }
 
 TEST(SessionAnswers, TimeUnitValueReadsATypedAnswerAsStepOneDoes)
@@ -43,27 +44,22 @@ TEST(SessionAnswers, SeedIsAWholeNumberFromZeroToTheLargestOfSixtyFourBits)
     EXPECT_EQ(seedFault("42"), std::nullopt);
 }
 
-TEST(SessionAnswers, CountsOutsideTheirBoundsNameTheTextAndTheRange)
+TEST(SessionAnswers, CountsOutsideTheirBoundsHaveTheOneTextOfTheirAnswer)
 {
+    constexpr const char* kB = "B must be a whole number from 2 to 100000";
+    constexpr const char* kN = "n must be a whole number from 1 to 290";
+    constexpr const char* kThreads = "the number of threads must be a whole number from 1 to 1024";
     struct Case {
         std::optional<std::string> (*fault)(const std::string&);
         const char* text;
         const char* message; // nullptr: taken
     };
     const Case cases[] = {
-        {replicatesFault, "2", nullptr},
-        {replicatesFault, "100000", nullptr},
-        {replicatesFault, "+5", nullptr},
-        {replicatesFault, "1", "Value 1 not in range 2 to 100000"},
-        {replicatesFault, "100001", "Value 100001 not in range 2 to 100000"},
-        {replicatesFault, "2.5", "Value 2.5 not in range 2 to 100000"},
-        {replicatesFault, "abc", "Value abc not in range 2 to 100000"},
-        {sampleSizeFault, "290", nullptr},
-        {sampleSizeFault, "0", "Value 0 not in range 1 to 290"},
-        {sampleSizeFault, "291", "Value 291 not in range 1 to 290"},
-        {threadsFault, "1024", nullptr},
-        {threadsFault, "0", "Value 0 not in range 1 to 1024"},
-        {threadsFault, "99999999999", "Value 99999999999 not in range 1 to 1024"},
+        {replicatesFault, "2", nullptr},     {replicatesFault, "100000", nullptr}, {replicatesFault, "+5", nullptr},
+        {replicatesFault, "1", kB},          {replicatesFault, "100001", kB},      {replicatesFault, "2.5", kB},
+        {replicatesFault, "abc", kB},        {replicatesFault, "0", kB},           {replicatesFault, "", kB},
+        {sampleSizeFault, "290", nullptr},   {sampleSizeFault, "0", kN},           {sampleSizeFault, "291", kN},
+        {threadsFault, "1024", nullptr},     {threadsFault, "0", kThreads},        {threadsFault, "99999999999", kThreads},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> fault = c.fault(c.text);
@@ -72,6 +68,29 @@ TEST(SessionAnswers, CountsOutsideTheirBoundsNameTheTextAndTheRange)
         else
             EXPECT_EQ(fault, std::nullopt) << c.text;
     }
+}
+
+TEST(SessionAnswers, AnswerReadersRefuseWithTheSameText)
+{
+    EXPECT_EQ(replicatesAnswer("200"), 200);
+    EXPECT_EQ(sampleSizeAnswer("30"), 30);
+    EXPECT_EQ(seedAnswer("7"), 7u);
+    EXPECT_EQ(timeUnitAnswer("0.5 days"), 0.5);
+    EXPECT_EQ(typedTimeUnitAnswer("0.5"), 0.5);
+    const auto refusal = [](auto read, const char* text) {
+        try {
+            read(text);
+        } catch (const RefusedAnswer& e) {
+            return std::string(e.what());
+        }
+        return std::string("taken");
+    };
+    for (const char* text : {"abc", "2.5", "0"})
+        EXPECT_EQ(refusal(replicatesAnswer, text), *replicatesFault(text)) << text;
+    EXPECT_EQ(refusal(sampleSizeAnswer, "291"), *sampleSizeFault("291"));
+    EXPECT_EQ(refusal(seedAnswer, "-1"), std::string(kSeedFault));
+    EXPECT_EQ(refusal(timeUnitAnswer, "0"), faultText({Fault::TimeUnit}));
+    EXPECT_EQ(refusal(typedTimeUnitAnswer, "0.5 days"), *timeUnitFault("0.5 days"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "bootstrap/life_table_analysis.h"
 #include "input/recording_dialogs.h"
 #include "session/analysis.h"
 #include "session/projection.h"
@@ -29,9 +30,9 @@ struct AfterLifeTable {
     {
         std::filesystem::copy_file(test::sourcePath("examples/ladybird.txt"), data);
         openAndRunBasic(s, data, 1, false, dialogs);
-        AnalysisOptions o;
-        o.fecundity = eggs;
-        table = runLifeTable(s, o, dialogs, {}).table;
+        LifeTableAnalysisOptions o;
+        o.fecundityFile = eggs;
+        table = runLifeTableAnalysis(s, o, dialogs).table;
     }
     bool written(const char* suffix) const { return std::filesystem::exists(dir.file(std::string("ladybird") + suffix)); }
 };

@@ -100,6 +100,10 @@ std::vector<double> tableOfValues()
             values.push_back(std::nextafter(v, 0.0));
         }
     }
+    // The range the exact integer form covers, and a little beyond.
+    std::uniform_real_distribution<double> decades(-8.5, 15.5);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back((i % 2 ? -1 : 1) * std::pow(10.0, decades(random)));
     // Any finite double at all, from its bits.
     for (int i = 0; i < 100000; ++i) {
         const std::uint64_t b = random();
@@ -111,12 +115,17 @@ std::vector<double> tableOfValues()
     return values;
 }
 
-TEST(NumberChars, PortableGeneralFormWritesTheBytesOfToChars)
+TEST(NumberChars, ThePortableAndTheBuildsGeneralFormsWriteTheBytesOfToChars)
 {
     int compared = 0;
     for (const double v : tableOfValues()) {
         for (int precision : {15, 1, 2, 6, 10, 14, 16, 17}) {
-            ASSERT_EQ(portable::generalChars(v, precision), stdGeneral(v, precision))
+            const std::string expected = stdGeneral(v, precision);
+            ASSERT_EQ(portable::generalChars(v, precision), expected)
+                << "precision " << precision << ", bits " << bits(v);
+            // The build's own form, which takes the exact integer form first.
+            char buf[kGeneralCharsRoom];
+            ASSERT_EQ(std::string(buf, static_cast<std::size_t>(generalChars(buf, v, precision))), expected)
                 << "precision " << precision << ", bits " << bits(v);
             ++compared;
         }

@@ -7,6 +7,7 @@
 #include "ui/main/command_state.h"
 
 using kolmar::ui::Command;
+using kolmar::session::StepState;
 using kolmar::ui::CommandState;
 
 class CommandStateTest : public QObject {
@@ -14,7 +15,8 @@ class CommandStateTest : public QObject {
 private slots:
     void startState()
     {
-        const CommandState s;
+        const StepState steps;
+        const CommandState s(steps);
         for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::Lx, Command::ChangePrecision,
                           Command::PairedTest, Command::DataFormat, Command::Note, Command::References, Command::Quit})
             QVERIFY(s.enabled(c));
@@ -26,7 +28,8 @@ private slots:
 
     void stepsInOrder()
     {
-        CommandState s;
+        StepState steps;
+        CommandState s(steps);
         s.dataFileOpened();
         QVERIFY(s.enabled(Command::BasicRun));
         QVERIFY(!s.enabled(Command::OpenDataFile));
@@ -62,11 +65,14 @@ private slots:
     void aStoppedBootstrapOpensTheChartsAgain()
     {
         for (bool step3 : {false, true}) {
-            CommandState s;
+            StepState steps;
+            CommandState s(steps);
             s.dataFileOpened();
             s.basicRunCompleted(true);
-            if (step3)
+            if (step3) {
+                steps.stepRead();
                 s.finitePredationRateDone();
+            }
             s.setBusy(true);
             s.bootstrapAnswered();
             s.bootstrapReplicatesStarted();
@@ -83,7 +89,8 @@ private slots:
 
     void secondBasicRunClickOnlyOpensTheLaterSteps()
     {
-        CommandState s;
+        StepState steps;
+        CommandState s(steps);
         s.dataFileOpened();
         s.basicRunCompleted(false);
         QVERIFY(s.enabled(Command::Step3));
@@ -94,24 +101,37 @@ private slots:
 
     void theProjectionShowsOnceOffered()
     {
-        CommandState s;
+        StepState steps;
+        CommandState s(steps);
         QVERIFY(!s.enabled(Command::Projection));
         QVERIFY(!s.visible(Command::Projection)); // nothing changes for one who does not project
+        steps.dataFileOpened();
         s.dataFileOpened();
+        steps.basicRunDone();
         s.basicRunCompleted(true);
         QVERIFY(!s.visible(Command::Projection));
-        s.projectionOffered(true);
+        steps.lifeTableRead(false); // without eggs too
+        s.lifeTableDone();
         QVERIFY(s.enabled(Command::Projection));
         QVERIFY(s.visible(Command::Projection));
         s.setBusy(true); // while the bootstrap runs
         QVERIFY(!s.available(Command::Projection));
-        s.setBusy(false);
+        s.bootstrapEnded(true, true);
+        QVERIFY(s.available(Command::Projection));
+        // Step 3 or 3a on a companion file takes it away until the life table runs again.
+        steps.stepRead();
+        s.finitePredationRateDone();
+        QVERIFY(!s.enabled(Command::Projection));
+        QVERIFY(!s.visible(Command::Projection));
+        steps.lifeTableRead(true);
+        s.lifeTableDone();
         QVERIFY(s.available(Command::Projection));
     }
 
     void theLifeTableOpensAfterTheBasicRunAndDecidesTheBootstrapsSamples()
     {
-        CommandState s;
+        StepState steps;
+        CommandState s(steps);
         QVERIFY(!s.enabled(Command::LifeTable));
         s.dataFileOpened();
         QVERIFY(!s.enabled(Command::LifeTable));
@@ -119,8 +139,8 @@ private slots:
         QVERIFY(s.enabled(Command::LifeTable));
         QVERIFY(!s.lifeTableSamples());
 
-        // The last of the life table and steps 3 / 3a decides: Kolmar's own
-        // same samples, or those of the companion file no. 11.
+        // The last of the life table and steps 3 / 3a decides (the session's
+        // steps): Kolmar's own same samples, or those of the companion file no. 11.
         const struct {
             std::vector<int> steps; // 0: the life table with eggs, 1: without, 2: step 3a
             bool ownSameSamples, px;
@@ -129,21 +149,26 @@ private slots:
             {{0, 2}, false, true},   {{0, 1}, false, true}, {{1, 0}, true, true},
         };
         for (const auto& c : cases) {
-            CommandState t;
+            StepState tSteps;
+            CommandState t(tSteps);
             t.dataFileOpened();
             t.basicRunCompleted(true);
             for (const int step : c.steps) {
-                if (step == 2)
+                if (step == 2) {
+                    tSteps.stepRead();
                     t.finitePredationRateDone();
-                else
-                    t.lifeTableDone(step == 0);
+                } else {
+                    tSteps.lifeTableRead(step == 0);
+                    t.lifeTableDone();
+                }
             }
             QCOMPARE(t.lifeTableSamples(), c.ownSameSamples);
             QCOMPARE(t.enabled(Command::Px), c.px);
             QVERIFY(t.enabled(Command::LifeTable)); // it may run again with another file
         }
 
-        s.lifeTableDone(true);
+        steps.lifeTableRead(true);
+        s.lifeTableDone();
         s.bootstrapAnswered();
         QVERIFY(!s.enabled(Command::LifeTable));
         s.bootstrapReplicatesStarted();
@@ -154,7 +179,8 @@ private slots:
 
     void busyHoldsEveryCommand()
     {
-        CommandState s;
+        StepState steps;
+        CommandState s(steps);
         s.setBusy(true);
         QVERIFY(s.enabled(Command::OpenDataFile));
         QVERIFY(!s.available(Command::OpenDataFile));

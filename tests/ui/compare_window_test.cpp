@@ -421,7 +421,8 @@ private slots:
         QCOMPARE(dialogs.asked().back().prompt, std::string("Please use TAVERIN to run paired bootstrap test."));
 
         // Available from the start, and not while a long command runs.
-        CommandState state;
+        const kolmar::session::StepState steps;
+        CommandState state(steps);
         QVERIFY(state.available(Command::Compare));
         state.setBusy(true);
         QVERIFY(!state.available(Command::Compare));

@@ -99,6 +99,19 @@ struct Session {
         dialogs.answerInput("Sample size =?", "40");
     }
 
+    // The bootstrap after the life table: no detailed results, B = 200,
+    // seed 2025, no normal curves; true when it ended.
+    bool lifeTableBootstrap()
+    {
+        window.setBootstrapSeed(2025);
+        dialogs.answerMessage("Detailed results?", Answer::No);
+        dialogs.answerInput("Bootstrap", "200");
+        dialogs.answerMessage("Normal density curve.", Answer::No);
+        QSignalSpy ended(&window, &MainWindow::bootstrapEnded);
+        window.startBootstrap();
+        return ended.wait(120000);
+    }
+
     void openExample(const ExampleFolder& f)
     {
         dialogs.answerMessage("Do you need flow record?", Answer::No);
@@ -539,7 +552,7 @@ private slots:
         QCOMPARE(asked.back().title, std::string("Life table"));
         const QString values = QString::fromStdString(asked.back().prompt);
         for (const char* line : {"Net reproductive rate (R0): 126.95\n", "Intrinsic rate of increase (r): 0.1239\n",
-                                 "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.1081\n"})
+                                 "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.11\n"})
             QVERIFY2(values.contains(QLatin1String(line)), line);
         QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
         // The values stay in sight in the results.
@@ -550,14 +563,8 @@ private slots:
 
         // The bootstrap asks the detailed results and B, no file no. 11, and
         // draws the same samples for the life table and the consumption.
-        s.window.setBootstrapSeed(2025);
         s.dialogs.clearAsked();
-        s.dialogs.answerMessage("Detailed results?", Answer::No);
-        s.dialogs.answerInput("Bootstrap", "200");
-        s.dialogs.answerMessage("Normal density curve.", Answer::No);
-        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
-        s.window.startBootstrap();
-        QVERIFY(ended.wait(120000));
+        QVERIFY(s.lifeTableBootstrap());
         for (const AskedDialog& d : s.dialogs.asked()) {
             QVERIFY(d.title != kOpenFile11Title);
             QVERIFY(d.title != "Same bootstrap samples =?");
@@ -571,6 +578,45 @@ private slots:
         QVERIFY(s.enabled(Command::BootResults));
         QVERIFY(!s.enabled(Command::LifeTable));
         QVERIFY(s.buttonsFollowState());
+    }
+
+    void theBootstrapAfterTheLifeTableDrawsFromTheTableShown()
+    {
+        // The fecundity file is edited on disk between the life table and its
+        // bootstrap: the bootstrap still draws the samples of the table shown
+        // (read once), not of the file as it is now.
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QString eggs = f.path(QStringLiteral("ladybird-fecundity.txt"));
+        s.dialogs.answerFile(kOpenFecundityTitle, eggs.toStdString());
+        s.window.lifeTable();
+        QVERIFY(s.window.commandState().lifeTableSamples());
+        const QString shown = s.window.findChild<QLabel*>(QStringLiteral("lblLifeTable"))->text();
+        QVERIFY(shown.contains(QStringLiteral("(R0) = 126.95")));
+
+        QFile file(eggs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray first = "0,0,0,0,0,1,3,5,6,9,11,5,7,6,6,";
+        QVERIFY(text.contains(first));
+        text.replace(first, "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        QVERIFY(s.lifeTableBootstrap());
+        // The values of the unedited file (kolmar-cli run --fecundity
+        // --bootstrap same --replicates 200 --seed 2025 prints these).
+        QCOMPARE(s.window.resultBox("txtQp")->text(), QStringLiteral("21.825"));
+        QCOMPARE(s.window.resultBox("txtPc")->text(), QStringLiteral("0.04582"));
+        QFile report(f.path(QStringLiteral("ladybird_0L_Life table.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray written = report.readAll();
+        QVERIFY(written.contains("Bootstrap of the life table on the same samples as the consumption, B = 200"));
+        QVERIFY(written.contains("    R0        126.95      128.01      28.2     81.64 to 190.26"));
     }
 
     void theLifeTableWindowShowsCopiesAndSavesItsTablesAndCharts()
@@ -593,7 +639,11 @@ private slots:
         // age-stage tables, whose rows are the ages and columns the stages.
         const QStringList parameters = w->tableText(0).split(QLatin1Char('\n'));
         QCOMPARE(parameters[0], QStringLiteral("Symbol\tValue\tSE\tMeaning"));
-        QVERIFY(parameters[1].startsWith(QStringLiteral("r\t0.1239\t")));
+        // The grid shows the value rounded; Copy gives it whole.
+        QCOMPARE(w->grid(0)->item(1, 1)->text(), QStringLiteral("0.1239"));
+        const QString r = parameters[1].section(QLatin1Char('\t'), 1, 1);
+        QVERIFY(r.size() > 8);
+        QCOMPARE(QString::number(r.toDouble(), 'f', 4), QStringLiteral("0.1239"));
         QCOMPARE(w->grid(1)->rowCount(), s.store.MaxAge + 2);
         QCOMPARE(w->grid(1)->item(0, 1)->text(), QStringLiteral("l(x)"));
         QCOMPARE(w->grid(4)->columnCount(), s.store.StageCount + 2);

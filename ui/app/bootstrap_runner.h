@@ -16,8 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "bootstrap/boot_driver.h"
-#include "input/dialogs.h"
+#include "session/session.h"
 
 class QThread;
 

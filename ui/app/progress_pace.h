@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "bootstrap/boot_engine.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 

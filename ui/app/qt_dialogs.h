@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::ui {

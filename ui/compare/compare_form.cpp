@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/boot_file11.h"
 #include "session/answers.h"
+#include "session/session.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 
@@ -74,10 +74,9 @@ CompareFormCheck compareOptionsFromForm(const CompareForm& form)
 
     const std::string b = trimmed(form.replicates);
     if (!b.empty()) {
-        const auto v = session::wholeNumberIn(b, kMinBootCount, kMaxBootCount);
-        if (!v)
-            return fail("B, the number of bootstrap samples, must be a whole number from 2 to 100000.");
-        o.replicates = *v;
+        if (const auto fault = session::replicatesFault(b))
+            return fail(*fault);
+        o.replicates = session::replicatesAnswer(b);
     }
     const std::string seed = trimmed(form.seed);
     if (!seed.empty()) {
@@ -86,15 +85,13 @@ CompareFormCheck compareOptionsFromForm(const CompareForm& form)
         if (seedWithFiles11(seeded))
             return fail("The seed is for own samples; with files no. 11 the life table's samples are used. "
                         "Leave the seed empty.");
-        const auto v = session::seedValue(seed);
-        if (!v)
-            return fail("The seed must be a whole number from 0 to 18446744073709551615, or empty (from the clock).");
-        o.seed = *v;
+        if (const auto fault = session::seedFault(seed))
+            return fail(*fault);
+        o.seed = *session::seedValue(seed);
     }
-    const auto unit = session::typedTimeUnit(trimmed(form.timeUnit));
-    if (!unit)
-        return fail("The time unit must be a number greater than 0 (days per time unit, such as 1 or 0.5).");
-    o.timeUnit = *unit;
+    if (const auto fault = session::timeUnitFault(trimmed(form.timeUnit)))
+        return fail(*fault);
+    o.timeUnit = *session::typedTimeUnit(trimmed(form.timeUnit));
     o.outBase = trimmed(form.outBase);
     o.threads = form.threads;
     return {std::move(o), {}};

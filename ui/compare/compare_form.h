@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bootstrap/treatment_comparison.h"
+#include "session/views.h"
 
 namespace kolmar::ui {
 
@@ -22,7 +22,7 @@ struct CompareFormRow {
 struct CompareForm {
     std::vector<CompareFormRow> rows;
     std::vector<std::string> fecundity; // none, or one per row (empty texts: none); not with files no. 11 / 10A
-    std::string replicates = "100000"; // empty: the B of the files no. 11
+    std::string replicates = std::to_string(kDefaultBootCount); // empty: the B of the files no. 11
     std::string seed;                  // empty: from the clock
     std::string timeUnit = "1";
     std::string outBase;               // empty: the default

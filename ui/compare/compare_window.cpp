@@ -19,8 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "bootstrap/boot_engine.h"
-#include "input/dialogs.h"
+#include "session/session.h"
+#include "session/views.h"
 #include "store/errors.h"
 #include "ui/app/bootstrap_runner.h"
 #include "ui/app/qt_dialogs.h"
@@ -125,8 +125,8 @@ CompareWindow::CompareWindow(WindowHub& hub) : SecondaryWindow(hub, "frmCompare"
     auto* settings = new QGroupBox(tr("Bootstrap"), this);
     replicates_ = new QSpinBox(settings);
     replicates_->setObjectName("spnReplicates");
-    replicates_->setRange(2, 100000);
-    replicates_->setValue(100000);
+    replicates_->setRange(kMinBootCount, kMaxBootCount);
+    replicates_->setValue(kDefaultBootCount);
     replicates_->setToolTip(tr("Bootstrap samples B of each treatment"));
     bFromFile11_ = new QCheckBox(tr("as in the files no. 11"), settings);
     bFromFile11_->setObjectName("chkReplicatesFromFile11");
@@ -343,7 +343,7 @@ bool CompareWindow::run()
     clearResult();
     outcome_ = Outcome{};
     const int treatments = static_cast<int>(check.options->dataFiles.size());
-    progress_->setRange(0, check.options->replicates.value_or(100000) * treatments);
+    progress_->setRange(0, check.options->replicates.value_or(kDefaultBootCount) * treatments);
     progress_->setValue(0);
     status_->setText(tr("Checking and analysing the data files..."));
 
@@ -351,7 +351,7 @@ bool CompareWindow::run()
     const bool started = runner_->start([this, options](Dialogs&, const BootstrapControl& control) {
         Outcome out;
         try {
-            out.result = compareTreatments(options, control.progress, control.cancel);
+            out.result = session::Session::compare(options, control.progress, control.cancel);
             out.kind = out.result.completed ? Outcome::Kind::Completed : Outcome::Kind::Cancelled;
         } catch (const CompareError& e) {
             out.kind = Outcome::Kind::BadOptions;

@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "bootstrap/treatment_comparison.h"
-#include "ui/compare/compare_form.h"
+#include "session/views.h"
 #include "ui/app/secondary_window.h"
+#include "ui/compare/compare_form.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "bootstrap/boot_driver.h"
+#include "session/session.h"
 
 namespace kolmar::ui {
 

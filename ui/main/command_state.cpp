@@ -5,7 +5,7 @@
 
 namespace kolmar::ui {
 
-CommandState::CommandState()
+CommandState::CommandState(const session::StepState& steps) : steps_(&steps)
 {
     visible_.fill(true);
     for (Command c : {Command::OpenDataFile, Command::OneTtoXt, Command::PairedTest, Command::Compare,
@@ -41,21 +41,19 @@ void CommandState::basicRunCompleted(bool computed)
 void CommandState::finitePredationRateDone()
 {
     set(Command::Px, true);
-    pxOpen_ = true;
-    lifeTableSamples_ = false;
+    showProjection();
 }
 
-void CommandState::lifeTableDone(bool withStep3a)
+void CommandState::lifeTableDone()
 {
-    if (withStep3a) {
+    if (steps_->pxOpen())
         set(Command::Px, true);
-        pxOpen_ = true;
-    }
-    lifeTableSamples_ = withStep3a;
+    showProjection();
 }
 
-void CommandState::projectionOffered(bool offered)
+void CommandState::showProjection()
 {
+    const bool offered = steps_->projectionOffered();
     set(Command::Projection, offered);
     visible_[static_cast<int>(Command::Projection)] = offered;
 }
@@ -96,10 +94,11 @@ void CommandState::bootstrapEnded(bool completed, bool finalMessage)
 {
     if (!completed) {
         for (const ChartCommand& c : kChartCommands)
-            set(c.command, c.command != Command::Px || pxOpen_);
+            set(c.command, c.command != Command::Px || steps_->pxOpen());
     }
     if (finalMessage)
         set(Command::BootResults, true);
+    showProjection();
     busy_ = false;
 }
 

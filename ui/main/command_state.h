@@ -4,12 +4,15 @@
 // "Basic Run"; after the Basic Run steps 3 and 3a, the life table from a
 // fecundity file, the bootstrap, "Group", the large graph and the result
 // windows; after step 3 or 3a or the life table "P(x)"; after the bootstrap
-// its result window. After the life table the bootstrap draws Kolmar's own
-// same samples (no file no. 11), until step 3 or 3a reads a companion file. Plain C++, so the order can be tested
-// without a window.
+// its result window. Which samples the bootstrap takes, whether P(x) stays
+// open and whether "Projection…" is offered (after the life table, until
+// step 3 or 3a) the session's steps decide (session/step_state.h): the
+// state reads them. Plain C++, so the order can be tested without a window.
 #pragma once
 
 #include <array>
+
+#include "session/step_state.h"
 
 namespace kolmar::ui {
 
@@ -24,7 +27,8 @@ enum class Command {
 
 class CommandState {
 public:
-    CommandState(); // the state at start
+    // The state at start, over the steps of the session.
+    explicit CommandState(const session::StepState& steps);
 
     bool enabled(Command c) const { return enabled_[static_cast<int>(c)]; }
     bool visible(Command c) const { return visible_[static_cast<int>(c)]; }
@@ -33,17 +37,16 @@ public:
     void dataFileOpened();
     // The Basic Run completed; `computed` on its first click.
     void basicRunCompleted(bool computed);
-    // Step 3 or 3a read the companion file.
+    // Step 3 or 3a read the companion file: "Projection…" goes until the
+    // life table runs again.
     void finitePredationRateDone();
-    // The life table was computed from a fecundity file and step 3a ran on
-    // its own file 10A (`withStep3a`; not without eggs).
-    void lifeTableDone(bool withStep3a);
-    // The projection is offered (session/projection_form.h): "Projection…"
-    // shows and opens; before, it is not shown at all.
-    void projectionOffered(bool offered);
+    // The life table was computed from a fecundity file (P(x) opens when
+    // step 3a ran on its own file 10A); "Projection…" shows and opens as the
+    // session's steps offer it (before, it is not shown at all).
+    void lifeTableDone();
     // The bootstrap will draw the life table's and the consumption's samples
-    // itself: the last of the life table and steps 3 / 3a was the life table.
-    bool lifeTableSamples() const { return lifeTableSamples_; }
+    // itself, as the session's steps decide.
+    bool lifeTableSamples() const { return steps_->bootstrapSamples() == session::BootSamples::LifeTable; }
     // The bootstrap's file no. 11 was chosen (same samples).
     void bootstrapFile11Chosen();
     // The bootstrap's own samples: the Qp box is disabled.
@@ -93,12 +96,13 @@ public:
 
 private:
     void set(Command c, bool on) { enabled_[static_cast<int>(c)] = on; }
+    // "Projection…" as the session's steps offer it.
+    void showProjection();
 
     std::array<bool, static_cast<int>(Command::Count)> enabled_{};
     std::array<bool, static_cast<int>(Command::Count)> visible_{};
+    const session::StepState* steps_;
     bool busy_ = false;
-    bool pxOpen_ = false; // step 3 or 3a opened "P(x)"
-    bool lifeTableSamples_ = false;
 };
 
 } // namespace kolmar::ui

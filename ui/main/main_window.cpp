@@ -9,36 +9,24 @@
 #include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <chrono>
 
 #include "charts/chart_widget.h"
-#include "input/open_data_file.h"
-#include "bootstrap/life_table_analysis.h"
-#include "consumption/basic_run.h"
-#include "population/fecundity_file.h"
-#include "population/life_table_views.h"
-#include "predation/finite_predation_rate.h"
 #include "store/errors.h"
-#include "tools/precision_change.h"
-#include "tools/stage_grouping.h"
-#include "tools/time_unit_split.h"
 #include "ui/app/about_dialog.h"
-#include "ui/app/bootstrap_runner.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
 #include "ui/app/qt_dialogs.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_placement.h"
 #include "ui/compare/compare_window.h"
+#include "ui/main/bootstrap_job.h"
 #include "ui/main/bootstrap_status_panel.h"
 #include "ui/main/chart_commands.h"
 #include "ui/main/graph_frame.h"
@@ -56,22 +44,10 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// A scroll area whose page takes all the room there is and scrolls only
-// below the page's least size (wrapped labels do not make it taller).
-class PageScrollArea : public QScrollArea {
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QScrollArea::resizeEvent(event);
-        if (QWidget* page = widget())
-            page->resize(viewport()->size().expandedTo(page->minimumSizeHint()));
-    }
-};
-
 } // namespace
 
 MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWidget* parent)
-    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub),
+    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub), session_(store), state_(session_.steps()),
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -90,32 +66,7 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     buttons_[Command::Projection] = headline_->projectionButton();
     connect(headline_->projectionButton(), &QAbstractButton::clicked, this, &MainWindow::projection);
     graph_ = new GraphFrame(*status_);
-    // The frames stand on one page that scrolls when the screen is smaller
-    // than they need, so that no command is ever out of reach.
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("mainPage"));
-    auto* left = new QVBoxLayout;
-    left->setSpacing(4);
-    left->addWidget(buildTitleGroup());
-    left->addWidget(buildStepFrame());
-    left->addWidget(headline_);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->setSpacing(4);
-    right->addWidget(graph_, 1);
-    right->addWidget(buildFiguresFrame());
-    right->addWidget(buildAuthorFrame());
-    auto* columns = new QHBoxLayout(page);
-    columns->setContentsMargins(6, 6, 6, 6);
-    columns->addLayout(left, 0);
-    columns->addLayout(right, 1);
-    auto* scroll = new PageScrollArea;
-    scroll->setObjectName(QStringLiteral("mainScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(page);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    QWidget* page = buildPage();
 
     quiz_ = new PreyQuizWindow(hub_, this);
 
@@ -133,11 +84,11 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(graph_, &GraphFrame::noteRequested, this, [this] { hub_.open(WindowId::Note, this); });
     connect(graph_, &GraphFrame::curveChartClicked, this, &MainWindow::chartClicked);
 
-    runner_ = new BootstrapRunner(dialogs_, this);
-    connect(runner_, &BootstrapRunner::started, this, &MainWindow::bootstrapStarted);
-    connect(runner_, &BootstrapRunner::progress, this, &MainWindow::bootstrapProgress);
-    connect(runner_, &BootstrapRunner::filesWritten, this, &MainWindow::bootstrapFilesWritten);
-    connect(runner_, &BootstrapRunner::ended, this, &MainWindow::bootstrapFinished);
+    job_ = new BootstrapJob(store_, dialogs_, state_, {*headline_, *graph_, *status_, curveModel_}, this);
+    connect(job_, &BootstrapJob::stateChanged, this, &MainWindow::applyState);
+    connect(job_, &BootstrapJob::progressShown, this, &MainWindow::bootstrapProgressShown);
+    connect(job_, &BootstrapJob::programEnds, this, &MainWindow::reportProgramEnds);
+    connect(job_, &BootstrapJob::ended, this, &MainWindow::bootstrapEnded);
     connect(status_, &BootstrapStatusPanel::cancelClicked, this, &MainWindow::cancelBootstrap);
 
     connect(&hub_, &WindowHub::introductionTextRequested, this, [this](const QString& text, int size) {
@@ -181,42 +132,11 @@ void MainWindow::applyState()
     headline_->box(Headline::Pc)->setEnabled(state_.enabled(Command::PcBox));
 }
 
-QLineEdit* MainWindow::resultBox(const QString& name) const
-{
-    return headline_->findChild<QLineEdit*>(name);
-}
-
-charts::ChartWidget* MainWindow::curveChart() const
-{
-    return graph_->curveChart();
-}
-
-charts::ChartWidget* MainWindow::frequencyChart() const
-{
-    return graph_->frequencyChart();
-}
-
-QLabel* MainWindow::greetingLabel() const
-{
-    return graph_->greeting();
-}
-
-QLabel* MainWindow::introductionPanel() const
-{
-    return graph_->introduction();
-}
-
-QLabel* MainWindow::bootMessageLabel() const
-{
-    return status_->message();
-}
-
-void MainWindow::showHeadline()
+void MainWindow::showHeadline(const std::vector<HeadlineValue>& values)
 {
     // In the order of headlineValues.
     const Headline order[] = {Headline::C0, Headline::MeanEffectivePredation, Headline::CohortSize,
                               Headline::EffectivePredators, Headline::FemaleAdults, Headline::MaleAdults};
-    const auto values = headlineValues(store_);
     for (std::size_t i = 0; i < std::size(order); ++i)
         headline_->set(order[i], q(values[i].value));
     headline_->showTypeError(store_.TypeCountMismatch);
@@ -248,7 +168,7 @@ void MainWindow::shutDown()
 
 void MainWindow::endRuns()
 {
-    runner_->finish();
+    job_->finish();
     if (auto* compare = qobject_cast<CompareWindow*>(hub_.existing(WindowId::Compare)))
         compare->finish();
     store_.Flow.close();
@@ -278,7 +198,7 @@ void MainWindow::openDataFile(const QString& droppedPath)
         return;
     DroppedFileDialogs dialogs(dialogs_, droppedPath.toStdString());
     OpenDataFileResult result;
-    if (!guarded([&] { result = kolmar::openDataFile(store_, dialogs); }))
+    if (!guarded([&] { result = session_.openDataFile(dialogs); }))
         return;
     switch (result.outcome) {
     case OpenOutcome::ReportOpened:
@@ -302,10 +222,10 @@ void MainWindow::basicRun()
 {
     if (!state_.available(Command::BasicRun))
         return;
-    const bool computed = !store_.BasicRunDone;
-    if (!guarded([&] { BasicRun(store_); }))
+    session::BasicRunShown shown;
+    if (!guarded([&] { shown = session_.basicRun(); }))
         return;
-    if (computed) {
+    if (shown.computed) {
         state_.basicRunCompleted(true);
         applyState();
         buttons_[Command::Sxj]->setFocus();
@@ -318,7 +238,7 @@ void MainWindow::basicRun()
             drawChart(charts::CurveChart::Cxj);
             store_.FirstChart = 1;
         }
-        showHeadline();
+        showHeadline(shown.headline);
     }
     state_.basicRunCompleted(false);
     applyState();
@@ -329,20 +249,15 @@ void MainWindow::finitePredationRate(bool variant10a)
 {
     if (!state_.available(variant10a ? Command::Step3a : Command::Step3))
         return;
-    std::optional<FinitePredationRate> result;
-    if (!guarded([&] { result = variant10a ? runStep3a(store_, dialogs_) : runStep3(store_, dialogs_); }))
+    std::optional<session::StepShown> result;
+    if (!guarded([&] { result = session_.step(variant10a ? SasdVariant::File10A : SasdVariant::File10, dialogs_); }))
         return;
     if (!result)
         return;
     // ψ, ω and ln ω stay in sight after the step's message box.
-    const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-    headline_->set(Headline::Psi, q(shown.psi));
-    headline_->set(Headline::Omega, q(shown.omega));
-    headline_->set(Headline::LnOmega, q(shown.lnOmega));
-    state_.finitePredationRateDone();
+    showRate(result->texts);
     // ψ is now the companion file's: the projection waits for the life table again.
-    lifeTable_.reset();
-    offerProjection();
+    state_.finitePredationRateDone();
     applyState();
 }
 
@@ -350,47 +265,39 @@ void MainWindow::lifeTable()
 {
     if (!state_.available(Command::LifeTable))
         return;
-    const std::string path = dialogs_.openFileOfKind(kOpenFecundityTitle, kFecundityFilter);
-    if (path.empty())
-        return;
     LifeTableAnalysisOptions options;
-    options.fecundityFile = path;
-    std::optional<LifeTableAnalysis> analysis;
-    const bool ran = guarded([&] {
-        try {
-            analysis = runLifeTableAnalysis(store_, options, dialogs_);
-        } catch (const ProgramEnds& e) {
-            if (e.title() != kFecundityErrorTitle)
-                throw;
-            // A fault of the fecundity file is found before anything is read
-            // into the cohort or written: the file can be corrected and
-            // chosen again, and the program goes on.
-            dialogs_.detailedMessageBox(e.text(), e.where(), Buttons::OK, e.title());
-        }
-    });
-    if (!ran || !analysis)
+    options.fecundityFile = dialogs_.openFileOfKind(kOpenFecundityTitle, kFecundityFilter);
+    if (options.fecundityFile.empty())
         return;
-    fecundityFile_ = path;
-    lifeTable_ = analysis->table;
-    if (analysis->predation) {
-        const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-        headline_->set(Headline::Psi, q(shown.psi));
-        headline_->set(Headline::Omega, q(shown.omega));
-        headline_->set(Headline::LnOmega, q(shown.lnOmega));
+    session::LifeTableShown shown;
+    if (!guarded([&] { shown = session_.lifeTable(options, dialogs_); }))
+        return;
+    if (!shown.analysis) {
+        // The fecundity file can be corrected and chosen again.
+        dialogs_.detailedMessageBox(shown.faultText, shown.faultWhere, Buttons::OK, shown.faultTitle);
+        return;
     }
-    state_.lifeTableDone(analysis->predation.has_value());
-    offerProjection();
+    if (shown.texts)
+        showRate(*shown.texts);
+    state_.lifeTableDone();
     applyState();
     std::string text, line = "Life table:";
-    for (const LifeTableHeadline& h : lifeTableHeadline(analysis->table)) {
+    for (const LifeTableHeadline& h : shown.headline) {
         text += h.label + ": " + h.value + "\n";
         line += "  " + h.label + " = " + h.value;
     }
     headline_->showLifeTable(q(line));
     if (auto* w = qobject_cast<LifeTableWindow*>(hub_.window(WindowId::LifeTable)))
-        w->setLifeTable(analysis->table);
+        w->setLifeTable(shown.analysis->table);
     text += "The life table's report and files are written next to the data file.";
     dialogs_.messageBox(text, Buttons::OK, kLifeTableTitle);
+}
+
+void MainWindow::showRate(const FinitePredationRateTexts& shown)
+{
+    headline_->set(Headline::Psi, q(shown.psi));
+    headline_->set(Headline::Omega, q(shown.omega));
+    headline_->set(Headline::LnOmega, q(shown.lnOmega));
 }
 
 void MainWindow::drawChart(charts::CurveChart which)
@@ -417,19 +324,19 @@ void MainWindow::chartClicked()
 void MainWindow::group()
 {
     if (state_.available(Command::Group))
-        guarded([&] { cmdGroup_Click(store_, dialogs_); });
+        guarded([&] { session_.groupStages(dialogs_); });
 }
 
 void MainWindow::changePrecision()
 {
     if (state_.available(Command::ChangePrecision))
-        guarded([&] { WriteDataFileofDiffDecimals(store_, dialogs_); });
+        guarded([&] { session_.changePrecision(dialogs_); });
 }
 
 void MainWindow::splitTimeUnit()
 {
     if (state_.available(Command::OneTtoXt))
-        guarded([&] { cmd1TtoXt_Click(store_, dialogs_); });
+        guarded([&] { session_.splitTimeUnit(dialogs_); });
 }
 
 void MainWindow::pairedTest()
@@ -471,43 +378,26 @@ void MainWindow::showAbout()
 
 void MainWindow::startBootstrap()
 {
-    if (!state_.available(Command::Bootstrap) || runner_->running() || shutDown_)
+    if (!state_.available(Command::Bootstrap) || job_->running() || shutDown_)
         return;
-    bootEnd_ = BootstrapEnd{};
     state_.setBusy(true);
     applyState();
-    if (state_.lifeTableSamples() && !store_.BootDone) {
+    if (session_.bootstrapSamples() == session::BootSamples::LifeTable && !store_.BootDone) {
         startLifeTableBootstrap();
         return;
     }
-    std::optional<BootstrapOptions> options;
-    if (store_.BootDone)
-        bootEnd_.outcome = BootstrapOutcome::AlreadyDone;
-    else
-        options = askBootstrapOptions(store_, dialogs_);
-    if (!options) {
-        bootstrapFinished();
+    if (store_.BootDone) {
+        job_->endWithout(BootstrapOutcome::AlreadyDone);
         return;
     }
-    startBootstrapWork([this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
-        return runBootstrap(store_, options, dialogs, control).outcome;
+    const std::optional<BootstrapOptions> options = session_.askBootstrap(dialogs_);
+    if (!options) {
+        job_->endWithout(BootstrapOutcome::NotRun);
+        return;
+    }
+    job_->start([this, options = *options](Dialogs& dialogs, const BootstrapControl& control) {
+        return session_.bootstrap(options, dialogs, control).outcome;
     });
-}
-
-void MainWindow::startBootstrapWork(std::function<BootstrapOutcome(Dialogs&, const BootstrapControl&)> work)
-{
-    runner_->start(
-        [this, work = std::move(work)](Dialogs& dialogs, const BootstrapControl& control) {
-            try {
-                bootEnd_.outcome = work(dialogs, control);
-            } catch (const ProgramEnds& e) {
-                bootEnd_.programEnds = true;
-                bootEnd_.title = e.title();
-                bootEnd_.text = e.text();
-                bootEnd_.where = e.where();
-            }
-        },
-        bootThreads_, bootSeed_);
 }
 
 void MainWindow::startLifeTableBootstrap()
@@ -515,98 +405,41 @@ void MainWindow::startLifeTableBootstrap()
     // After the life table Kolmar draws the samples itself: the same
     // individuals for the life table and the consumption, each sample the
     // whole cohort; asked are the detailed results and B, as for own samples.
-    const std::optional<LifeTableBootstrapOptions> boot = askLifeTableBootstrapOptions(dialogs_);
+    const std::optional<LifeTableBootstrapOptions> boot = session_.askLifeTableBootstrap(dialogs_);
     if (!boot) {
-        bootstrapFinished();
+        job_->endWithout(BootstrapOutcome::NotRun);
         return;
     }
-    LifeTableAnalysisOptions options;
-    options.fecundityFile = fecundityFile_;
-    options.bootstrap = *boot;
-    startBootstrapWork([this, options](Dialogs& dialogs, const BootstrapControl& control) {
-        const LifeTableAnalysis a = runLifeTableAnalysis(store_, options, dialogs, control);
+    // The samples are drawn from the table shown, read once.
+    job_->start([this, boot = *boot](Dialogs& dialogs, const BootstrapControl& control) {
+        const LifeTableAnalysis a = session_.lifeTableBootstrap(boot, dialogs, control);
         return a.bootstrap ? a.bootstrap->outcome : BootstrapOutcome::NotRun;
     });
 }
 
-void MainWindow::bootstrapStarted(const BootstrapStart& start)
-{
-    // The questions are answered: the steps before close, the display of
-    // the run opens.
-    state_.bootstrapAnswered();
-    state_.bootstrapReplicatesStarted();
-    if (start.sameSamples) {
-        state_.bootstrapFile11Chosen();
-        headline_->set(Headline::Qp, q(start.qpText));
-        headline_->set(Headline::Pc, q(start.pcText));
-    } else {
-        state_.bootstrapOwnSamples();
-    }
-    applyState();
-    // The message first: the bar and Cancel then lay out the message's page,
-    // not the curve chart that it hides.
-    graph_->showPage(GraphPage::BootstrapMessage);
-    status_->showStarted(start.B, start.sameSamples);
-}
-
-void MainWindow::bootstrapProgress(const BootstrapProgress& p)
-{
-    status_->showProgress(p);
-    emit bootstrapProgressShown();
-}
-
-void MainWindow::bootstrapFilesWritten()
-{
-    status_->showFilesWritten();
-    // The page first: the chart is then built at the size it is shown at,
-    // and laid out once.
-    graph_->showPage(GraphPage::FrequencyChart);
-    charts::drawFrequencyChart(frequencyModel_, store_);
-    frequencyModel_.visible = true;
-    frequencyChart()->setFileNameBase(store_.OutputBase);
-    frequencyChart()->render(frequencyModel_);
-    state_.bootstrapFilesWritten();
-    applyState();
-}
-
-void MainWindow::bootstrapFinished()
-{
-    const BootstrapEnd end = std::move(bootEnd_);
-    bootEnd_ = BootstrapEnd{};
-    const bool completed = end.outcome == BootstrapOutcome::Completed;
-    if (end.outcome == BootstrapOutcome::Cancelled)
-        status_->showCancelled();
-    else
-        status_->showEnded();
-    // A run that wrote nothing leaves the window as it was before it.
-    if (!completed && graph_->page() == GraphPage::BootstrapMessage && curveModel_.visible)
-        graph_->showPage(GraphPage::CurveChart);
-    state_.bootstrapEnded(completed, completed || end.outcome == BootstrapOutcome::NoFile11);
-    offerProjection();
-    applyState();
-    if (end.programEnds)
-        reportProgramEnds(end.title, end.text, end.where);
-    else if (!runner_->failure().empty() && !shutDown_)
-        dialogs_.messageBox(runner_->failure(), Buttons::OK, "Bootstrap");
-    emit bootstrapEnded();
-}
-
 void MainWindow::cancelBootstrap()
 {
-    if (runner_->running()) {
-        runner_->cancel();
-        status_->showCancelling();
-    }
+    job_->cancel();
 }
 
 bool MainWindow::bootstrapRunning() const
 {
-    return runner_->running();
+    return job_->running();
 }
 
 void MainWindow::waitForBootstrap()
 {
-    runner_->wait();
+    job_->wait();
+}
+
+void MainWindow::setBootstrapThreads(int threads)
+{
+    job_->setThreads(threads);
+}
+
+void MainWindow::setBootstrapSeed(std::uint64_t seed)
+{
+    job_->setSeed(seed);
 }
 
 // ---- Window events -----------------------------------------------------------

@@ -4,7 +4,7 @@
 // headline values, the graph frame with its click cycle, the buttons of the
 // figures, tables and information windows, and the greeting, clock and
 // quotations. Every command calls the core function that kolmar-cli calls;
-// the bootstrap runs on a worker thread (BootstrapRunner). CommandState
+// the bootstrap runs as a job of its own (BootstrapJob). CommandState
 // alone decides which commands are open; applyState shows it.
 #pragma once
 
@@ -15,11 +15,9 @@
 #include <optional>
 #include <random>
 
-#include "bootstrap/boot_driver.h"
 #include "charts/chart_model.h"
 #include "charts/life_table_charts.h"
-#include "input/dialogs.h"
-#include "population/life_table.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
@@ -38,7 +36,7 @@ class ChartWidget;
 
 namespace kolmar::ui {
 
-class BootstrapRunner;
+class BootstrapJob;
 class BootstrapStatusPanel;
 class ClickLabel;
 class GraphFrame;
@@ -102,8 +100,8 @@ public:
     // give their own. True when it opened.
     void setFileOpener(std::function<bool(const QString&)> open) { openFile_ = std::move(open); }
     // Worker threads of the bootstrap (0: one per core) and its seed (tests).
-    void setBootstrapThreads(int threads) { bootThreads_ = threads; }
-    void setBootstrapSeed(std::uint64_t seed) { bootSeed_ = seed; }
+    void setBootstrapThreads(int threads);
+    void setBootstrapSeed(std::uint64_t seed);
 
 signals:
     // The bootstrap command ended, whatever its outcome (once per command).
@@ -116,7 +114,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The frames (main_window_layout.cpp).
+    // The frames (main_window_layout.cpp): the page of the window holds them.
+    QWidget* buildPage();
     QWidget* buildTitleGroup();
     QGroupBox* buildStepFrame();
     QGroupBox* buildFiguresFrame();
@@ -124,7 +123,9 @@ private:
     QPushButton* addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip = {});
 
     void applyState();
-    void showHeadline();
+    void showHeadline(const std::vector<HeadlineValue>& values);
+    // ψ, ω and ln ω of step 3 or 3a.
+    void showRate(const FinitePredationRateTexts& shown);
     void showIntroductionPanel(bool show);
     void showPicture();
     void hidePicture();
@@ -138,19 +139,11 @@ private:
     void endRuns();
     // The bootstrap on Kolmar's own same samples of the life table.
     void startLifeTableBootstrap();
-    // Runs work on the bootstrap's worker; a data error it ends with is kept
-    // for the end of the command.
-    void startBootstrapWork(std::function<BootstrapOutcome(Dialogs&, const BootstrapControl&)> work);
-    void bootstrapStarted(const BootstrapStart& start);
-    void bootstrapProgress(const BootstrapProgress& progress);
-    void bootstrapFilesWritten();
-    void bootstrapFinished();
-    // The projection as the session offers it now.
-    void offerProjection();
 
     CohortStore& store_;
     Dialogs& dialogs_;
     WindowHub& hub_;
+    session::Session session_;
     CommandState state_;
     Greeting greeting_;
     IntroductionOnce introOnce_;
@@ -168,23 +161,11 @@ private:
     ClickLabel* time_ = nullptr;
     bool pictureShown_ = true;
     charts::ChartModel curveModel_;
-    charts::ChartModel frequencyModel_;
     PreyQuizWindow* quiz_ = nullptr;
     QTimer* timer_ = nullptr;
 
-    // The bootstrap: its runner and what its worker ended with.
-    struct BootstrapEnd {
-        BootstrapOutcome outcome = BootstrapOutcome::NotRun;
-        bool programEnds = false; // an error that ends the program, with its box
-        std::string title, text, where;
-    };
-    BootstrapRunner* runner_ = nullptr;
-    BootstrapEnd bootEnd_;
-    int bootThreads_ = 0;
-    std::optional<std::uint64_t> bootSeed_;
+    BootstrapJob* job_ = nullptr;
     bool shutDown_ = false;
-    std::string fecundityFile_; // of the life table the bootstrap's samples are drawn for
-    std::optional<LifeTable> lifeTable_; // the last one computed, while no step 3 / 3a came after it: the projection's
 };
 
 } // namespace kolmar::ui

@@ -9,12 +9,16 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScrollArea>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "tools/version_text.h"
+#include "charts/chart_widget.h"
+#include "session/views.h"
 #include "ui/app/click_label.h"
 #include "ui/app/manual_location.h"
 #include "ui/app/window_hub.h"
@@ -35,7 +39,82 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A scroll area whose page takes all the room there is and scrolls only
+// below the page's least size (wrapped labels do not make it taller).
+class PageScrollArea : public QScrollArea {
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (QWidget* page = widget())
+            page->resize(viewport()->size().expandedTo(page->minimumSizeHint()));
+    }
+};
+
 } // namespace
+
+QWidget* MainWindow::buildPage()
+{
+    // The frames stand on one page that scrolls when the screen is smaller
+    // than they need, so that no command is ever out of reach.
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("mainPage"));
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    left->addWidget(buildTitleGroup());
+    left->addWidget(buildStepFrame());
+    left->addWidget(headline_);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(graph_, 1);
+    right->addWidget(buildFiguresFrame());
+    right->addWidget(buildAuthorFrame());
+    auto* columns = new QHBoxLayout(page);
+    columns->setContentsMargins(6, 6, 6, 6);
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+    auto* scroll = new PageScrollArea;
+    scroll->setObjectName(QStringLiteral("mainScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return page;
+}
+
+// The widgets of the frames, by what they show.
+
+QLineEdit* MainWindow::resultBox(const QString& name) const
+{
+    return headline_->findChild<QLineEdit*>(name);
+}
+
+charts::ChartWidget* MainWindow::curveChart() const
+{
+    return graph_->curveChart();
+}
+
+charts::ChartWidget* MainWindow::frequencyChart() const
+{
+    return graph_->frequencyChart();
+}
+
+QLabel* MainWindow::greetingLabel() const
+{
+    return graph_->greeting();
+}
+
+QLabel* MainWindow::introductionPanel() const
+{
+    return graph_->introduction();
+}
+
+QLabel* MainWindow::bootMessageLabel() const
+{
+    return status_->message();
+}
 
 QPushButton* MainWindow::addButton(Command c, const QString& caption, const QString& objectName, const QString& tooltip)
 {

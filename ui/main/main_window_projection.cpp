@@ -5,28 +5,26 @@
 
 #include "session/projection_form.h"
 #include "ui/app/window_hub.h"
+#include "ui/main/bootstrap_job.h"
 #include "ui/main/projection_dialog.h"
 #include "ui/results/projection_window.h"
 
 namespace kolmar::ui {
 
-void MainWindow::offerProjection()
-{
-    state_.projectionOffered(
-        session::projectionOffer(store_, lifeTable_.has_value(), state_.lifeTableSamples()).offered);
-}
-
 void MainWindow::projection()
 {
-    if (!state_.available(Command::Projection) || !lifeTable_)
+    if (!state_.available(Command::Projection) || !session_.lifeTable())
         return;
-    const session::ProjectionOffer offer = session::projectionOffer(store_, true, state_.lifeTableSamples());
+    const session::ProjectionOffer offer = session::projectionOffer(store_, session_.steps());
     auto* dialog = new ProjectionDialog(store_, offer, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const CohortLifeTable* cohort = session_.lifeTable();
+        if (!cohort)
+            return;
         const session::ProjectionForm& form = dialog->form();
         auto* w = static_cast<ProjectionWindow*>(hub_.open(WindowId::Projection, this, true));
-        w->start(*lifeTable_, fecundityFile_, *form.answers, form.seed, bootThreads_);
+        w->start(cohort->table, session_.lifeTableFile(), *form.answers, form.seed, job_->threads());
     });
     dialog->open();
 }

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/print_layout.h"
 
 namespace kolmar::ui {

@@ -3,7 +3,6 @@
 
 #include <utility>
 
-#include "bootstrap/boot_file11.h"
 
 namespace kolmar::ui {
 
@@ -23,34 +22,6 @@ std::string DroppedFileDialogs::openFile(const std::string& title)
     if (!path_.empty())
         return std::exchange(path_, std::string());
     return inner_.openFile(title);
-}
-
-std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs)
-{
-    BootstrapOptions options;
-    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
-    if (detailed == Answer::Cancel)
-        return std::nullopt;
-    options.detailed = detailed == Answer::Yes;
-    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
-    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
-    if (options.sameSamples || s.SasdRead)
-        options.file11 = dialogs.openFile(kOpenFile11Title);
-    return options;
-}
-
-std::optional<LifeTableBootstrapOptions> askLifeTableBootstrapOptions(Dialogs& dialogs)
-{
-    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
-    if (detailed == Answer::Cancel)
-        return std::nullopt;
-    const std::optional<int> B = askBootCount(dialogs);
-    if (!B)
-        return std::nullopt;
-    LifeTableBootstrapOptions options;
-    options.B = *B;
-    options.detailed = detailed == Answer::Yes;
-    return options;
 }
 
 } // namespace kolmar::ui

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of the steps as the main window asks them: step 1 with a data
-// file dropped on the window, and the first questions of step 4 asked on the
-// window thread before its run.
+// file dropped on the window, and the fecundity file's open-file dialog.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "bootstrap/boot_driver.h"
-#include "bootstrap/life_table_analysis.h"
-#include "input/dialogs.h"
+#include "session/session.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::ui {
@@ -31,15 +28,5 @@ private:
     Dialogs& inner_;
     std::string path_;
 };
-
-// The first questions of step 4, as the command asks them: detailed
-// results, the same samples (offered after step 3 or 3a) and their file
-// no. 11. Nothing when the first is cancelled. B and n of own samples are
-// asked by the run once its pool is drawn up.
-std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs);
-
-// The questions of the bootstrap after the life table, whose samples Kolmar
-// draws itself: detailed results and B. Nothing when one is cancelled.
-std::optional<LifeTableBootstrapOptions> askLifeTableBootstrapOptions(Dialogs& dialogs);
 
 } // namespace kolmar::ui

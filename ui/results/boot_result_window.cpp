@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "ui/app/store_text.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_printer.h"

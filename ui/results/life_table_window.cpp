@@ -16,7 +16,7 @@
 
 #include "charts/chart_widget.h"
 #include "charts/population_charts.h"
-#include "population/life_table_views.h"
+#include "session/views.h"
 #include "ui/app/store_text.h"
 #include "ui/app/window_hub.h"
 #include "ui/results/text_table_widget.h"

@@ -10,8 +10,7 @@
 
 #include <array>
 
-#include "population/life_table.h"
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "ui/app/secondary_window.h"
 
 class QTabWidget;

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-#include "population/life_table.h"
 #include "session/projection.h"
 #include "session/projection_views.h"
 #include "ui/app/secondary_window.h"

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "ui/app/secondary_window.h"
 
 class QTabWidget;

@@ -8,11 +8,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "reports/result_tables.h"
+#include "session/views.h"
 #include "ui/app/store_text.h"
-#include "ui/results/text_table_widget.h"
 #include "ui/app/window_hub.h"
 #include "ui/app/window_printer.h"
+#include "ui/results/text_table_widget.h"
 
 namespace kolmar::ui {
 

@@ -8,7 +8,7 @@
 
 #include <QTableWidget>
 
-#include "reports/result_tables.h"
+#include "session/views.h"
 
 class QString;
 

@@ -3,10 +3,10 @@
 // list of output files, the stage means and, after a bootstrap, its result.
 #include <QTabWidget>
 
-#include "reports/result_tables.h"
+#include "session/views.h"
+#include "ui/app/window_hub.h"
 #include "ui/results/result_window.h"
 #include "ui/screenshots/screenshots.h"
-#include "ui/app/window_hub.h"
 
 namespace kolmar::ui {
 

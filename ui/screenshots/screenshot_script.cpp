@@ -12,19 +12,19 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include "bootstrap/boot_file11.h"
-#include "predation/sasd_file.h"
+#include "session/session.h"
+#include "session/views.h"
+#include "ui/app/secondary_window.h"
+#include "ui/app/window_hub.h"
+#include "ui/app/window_placement.h"
 #include "ui/compare/compare_window.h"
 #include "ui/main/graph_frame.h"
 #include "ui/main/main_window.h"
 #include "ui/main/prey_quiz_window.h"
 #include "ui/main/step_dialogs.h"
 #include "ui/results/life_table_window.h"
-#include "ui/screenshots/scripted_dialogs.h"
 #include "ui/screenshots/screenshots.h"
-#include "ui/app/secondary_window.h"
-#include "ui/app/window_placement.h"
-#include "ui/app/window_hub.h"
+#include "ui/screenshots/scripted_dialogs.h"
 
 namespace kolmar::ui {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "input/dialogs.h"
+#include "session/session.h"
 
 namespace kolmar::ui {
 

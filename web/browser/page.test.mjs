@@ -67,6 +67,22 @@ after(async () => {
 
 const shot = (name) => page.screenshot({ path: path.join(shots, `${name}.png`) });
 
+// A file dropped on the element of selector, as a user drops it from the desktop.
+const dropOn = (selector, name, text, type = "text/plain") => page.evaluate((sel, n, t, ty) => {
+  const dt = new DataTransfer();
+  dt.items.add(new File([t], n, { type: ty }));
+  document.querySelector(sel).dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
+}, selector, name, text, type);
+// The page's question answered with the button labelled label; returns the question.
+async function answer(label, shotName = null) {
+  await page.waitForSelector("#ask[open]");
+  const question = await page.$eval("#ask-question", (e) => e.textContent);
+  if (shotName) await shot(shotName);
+  await page.$$eval("#ask-answers button", (b, l) => b.find((x) => x.textContent === l).click(), label);
+  await page.waitForSelector("#ask:not([open])");
+  return question;
+}
+
 async function choose(selector, file) {
   const input = await page.$(selector);
   await input.uploadFile(file);
@@ -122,6 +138,7 @@ const inViewNear = async (box, button) => {
 };
 const messageOf = (id) => page.$eval(`#${id}`, (e) => (e.hidden ? "" : e.textContent));
 const significant = (t) => t.replace(/[eE].*$/, "").replace(/\D/g, "").replace(/^0+/, "").length;
+const decimals = (t) => (/^-?\d+(\.(\d+))?$/.exec(t)?.[2] ?? "").length;
 
 test("the Basic Run of the example shows step 1's counts, the headline values and every chart; its zip holds kolmar-cli's files", async () => {
   const example = path.join(source, "examples/ladybird.txt");
@@ -341,15 +358,24 @@ test("the Basic Run of the example on the page, timed (printed, not a test of sp
   console.log(`# Basic Run of the example on the page, click to values, charts and tables: median ${times[3]} ms (${times.join(", ")})`);
 });
 
-test("a small bootstrap with a seed, then one cancelled, each saying so beside its button; B and n must be whole numbers", async () => {
-  await page.$eval("#boot-b", (e) => { e.value = "2.5"; });
-  await page.click("#run-bootstrap");
-  assert.match(await messageOf("boot-message"), /B must be a whole number; "2\.5" is not one\./);
+test("a small bootstrap with a seed, then one cancelled, each saying so beside its button; B and n refused with kolmar-cli's text", async () => {
+  // Each refused answer in the session's one text, the one kolmar-cli gives (after its option's name);
+  // only the answers typed are named.
+  const refusal = (args) => {
+    const r = cliRun(["run", "ladybird.txt", "--bootstrap", "own", "--seed", "1", ...args], [path.join(source, "examples/ladybird.txt")]);
+    assert.notEqual(r.status, 0);
+    return r.stderr.split("\n")[0].replace(/^--[\w-]+: /, "");
+  };
+  for (const [B, n, args] of [["2.5", "", ["--replicates", "2.5"]], ["-5", "", ["--replicates", "-5"]],
+    ["500", "0", ["--replicates", "500", "--sample-size", "0"]], ["500", "39.5", ["--replicates", "500", "--sample-size", "39.5"]]]) {
+    await page.$eval("#boot-b", (e, v) => { e.value = v; }, B);
+    await page.$eval("#boot-n", (e, v) => { e.value = v; }, n);
+    await page.$eval("#boot-message", (e) => { e.textContent = ""; });
+    await page.click("#run-bootstrap");
+    await page.waitForFunction(() => document.getElementById("boot-message").textContent !== "");
+    assert.equal(await messageOf("boot-message"), refusal(args), `B ${B}, n ${n}`);
+  }
   assert.ok(await inViewNear("boot-message", "run-bootstrap"));
-  await page.$eval("#boot-b", (e) => { e.value = "500"; });
-  await page.$eval("#boot-n", (e) => { e.value = "39.5"; });
-  await page.click("#run-bootstrap");
-  assert.match(await messageOf("boot-message"), /The sample size n must be a whole number/);
   await page.$eval("#boot-n", (e) => { e.value = ""; });
   await page.$eval("#boot-seed", (e) => { e.value = "4321"; });
   await page.click("#run-bootstrap");
@@ -363,8 +389,12 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
   // The intervals in the core's text: what the bootstrap report prints, never float noise.
   const intervals = await page.$$eval("#boot-result table", (t) => [...t[0].tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent)));
   assert.ok(intervals.length > 3);
-  for (const r of intervals) for (const c of r.slice(1, 4)) assert.ok(c === "-" || significant(c) <= 15, c);
-  assert.equal(intervals[0][1], basicRun.stdout.match(/Net predat\. rate \(Co\): (\S+)/)[1]);
+  // Each statistic rounded to 4 decimals as the views round them; the full value in its tooltip and in Copy.
+  for (const r of intervals) for (const c of r.slice(1, 4)) assert.ok(c === "-" || (/^-?\d+(\.\d+)?$/.test(c) && decimals(c) <= 4), c);
+  const co = basicRun.stdout.match(/Net predat\. rate \(Co\): (\S+)/)[1];
+  assert.ok(agrees(intervals[0][1], Number(co), 4), `${intervals[0][1]} / ${co}`);
+  const title = await page.$eval("#boot-result table tbody td:nth-child(2)", (c) => c.title || c.textContent);
+  assert.equal(Number(title), Number(co));
   // The Basic Run's files stay in the list beside the bootstrap's.
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run", "Bootstrap"]);
   assert.equal(await page.$$eval("#file-list li li", (l) => l.length), native.names.length);
@@ -379,12 +409,9 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
   // While it runs, the other commands say why they wait.
   await page.waitForFunction(() => document.getElementById("basic-run").title.startsWith("Another command is running") &&
     !document.getElementById("boot-progress-row").hidden);
-  // A data file dropped meanwhile is refused: the run belongs to the file before.
-  await page.evaluate(() => {
-    const dt = new DataTransfer();
-    dt.items.add(new File(["x"], "other.txt", { type: "text/plain" }));
-    document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
-  });
+  // A data file dropped meanwhile is asked about, then refused: the run belongs to the file before.
+  await dropOn("body", "other.txt", "x");
+  assert.equal(await answer("The data file"), "What is other.txt?");
   assert.match(await messageOf("message"), /^Another command is running/);
   assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^ladybird\.txt/);
   await page.$eval("#boot-cancel", (e) => e.click());
@@ -399,8 +426,21 @@ test("a small bootstrap with a seed, then one cancelled, each saying so beside i
 
 test("step 3a makes the bootstrap use the life table's samples and says so; a file no. 11 bootstrap follows", async () => {
   await choose("#sasd-file", path.join(source, "examples/ladybird-lifetable-10A.txt"));
+  // Read as file no. 10, the file 10A fails its checks: the message says which choice to change.
+  await page.select("#sasd-kind", "sasd");
+  await page.click("#run-step");
+  await page.waitForFunction(() => document.getElementById("step-message").classList.contains("error"));
+  assert.match(await page.$eval("#step-message .hint", (e) => e.textContent), /^"The file is" says no\. 10 \(step 3\): if ladybird-lifetable-10A\.txt is a file no\. 10A, choose "no\. 10A \(step 3a\)" there/);
+  await page.select("#sasd-kind", "sasd10a");
   await page.click("#run-step");
   await page.waitForFunction(() => document.querySelector("#step-result p"), { timeout: 30000 });
+  // ψ, ω and ln ω in tiles of their own, rounded to 4 decimals, the message's full values in their tooltips.
+  const message = await page.$eval("#step-result p", (e) => e.textContent);
+  const rates = await page.$$eval("#step-result .rate-tiles div", (d) => d.map((x) => [x.querySelector("dt").textContent,
+    x.querySelector("dd").textContent, x.querySelector("dd").title]));
+  assert.deepEqual(rates.map((x) => x[0]), ["ψ", "ω", "ln ω"]);
+  for (const [, shown, full] of rates) assert.ok(decimals(shown) <= 4 && agrees(shown, Number(full || shown), 4), `${shown} / ${full}`);
+  for (const [, , full] of rates.slice(0, 2)) assert.ok(message.includes(`=${full}`), `${full} in ${message}`);
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run", "Bootstrap", "Step 3a"]);
   // The mode that will run is the one shown, with the reason.
   assert.equal(await page.$eval("#boot-same", (e) => e.checked), true);
@@ -447,10 +487,10 @@ test("another data file clears what depended on the one before, with a line that
   await page.waitForFunction(() => /mite4\.txt replaces ladybird\.txt/.test(document.getElementById("message").textContent));
   assert.match(await messageOf("message"), /: its results, the file no\. 10 \/ 10A, the file no\. 11 and its output files were cleared\.$/);
   const state = await page.evaluate(() => ({
-    sasd: document.getElementById("sasd-file").files.length, file11: document.getElementById("file11").files.length,
+    sasd: document.getElementById("sasd-file-in-use").textContent, file11: document.getElementById("file11-in-use").textContent,
     steps: document.getElementById("view-steps").hidden, files: document.querySelectorAll("#file-list li li").length,
     own: document.getElementById("boot-own").disabled, charts: document.querySelectorAll("#charts canvas").length }));
-  assert.deepEqual(state, { sasd: 0, file11: 0, steps: true, files: 0, own: false, charts: 0 });
+  assert.deepEqual(state, { sasd: "none chosen", file11: "none chosen", steps: true, files: 0, own: false, charts: 0 });
   await page.waitForFunction(() => /mite4\.txt \(\d+ bytes\): \d+ individuals/.test(document.getElementById("data-summary").textContent));
   // The grouping's stages come from the file's stage names.
   const starts = await page.$$eval("#group-start option", (o) => o.map((x) => x.textContent));
@@ -471,13 +511,20 @@ test("another data file clears what depended on the one before, with a line that
   assert.deepEqual(await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent).sort()), grouped.names);
   await page.$eval("#view-tools", (e) => e.scrollIntoView());
   await shot("11-grouping");
-  // Dropped on the page's heading: the example becomes the data file.
-  await page.evaluate((text) => {
-    const dt = new DataTransfer();
-    dt.items.add(new File([text], "dropped.txt", { type: "text/plain" }));
-    document.querySelector("h1").dispatchEvent(new DragEvent("drop", { dataTransfer: dt, bubbles: true, cancelable: true }));
-  }, fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1"));
+  // A picture dropped on the page's heading by mistake: the page asks what it is, and Cancel keeps everything.
+  const kept = await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent));
+  await dropOn("h1", "figure 1.png", "\x89PNG", "image/png");
+  await page.waitForSelector("#ask[open]");
+  assert.deepEqual(await page.$$eval("#ask-answers button", (b) => b.map((x) => x.textContent)),
+    ["The data file", "Cancel"], "before the Basic Run only the data file's picker is shown");
+  assert.equal(await answer("Cancel", "11-drop-asks"), "What is figure 1.png?");
+  assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^mite4\.txt/);
+  assert.deepEqual(await page.$$eval("#file-list button.link", (b) => b.map((x) => x.textContent)), kept);
+  // Dropped on the data file's picker: the example replaces mite4.txt once the user agrees to lose its files.
+  await dropOn("#drop", "dropped.txt", fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1"));
+  assert.equal(await answer("Replace the data file"), "dropped.txt as the data file in place of mite4.txt?");
   await page.waitForFunction(() => /^dropped\.txt \(\d+ bytes\): 40 individuals/.test(document.getElementById("data-summary").textContent));
+  assert.equal(await page.$eval("#data-file-in-use", (e) => e.textContent), "dropped.txt");
 });
 
 test("a data file fixed on disk is read again; choosing it again reads it too; the message stands beside the button", async () => {
@@ -673,7 +720,14 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.ok(template.equals(fs.readFileSync(path.join(nativeTemplate.dir, "ladybird_Fecundity template.txt"))));
   assert.ok(await inViewNear("lifetable-message", "run-lifetable"));
 
-  await choose("#fecundity-file", eggs);
+  // Dropped outside the pickers and named by the user, the fecundity file goes to its picker, which names it.
+  await dropOn("h1", "ladybird-fecundity.txt", fs.readFileSync(eggs, "latin1"));
+  await page.waitForSelector("#ask[open]");
+  assert.deepEqual(await page.$$eval("#ask-answers button", (b) => b.map((x) => x.textContent)),
+    ["The data file", "File no. 10 / 10A", "File no. 11", "The sample record", "The fecundity file", "Cancel"]);
+  await answer("The fecundity file", "15-lifetable-drop-asks");
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "ladybird-fecundity.txt");
+  assert.match(await page.$eval("#data-summary", (e) => e.textContent), /^ladybird\.txt/);
   await page.waitForFunction(() => !document.getElementById("run-lifetable").disabled);
   await page.click("#run-lifetable");
   await page.waitForFunction(() => document.querySelectorAll("#lifetable-parameters dd").length === 10, { timeout: 30000 });
@@ -697,9 +751,26 @@ test("the life table from the example's fecundity file: its template, parameters
   const byAgeFile = fs.readFileSync(path.join(native.dir, "ladybird_0L1_Life table by age.txt"), "latin1").split("\n").slice(4).filter(Boolean).map(fields);
   const rows = await page.$$eval("#lifetable-tables details", (d) => { d[1].open = true; return [...d[1].querySelector("table").rows].map((r) => [...r.cells].map((c) => c.textContent)); });
   assert.equal(rows.length - 1, byAgeFile.length);
-  for (const [k, r] of byAgeFile.entries()) for (let c = 1; c < 5; ++c) assert.equal(Number(rows[k + 1][c]), Number(r[c]), `${r[0]}, column ${c}`);
+  // Shown rounded to 4 decimals, the full value of the comma file in the tooltip and in the CSV.
+  const fullRows = await page.$$eval("#lifetable-tables details", (d) => [...d[1].querySelector("table").rows].map((r) => [...r.cells].map((c) => c.title || c.textContent)));
+  for (const [k, r] of byAgeFile.entries()) for (let c = 1; c < 5; ++c) {
+    assert.ok(agrees(rows[k + 1][c], Number(r[c]), 4) && decimals(rows[k + 1][c]) <= 4, `${r[0]}, column ${c}: ${rows[k + 1][c]}`);
+    assert.equal(Number(fullRows[k + 1][c]), Number(r[c]), `${r[0]}, column ${c}`);
+  }
   await page.$$eval("#lifetable-tables details", (d) => [...d[1].querySelectorAll("button")].find((b) => b.textContent === "Download CSV").click());
-  assert.equal((await waitFile("ladybird_l(x)_m(x)_l(x)m(x)_R(x).csv")).toString("latin1"), csvOf(rows));
+  assert.equal((await waitFile("ladybird_l(x)_m(x)_l(x)m(x)_R(x).csv")).toString("latin1"), csvOf(fullRows));
+  // No table of the life table shows more digits than the views' table of decimals: a(x,j) 4 significant, the others 4 decimals.
+  const grids = await page.$$eval("#lifetable-tables details", (d) => d.slice(2).map((x) => ({
+    label: x.querySelector("summary").textContent, cells: [...x.querySelectorAll("tbody td")].map((c) => c.textContent) })));
+  assert.ok(grids.length >= 3);
+  for (const g of grids) for (const c of g.cells) {
+    if (!/^-?[\d.]+(E-?\d+)?$/i.test(c)) continue;
+    assert.ok(/a\(x,j\)/.test(g.label) ? significant(c) <= 4 : decimals(c) <= 4, `${g.label}: ${c}`);
+  }
+  // ψ, ω and ln ω of the life table's step 3a in tiles of their own.
+  assert.deepEqual(await page.$$eval("#lifetable-result .rate-tiles dt", (d) => d.map((x) => x.textContent)), ["ψ", "ω", "ln ω"]);
+  const psiTile = await page.$eval("#lifetable-result .rate-tiles dd", (d) => [d.textContent, d.title]);
+  assert.ok(decimals(psiTile[0]) <= 4 && psi.includes(psiTile[1] || psiTile[0]), `${psiTile} / ${psi}`);
   // The charts are drawn and saved like the others.
   for (const chart of ["lx_mx_lxmx", "exj", "vxj"])
     assert.equal(await page.$eval(`#lifetable-result canvas[data-chart=${chart}]`, (c) => c.dataset.drawn), "true", chart);
@@ -759,6 +830,14 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.deepEqual(intervals, ["r", "lambda", "R0", "T", "GRR"]);
   const r = boot.stdout.match(/95% percentile interval of r: ([^\n]+)/)[1];
   assert.ok((await page.$eval("#lifetable-result", (e) => e.textContent)).includes(r), r);
+  // The parameters' tiles now show the bootstrap's SE and interval of r, λ, R0, T and GRR.
+  const tiles = await page.$$eval("#lifetable-parameters div", (d) => Object.fromEntries(d.map((x) => [x.querySelector("dt").textContent,
+    [...x.querySelectorAll("dd")].map((e) => e.textContent)])));
+  for (const p of ["r", "lambda", "R0", "T", "GRR"]) {
+    assert.match(tiles[p][0], /^\S+ \(SE [\d.]+\)$/, p);
+    assert.match(tiles[p][1], /^95% \S+ to \S+$/, p);
+  }
+  assert.equal(tiles.r[1], `95% ${r}`);
   const all = await page.$$eval("#file-list li li:not(.replaced) button.link", (b) => b.map((x) => x.textContent));
   for (const name of boot.names) assert.ok(all.includes(name), name);
   await page.$eval("#view-bootstrap", (e) => e.scrollIntoView());
@@ -822,6 +901,13 @@ test("the life table from the example's fecundity file: its template, parameters
   assert.equal(message[0], lines[0]);
   assert.ok(message[1].includes(lines.at(-1)) || lines.at(-1).includes(message[1]), `${message[1]} / ${lines.at(-1)}`);
   assert.ok(await inViewNear("lifetable-message", "run-lifetable"));
+  // No result of the life table before is shown as if it were this file's: each says it is the earlier run's.
+  for (const id of ["lifetable-result", "boot-result"]) {
+    assert.equal(await page.$eval(`#${id}`, (e) => e.classList.contains("stale")), true, id);
+    assert.match(await page.$eval(`#${id} > .earlier`, (e) => e.textContent), /the run before: this Life table did not complete/, id);
+  }
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "bad-eggs.txt");
+  await page.$eval("#view-lifetable", (e) => e.scrollIntoView());
   await shot("15-lifetable-fault");
 });
 
@@ -833,16 +919,89 @@ test("leaving the page with results asks first; offline, the page comes back fro
   assert.ok(page.dialogs.includes("beforeunload"), JSON.stringify(page.dialogs));
   assert.equal(await page.$eval("#basic-run-why", (e) => e.textContent), "Choose a data file first.");
   // The session kept in the browser is offered, and restored on request; offline, a Basic Run still works.
-  assert.match(await page.$eval("#session-text", (e) => e.textContent), /^The last session in this browser: ladybird\.txt, saved /);
+  assert.match(await page.$eval("#session-text", (e) => e.textContent),
+    /^The last session in this browser: ladybird\.txt with the fecundity file bad-eggs\.txt, saved /);
   await page.evaluate(() => scrollTo(0, 0));
   await shot("13-offline-session");
   await page.click("#session-restore");
   const size = fs.statSync(path.join(source, "examples/ladybird.txt")).size;
   await page.waitForFunction((n) => document.getElementById("data-summary").textContent.startsWith(`ladybird.txt (${n} bytes): 40 individuals`), {}, size);
-  assert.equal(await page.$eval("#data-file", (e) => e.files[0]?.name), "ladybird.txt");
+  assert.equal(await page.$eval("#data-file-in-use", (e) => e.textContent), "ladybird.txt");
   await page.click("#basic-run");
   await page.waitForFunction(() => document.querySelectorAll("#headline dd").length === 6);
+  assert.equal(await page.$eval("#fecundity-file-in-use", (e) => e.textContent), "bad-eggs.txt", "Restore brings back the fecundity file");
   await shot("13-offline");
   await page.setOfflineMode(false);
   assert.deepEqual(page.errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+});
+
+test("the manual's pages and images open offline, whether the manual was built before the page or copied in after it", async () => {
+  // A small manual of two pages and an image, the second page never opened online.
+  const manual = path.join(work, "manual-html");
+  fs.mkdirSync(path.join(manual, "_images"), { recursive: true });
+  fs.writeFileSync(path.join(manual, "index.html"), "<!doctype html><title>Manual</title><p>Contents</p>");
+  fs.writeFileSync(path.join(manual, "bootstrap.html"), "<!doctype html><title>Bootstrap</title><p>The bootstrap page</p><img src=\"_images/shot.png\">");
+  fs.copyFileSync(path.join(shots, "01-loaded.png"), path.join(manual, "_images/shot.png"));
+  const node = process.execPath;
+  // Docs first: the page's build finds the manual. Page first: the manual's build copies it in and lists it again.
+  const docsFirst = path.join(work, "site-docs-first"), pageFirst = path.join(work, "site-page-first");
+  const built = spawnSync(node, [path.join(source, "web/build.mjs")],
+    { env: { ...process.env, KOLMAR_SITE_DIR: docsFirst, KOLMAR_MANUAL_DIR: manual }, encoding: "utf8" });
+  assert.equal(built.status, 0, built.stderr);
+  fs.cpSync(site, pageFirst, { recursive: true });
+  fs.rmSync(path.join(pageFirst, "manual"), { recursive: true, force: true });
+  fs.cpSync(manual, path.join(pageFirst, "manual"), { recursive: true });
+  const listed = spawnSync(node, [path.join(source, "web/service-worker.mjs"), pageFirst], { encoding: "utf8" });
+  assert.equal(listed.status, 0, listed.stderr);
+  for (const dir of [docsFirst, pageFirst]) {
+    const other = http.createServer((req, res) => {
+      const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/\/$/, "/index.html");
+      const file = path.join(dir, path.normalize(name));
+      if (!file.startsWith(dir) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+      res.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+      res.end(fs.readFileSync(file));
+    });
+    await new Promise((r) => other.listen(0, "127.0.0.1", r));
+    const tab = await browser.newPage();
+    try {
+      await tab.goto(`http://127.0.0.1:${other.address().port}/`);
+      await tab.waitForSelector("body[data-offline=ready]", { timeout: 30000 });
+      await tab.setOfflineMode(true);
+      await tab.goto(`http://127.0.0.1:${other.address().port}/manual/bootstrap.html`);
+      assert.equal(await tab.$eval("p", (p) => p.textContent), "The bootstrap page", dir);
+      await tab.waitForFunction(() => document.querySelector("img").complete);
+      assert.ok(await tab.$eval("img", (i) => i.naturalWidth) > 0, `the image offline, ${dir}`);
+    } finally {
+      await tab.close();
+      other.close();
+    }
+  }
+});
+
+test("the page's worker shares the bootstrap's replicates out among workers of its own: the same files as alone", async () => {
+  const text = fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1");
+  const runs = await page.evaluate(async (data) => {
+    const bytes = Uint8Array.from(data, (c) => c.charCodeAt(0));
+    const run = (workers) => new Promise((resolve) => {
+      const w = new Worker("worker.js");
+      w.onmessage = (e) => {
+        if (e.data.type !== "done") return;
+        w.terminate();
+        resolve({ ok: e.data.result.ok, failure: e.data.result.failure ?? "",
+          files: e.data.files.map((f) => [f.name, new TextDecoder("latin1").decode(f.bytes).replace(/Analyzed on : [^\r\n]*/g, "")]) });
+      };
+      w.postMessage({ id: 1, command: "run", inputs: [{ name: "ladybird.txt", bytes }],
+        options: { dataFile: "ladybird.txt", workers, bootstrap: { mode: "own", replicates: 1001, sampleSize: 20, seed: "99" } } });
+    });
+    return [await run(1), await run(3)];
+  }, text);
+  const [alone, shared] = runs;
+  assert.equal(alone.ok, true, alone.failure);
+  assert.equal(shared.ok, true, shared.failure);
+  assert.equal(shared.files.length, alone.files.length);
+  for (const [k, [name, text]] of shared.files.entries()) {
+    assert.equal(name, alone.files[k][0]);
+    assert.ok(text === alone.files[k][1], name);
+  }
+  assert.ok(alone.files.some(([name]) => name.includes("_0B_Boot_Output")));
 });

@@ -18,11 +18,15 @@ function fileBytes(FS, path) {
 }
 
 // Beside each number of a result that the page shows, the core's text of
-// it: the numbers of the charts and of the bootstrap as the data files print
-// them, those of the comparison rounded to 4 decimals as its report does.
+// it: the numbers of the Basic Run's charts as the data files print them;
+// those of the life table, of ψ and ω and of the bootstrap's statistics
+// rounded by the core's table of view decimals (text), with their full
+// value (full); those of the comparison rounded to 4 decimals as its report
+// does.
 function addNumberTexts(core, command, result) {
   const text = (v) => core.numberText(v);
   const texts = (a) => a.map(text);
+  const view = (name) => (v) => core.viewText(v, name);
   if (command === "run") {
     const c = result.charts;
     c.text = {};
@@ -31,11 +35,19 @@ function addNumberTexts(core, command, result) {
     const lt = result.lifeTable;
     if (lt) {
       lt.charts.text = {};
-      for (const key of ["lx", "mx", "lxmx"]) lt.charts.text[key] = texts(lt.charts[key]);
-      for (const key of ["exj", "vxj"]) if (lt.charts[key]) lt.charts.text[key] = lt.charts[key].map(texts);
+      const names = { lx: "l(x)", mx: "m(x)", lxmx: "l(x)m(x)", exj: "e(x,j)", vxj: "v(x,j)" };
+      for (const key of ["lx", "mx", "lxmx"]) lt.charts.text[key] = lt.charts[key].map(view(names[key]));
+      for (const key of ["exj", "vxj"]) if (lt.charts[key]) lt.charts.text[key] = lt.charts[key].map((col) => col.map(view(names[key])));
     }
-    for (const v of [...result.bootstrap?.intervals ?? [], ...lt?.intervals ?? []])
-      v.text = { estimate: text(v.estimate), mean: text(v.mean), se: text(v.se) };
+    const statistic = view("bootstrap");
+    for (const v of [...result.bootstrap?.intervals ?? [], ...lt?.intervals ?? []]) {
+      v.text = { estimate: statistic(v.estimate), mean: statistic(v.mean), se: statistic(v.se) };
+      v.full = { estimate: text(v.estimate), mean: text(v.mean), se: text(v.se) };
+    }
+    for (const s of result.steps ?? []) {
+      s.text = { psi: view("psi")(s.psi), omega: view("omega")(s.omega), lnOmega: view("ln omega")(s.lnOmega) };
+      s.full = { psi: text(s.psi), omega: text(s.omega), lnOmega: text(s.lnOmega) };
+    }
   } else if (command === "compare") {
     const rounded = (v) => core.roundedNumberText(v, 4);
     for (const l of result.letters) l.text = { estimate: rounded(l.estimate), se: rounded(l.se) };
@@ -45,8 +57,11 @@ function addNumberTexts(core, command, result) {
 }
 
 // core: the module made by createKolmarCore(); command: "run", "check" (with
-// the full stage names), "project" (the projection after the life table), "compare", "group", "rescale", "split", "sample" or
-// "fecundityTemplate"; inputs: [{name, bytes}];
+// the full stage names), "project" (the projection after the life table),
+// "compare", "group", "rescale", "split", "sample",
+// "fecundityTemplate", "answerFaults" (the session's refusals of typed
+// answers) or "replicateShare" (a share of the bootstrap's replicates,
+// src/shares.js; it keeps no file); inputs: [{name, bytes}];
 // options: the command's options (file names as in inputs); progress:
 // (done, total, elapsed, left) => true to cancel.
 // Returns {result, files: [{name, bytes}]}, files sorted by name.
@@ -63,10 +78,11 @@ export function runCommand(core, command, inputs, options, progress) {
   let result;
   try {
     result = command === "run" || command === "compare" || command === "project"
+        || command === "replicateShare"
       ? core[command](options, progress ?? null)
       : core[command](options);
     if (command === "check" && result.ok) result.stages = core.stageNames(options).stages;
-    if (result.ok) addNumberTexts(core, command, result);
+    if (result.ok && command !== "replicateShare") addNumberTexts(core, command, result);
   } finally {
     FS.chdir("/");
   }
@@ -74,7 +90,7 @@ export function runCommand(core, command, inputs, options, progress) {
   for (const name of FS.readdir(dir).sort()) {
     if (name === "." || name === "..") continue;
     const path = `${dir}/${name}`;
-    if (!given.has(name) && FS.isFile(FS.stat(path).mode))
+    if (!given.has(name) && command !== "replicateShare" && FS.isFile(FS.stat(path).mode))
       files.push({ name, bytes: fileBytes(FS, path) });
     FS.unlink(path);
   }

@@ -93,10 +93,3 @@ export function allow(id, reason) {
   const why = $(`${id}-why`);
   if (why) { why.textContent = reason ?? ""; why.hidden = !reason; }
 }
-
-// A whole number typed in a field, or null with the message to show.
-export function wholeNumber(id, what) {
-  const text = $(id).value.trim();
-  if (!/^\d+$/.test(text)) return { error: `${what} must be a whole number; "${text}" is not one.` };
-  return { value: Number(text) };
-}

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worker that owns the WebAssembly core. Messages in:
+// The worker that owns the WebAssembly core and the session. Messages in:
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the
 // bootstrap or the comparison runs, then {id, type: "done", result, files}.
+// With options.workers, the bootstrap's replicates are computed by workers
+// of its own, one share each (src/shares.js), up to the machine's cores.
 // The page cancels by ending this worker and starting another: nothing of
-// the cancelled run is kept.
+// the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
+import { gatherShares, shareable, shareCount, shareOptions } from "./shares.js";
 
 /* global importScripts, createKolmarCore */
 importScripts("kolmar-core-web.js");
 const ready = createKolmarCore();
 
+// Share k of count in a worker of its own, ended when it is done.
+function shareInWorker(inputs, options, k, count, progress) {
+  return new Promise((resolve) => {
+    const w = new Worker("share-worker.js");
+    const end = (result) => { w.terminate(); resolve(result); };
+    w.onmessage = (e) => {
+      if (e.data.type === "progress") progress(e.data.done, e.data.total);
+      else end(e.data.result);
+    };
+    w.onerror = () => end(null);
+    w.postMessage({ inputs, options: shareOptions(options, k, count) });
+  });
+}
+
 self.onmessage = async (event) => {
-  const { id, command, inputs, options } = event.data;
+  const { id, command, inputs } = event.data;
+  let { options } = event.data;
   const core = await ready;
+  const started = Date.now();
   let last = 0;
   const progress = (done, total, elapsed, left) => {
     const now = Date.now();
@@ -24,6 +43,14 @@ self.onmessage = async (event) => {
     return false;
   };
   try {
+    const count = shareCount(options, self.navigator?.hardwareConcurrency);
+    if (shareable(command, options) && count > 1) {
+      const shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
+        const elapsed = (Date.now() - started) / 1000;
+        progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
+      });
+      if (shares) options = { ...options, shares };
+    }
     const { result, files } = runCommand(core, command, inputs, options, progress);
     self.postMessage({ id, type: "done", result, files }, files.map((f) => f.bytes.buffer));
   } catch (e) {

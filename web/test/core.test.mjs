@@ -221,6 +221,11 @@ test("a run's chart values come with the core's text of each; check gives the co
   }
   for (const key of ["sxj", "gxj", "dxj", "cxj"])
     for (const col of c.text[key]) for (const t of col) assert.ok(t === "-" || t.replace(/\D/g, "").replace(/^0+/, "").length <= 15, t);
+  // Each chart's titles are the core's, as the desktop draws them.
+  assert.deepEqual(c.titles.sxj, { title: "Survival rate to each age-stage group", yTitle: "S(i,j)", xTitle: "age" });
+  assert.equal(c.titles.lxcx.title, "Age-specific net consumption");
+  assert.ok(c.titles.zj.title.startsWith("Stage net predation rate\n"));
+  assert.equal(c.titles.px, undefined); // P(x) after step 3 or 3a only
   assert.equal(core.numberText(2770.699999999999), "2770.7");
   assert.equal(core.roundedNumberText(70.19125, 4), "70.1912");
   const check = runCommand(core, "check", [data], { dataFile: "ladybird.txt" });
@@ -229,4 +234,32 @@ test("a run's chart values come with the core's text of each; check gives the co
     assert.ok(native.stdout.includes(String(count)), `${key} ${count}: ${native.stdout}`);
   assert.equal(check.result.stages.length, check.result.stageCount + 1);
   assert.deepEqual(check.result.stages, c.stages);
+});
+
+test("B as typed is checked by the session's rule: the page's core and kolmar-cli refuse it with one text", () => {
+  const data = source("examples/ladybird.txt");
+  const text = "B must be a whole number from 2 to 100000";
+  for (const replicates of ["abc", "2.5", "0", 2.5, 0, "100001"]) {
+    const wasm = runCommand(core, "run", [data], { dataFile: "ladybird.txt", bootstrap: { mode: "own", replicates, seed: "1" } });
+    assert.equal(wasm.result.ok, false, String(replicates));
+    assert.equal(wasm.result.failure, text, String(replicates));
+    assert.deepEqual(wasm.files, [], String(replicates));
+    const compare = runCommand(core, "compare", [data, renamed("tests/golden/mite4/cohort.txt", "mite4.txt")],
+      { dataFiles: ["ladybird.txt", "mite4.txt"], replicates, seed: "1" });
+    assert.equal(compare.result.failure, text, String(replicates));
+  }
+  for (const replicates of ["abc", "2.5", "0"]) {
+    const native = runCli(["run", "ladybird.txt", "--bootstrap", "own", "--replicates", replicates], [data]);
+    assert.equal(native.status, 2, native.stderr);
+    assert.equal(native.stderr.split("\n")[0], `--replicates: ${text}`);
+  }
+});
+
+test("the session decides the bootstrap's samples from the steps of a run", () => {
+  assert.equal(core.bootstrapSamples({}), "own");
+  assert.equal(core.bootstrapSamples({ sameSamples: true }), "file11");
+  assert.equal(core.bootstrapSamples({ sasd10a: "ladybird-lifetable-10A.txt" }), "file11");
+  assert.equal(core.bootstrapSamples({ sasd: "x.txt", sameSamples: false }), "file11");
+  assert.equal(core.bootstrapSamples({ fecundity: "ladybird-fecundity.txt" }), "lifeTable");
+  assert.deepEqual({ ...core.bootCounts() }, { low: 2, high: 100000, otherwise: 100000 });
 });

@@ -3,10 +3,10 @@
 // file 10A, or a fecundity file (its own life table and samples), in rows that can be removed and moved; B (empty: the core's
 // default, the files' own B with files no. 11) and seed; then the letters
 // table and the pairs table in the core's text of each number.
-import { $, allow, BUSY, readFile, render, say, wholeNumber } from "../state.js";
+import { $, allow, BUSY, readFile, render, say } from "../state.js";
 import { addTable } from "./results.js";
 import { addFiles } from "./files.js";
-import { bootProgress } from "./run.js";
+import { answerFaults, bootProgress } from "./run.js";
 
 let client;
 let made = 0;
@@ -66,7 +66,18 @@ function addRow() {
     input.id = id;
     input.dataset.kind = kind;
     input.accept = ".txt,text/plain";
-    cell.append(l, input);
+    // The whole name of the file chosen, wrapped under the picker (a long
+    // name is cut off inside the picker itself); a new choice mends what
+    // the comparison's message was about, so the message goes.
+    const name = document.createElement("span");
+    name.className = "compare-file";
+    input.onchange = () => {
+      const file = input.files[0];
+      name.textContent = file?.name ?? "";
+      input.title = file?.name ?? "";
+      say("compare-message", null);
+    };
+    cell.append(l, input, name);
     div.append(cell);
   }
   const move = document.createElement("div");
@@ -74,7 +85,7 @@ function addRow() {
   move.append(
     pickButton("↑", "", () => { div.previousElementSibling?.before(div); renumber(); }),
     pickButton("↓", "", () => { div.nextElementSibling?.after(div); renumber(); }),
-    pickButton("Remove", "", () => { div.remove(); renumber(); }));
+    pickButton("Remove", "", () => { div.remove(); renumber(); say("compare-message", null); }));
   div.append(move);
   $("compare-rows").append(div);
   renumber();
@@ -104,9 +115,10 @@ async function compare() {
   const options = { dataFiles: data.map((f) => f.name), file11: f11.map((f) => f.name), sasd10a: f10a.map((f) => f.name),
     fecundity: eggs.map((f) => f.name), timeUnit: $("time-unit").value };
   if ($("compare-b").value.trim()) {
-    const B = wholeNumber("compare-b", "B");
-    if (B.error) { say(box, { ok: false, failure: B.error }); return; }
-    options.replicates = B.value;
+    const B = $("compare-b").value.trim();
+    const faults = await answerFaults({ replicates: B });
+    if (faults.length) { say(box, { ok: false, failure: faults.join(" ") }); return; }
+    options.replicates = Number(B);
   }
   if (!f11.length) options.seed = $("compare-seed").value.trim();
   say(box, null);
@@ -142,6 +154,7 @@ export function initCompare(c) {
   addRow();
   addRow();
   $("compare-add").onclick = addRow;
+  for (const id of ["compare-b", "compare-seed"]) $(id).addEventListener("input", () => say("compare-message", null));
   $("compare-cancel").onclick = () => client.cancel();
   $("run-compare").onclick = compare;
 }

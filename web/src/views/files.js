@@ -4,7 +4,7 @@
 // kept, marked as replaced, beside the new one. Each file can be viewed (a
 // report in a fixed-width font, a data file as a table) and downloaded; the
 // current files all at once as a zip.
-import { zipSync } from "fflate";
+import { Zip, ZipDeflate } from "fflate";
 import { $, dataStem, download, model } from "../state.js";
 
 const latin1 = new TextDecoder("latin1");
@@ -72,10 +72,29 @@ export function renderFiles() {
   $("zip-all").title = n === 0 ? "No file has been written yet." : "";
 }
 
+// The zip of the current files, made as a stream: each file is compressed
+// a slice at a time and the zip's pieces are gathered into blobs as they
+// come, so that no second copy of all the files (nor the whole zip in one
+// array) is held beside them.
+const SLICE = 1 << 20;
 function zipAll() {
-  const entries = {};
-  for (const f of currentFiles()) entries[f.name] = [f.bytes, { mtime: new Date() }];
-  download(`${dataStem()}.zip`, zipSync(entries, { level: 6 }), "application/zip");
+  const parts = [];
+  let pending = [];
+  const zip = new Zip((err, chunk, final) => {
+    if (err) throw err;
+    pending.push(chunk);
+    if (pending.length >= 64 || final) { parts.push(new Blob(pending)); pending = []; }
+    if (final) download(`${dataStem()}.zip`, new Blob(parts, { type: "application/zip" }));
+  });
+  const mtime = new Date();
+  for (const f of currentFiles()) {
+    const entry = new ZipDeflate(f.name, { level: 6, mtime });
+    zip.add(entry);
+    if (f.bytes.length === 0) entry.push(f.bytes, true);
+    for (let at = 0; at < f.bytes.length; at += SLICE)
+      entry.push(f.bytes.subarray(at, at + SLICE), at + SLICE >= f.bytes.length);
+  }
+  zip.end();
 }
 
 // A data file holds comma records; a report holds text laid out in columns.

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Life table": the fecundity file (the eggs of each female per adult time
-// unit) and its template, then the run that computes the two-sex life table,
-// step 3a on its own file 10A and, from the bootstrap view, the bootstrap on
-// the same samples. The parameters, the tables (with Copy and CSV, the
+// unit) chosen, and the two-sex life table of a run shown (the runs, the
+// template's among them, are views/run.js's: it calls this view), with
+// step 3a's message on its own file 10A and, after the bootstrap, the
+// bootstrap on the same samples. The parameters, the tables (with Copy and CSV, the
 // core's texts and bytes) and the charts l(x), m(x), l(x)m(x), e(x,j) and
 // v(x,j) are the core's; the page only draws them.
-import { $, allow, BUSY, dataStem, download, model, readFile, render, say } from "../state.js";
-import { addChart, addTable, button, destroy, palette } from "./results.js";
-import { addFiles } from "./files.js";
+import { $, allow, BUSY, dataStem, download, model, render, say } from "../state.js";
+import { addChart, addTable, button, destroy, intervalRows, palette, showStep } from "./results.js";
 import { copyText, coreTableElement } from "./tables.js";
-import { baseOptions, command, go } from "./run.js";
+import { addPicker } from "./pickers.js";
+import { saveSession } from "./session.js";
 
 let client;
 
@@ -61,13 +62,16 @@ function showCharts(c, container) {
   if (c.vxj) byStage("vxj", "Age-stage specific reproductive value", "v(x,j)", "vxj");
 }
 
-// The life table of a run: its parameters, step 3a's message, the bootstrap
-// intervals of r, λ, R0, T and GRR after a bootstrap, the tables and charts.
-export function showLifeTable(lt) {
+// The life table of a run: its parameters (after a bootstrap with their
+// SEs and percentile intervals), step 3a's message with ψ, ω and ln ω
+// (steps: the run's steps), the bootstrap intervals of r, λ, R0, T and GRR
+// after a bootstrap, the tables and charts. Every number rounded as the
+// views round it, its full value in the tooltip, Copy and CSV.
+export function showLifeTable(lt, steps = null) {
   const out = $("lifetable-result");
   out.replaceChildren();
   const intro = document.createElement("p");
-  intro.textContent = `${model.data.name} with ${model.fecundity?.name ?? "its fecundity file"} ("${lt.title}"): ` +
+  intro.textContent = `${model.data.name} with ${(model.fecundityUsed ?? model.fecundity)?.name ?? "its fecundity file"} ("${lt.title}"): ` +
     `${lt.females} females, ${lt.reproductiveFemales} of them laid ${lt.totalEggs} eggs.`;
   const dl = document.createElement("dl");
   dl.className = "headline";
@@ -78,12 +82,28 @@ export function showLifeTable(lt) {
     const dd = document.createElement("dd");
     dt.textContent = p.symbol;
     dt.title = p.meaning;
-    dd.textContent = p.se ? `${p.value} (SE ${p.se})` : p.value;
+    const se = p.se && p.se !== "-";
+    dd.textContent = p.value;
+    if (se) {
+      const span = document.createElement("span");
+      span.className = "se";
+      span.textContent = `(SE ${p.se})`;
+      dd.append(" ", span);
+    }
+    dd.title = `${p.fullValue}${se ? ` (SE ${p.fullSe})` : ""}`;
     div.append(dt, dd);
+    if (p.percentile && p.percentile !== "-") {
+      const interval = document.createElement("dd");
+      interval.className = "interval";
+      interval.textContent = `95% ${p.percentile}`;
+      interval.title = `Percentile 95% interval: ${p.fullPercentile}`;
+      div.append(interval);
+    }
     dl.append(div);
   }
   out.append(intro, dl);
-  if (lt.message) {
+  if (steps?.length) showStep({ steps }, out);
+  else if (lt.message) {
     const m = document.createElement("p");
     m.textContent = lt.message;
     out.append(m);
@@ -94,7 +114,7 @@ export function showLifeTable(lt) {
     out.append(h);
     addTable("Bootstrap of the life table: mean, SE and 95% intervals", "life_table_bootstrap",
       ["Parameter", "Estimate", "Mean", "SE", "Percentile", "BCa"],
-      lt.intervals.map((v) => [v.name, v.text.estimate, v.text.mean, v.text.se, v.percentile.text, v.bca.text]), out);
+      intervalRows(lt.intervals), out);
     out.lastElementChild.open = true;
     if (lt.redrawn > 0) {
       const p = document.createElement("p");
@@ -126,28 +146,7 @@ export function renderLifeTable() {
 
 export function initLifeTable(c) {
   client = c;
-  const picker = $("fecundity-file");
-  picker.onclick = () => { picker.value = ""; };
-  picker.onchange = () => { model.fecundity = picker.files[0] ?? null; say("lifetable-message", null); render(); };
-  $("fecundity-template").onclick = async () => {
-    const d = model.data;
-    const done = await command("fecundityTemplate", { dataFile: d.name, timeUnit: $("time-unit").value }, "lifetable-message",
-      async () => [await readFile(d.file)], null, true);
-    if (!done) return;
-    const file = done.files.find((f) => f.name === done.result.written) ?? done.files[0];
-    download(file.name, file.bytes, "text/plain");
-    addFiles(done.files, "Life table");
-    say("lifetable-message", { notice: `${file.name} was downloaded: fill in each female's eggs and choose it above.` });
-    render();
-  };
-  $("run-lifetable").onclick = async () => {
-    const o = { ...baseOptions(), fecundity: model.fecundity.name, stableTables: $("lifetable-stable-tables").checked };
-    const r = await go(o, "lifetable-message", "Life table");
-    if (!r) return;
-    model.step = "fecundity";
-    model.fecundityUsed = model.fecundity;
-    $("step-result").replaceChildren();
-    showLifeTable(r.lifeTable);
-    render();
-  };
+  addPicker("fecundity-file", "The fecundity file", {
+    onFile: (f) => { model.fecundity = f; say("lifetable-message", null); render(); saveSession(); }, current: () => model.fecundity,
+    shown: () => model.basicRun });
 }

@@ -153,6 +153,11 @@ function csvCell(v) { const s = String(v); return /[",\r\n]/.test(s) ? `"${s.rep
 
 // A table of texts with Copy (tab-separated, as spreadsheets paste it) and
 // Download CSV.
+// A cell of addTable: a text, or {shown, full}: a number shown rounded with
+// its full value in the tooltip, Copy and CSV.
+const shownOf = (c) => (typeof c === "object" && c !== null ? c.shown : c);
+const fullOf = (c) => (typeof c === "object" && c !== null ? c.full : c);
+
 export function addTable(title, stem, head, rows, container = $("tables")) {
   const section = document.createElement("details");
   const h = document.createElement("summary");
@@ -170,11 +175,18 @@ export function addTable(title, stem, head, rows, container = $("tables")) {
   const thead = table.createTHead().insertRow();
   for (const c of head) { const th = document.createElement("th"); th.scope = "col"; th.textContent = c; thead.append(th); }
   const body = table.createTBody();
-  for (const r of rows) { const tr = body.insertRow(); for (const c of r) tr.insertCell().textContent = c; }
+  for (const r of rows) {
+    const tr = body.insertRow();
+    for (const c of r) {
+      const td = tr.insertCell();
+      td.textContent = shownOf(c);
+      if (fullOf(c) !== shownOf(c)) td.title = fullOf(c);
+    }
+  }
   wrap.append(table);
   section.append(h, copy, csvButton, status, wrap);
   container.append(section);
-  const all = [head, ...rows];
+  const all = [head, ...rows.map((r) => r.map(fullOf))];
   copy.onclick = async () => {
     const copied = await copyText(all.map((r) => r.join("\t")).join("\n") + "\n");
     status.textContent = copied ? "Copied." : "The browser did not allow copying.";
@@ -232,3 +244,47 @@ export function showFrequency(f, container, tables) {
     type: "bar", labels: f.labels, series: [{ label: "Frequency", values: f.counts, texts: f.counts.map(String), colour: "#1f77b4" }],
     table: { head: ["Class", "Frequency"], rows: f.labels.map((l, k) => [l, String(f.counts[k])]) } }, container);
 }
+
+// The result of step 3 or 3a (or of the life table's step 3a), under the
+// run it belongs to (of) when given: its message
+// as the desktop shows it, then ψ, ω and ln ω rounded as the views round
+// them, each with its full value in the tooltip.
+export function showStep(result, container = $("step-result"), of = null) {
+  if (container.id === "step-result") container.replaceChildren();
+  if (of) {
+    // The run these results belong to.
+    const h = document.createElement("h3");
+    h.className = "run-of";
+    h.textContent = of;
+    container.append(h);
+  }
+  for (const s of result.steps ?? []) {
+    const p = document.createElement("p");
+    p.textContent = s.message;
+    container.append(p, rateTiles(s));
+  }
+}
+
+function rateTiles(step) {
+  const dl = document.createElement("dl");
+  dl.className = "headline rate-tiles";
+  for (const [key, label, meaning] of [["psi", "ψ", "stable predation rate"], ["omega", "ω", "finite predation rate"],
+    ["lnOmega", "ln ω", "intrinsic predation rate"]]) {
+    const div = document.createElement("div");
+    const dt = document.createElement("dt");
+    const dd = document.createElement("dd");
+    dt.textContent = label;
+    dt.title = meaning;
+    dd.textContent = step.text[key];
+    if (step.full[key] !== step.text[key]) dd.title = step.full[key];
+    div.dataset.value = key;
+    div.append(dt, dd);
+    dl.append(div);
+  }
+  return dl;
+}
+
+// The rows of a bootstrap's table of intervals: each number rounded, with its full value.
+export const intervalRows = (intervals) => intervals.map((v) => [v.name,
+  ...["estimate", "mean", "se"].map((k) => ({ shown: v.text[k], full: v.full[k] })),
+  ...["percentile", "bca"].map((k) => ({ shown: v[k].text, full: v[k].full }))]);

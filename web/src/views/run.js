@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Step 1 (the data file), the Basic Run, steps 3 / 3a, the bootstrap and the
+// Step 1 (the data file), the Basic Run, steps 3 / 3a, the life table's
+// template and run (shown by views/lifetable.js), the bootstrap and the
 // specific-sample file. The core keeps nothing between commands, so each of
 // them runs the whole sequence again with the answers given so far, as the
 // desktop would have run it, reading the chosen files anew; its files join
 // the list of output files under the step that asked for them.
-import { $, allow, BUSY, model, readFile, render, say, wholeNumber } from "../state.js";
-import { addTable, clearResults, showCharts, showFrequency, showHeadline } from "./results.js";
+import { $, allow, BUSY, download, model, readFile, render, say } from "../state.js";
+import { addTable, clearResults, intervalRows, showCharts, showFrequency, showHeadline, showStep } from "./results.js";
 import { addFiles, dropFiles } from "./files.js";
 import { clearResultTables, showResultTables } from "./tables.js";
 import { initSession, saveSession } from "./session.js";
+import { addPicker, initDrops, renderPickers } from "./pickers.js";
 import { clearLifeTable, showLifeTable } from "./lifetable.js";
 
 let client;
@@ -24,9 +26,16 @@ async function inputsOf(options) {
   const list = [await readFile(model.data.file)];
   if (options.sasd || options.sasd10a) list.push(await readFile(model.sasd));
   // A run after the life table reads the fecundity file that table was made from.
-  if (options.fecundity) list.push(await readFile(options.fecundity === model.fecundity?.name ? model.fecundity : model.fecundityUsed));
+  if (options.fecundity) list.push(await readFile(options.bootstrap && model.step === "fecundity" ? model.fecundityUsed : model.fecundity));
   if (options.bootstrap?.file11) list.push(await readFile(model.file11));
   return list;
+}
+
+// The session's text for each typed answer it refuses, in the order given
+// (none: every answer is taken): {replicates, sampleSize} as typed.
+export async function answerFaults(answers) {
+  const { result } = await client.run("answerFaults", [], answers);
+  return Object.keys(answers).map((k) => result[k]).filter(Boolean);
 }
 
 // Runs one command of the worker with fresh inputs; its message goes to box.
@@ -48,12 +57,49 @@ export async function command(name, options, box, inputs, onProgress, quiet = fa
   return done.result.ok ? done : null;
 }
 
-export async function go(options, box, group, onProgress) {
+// The result blocks each run shows, by the message box of its button.
+const BLOCKS = { message: ["view-results", "view-tables"], "step-message": ["step-result"],
+  "lifetable-message": ["lifetable-result"], "boot-message": ["boot-result"] };
+
+// Marks a block that shows an earlier run's results as such (nothing when
+// it is empty): a line first that says why, the results below it dimmed.
+export function markEarlier(id, why) {
+  const block = $(id);
+  block.querySelector(":scope > .earlier")?.remove();
+  const shown = [...block.children].some((c) => c.tagName !== "H2" && (c.childElementCount > 0 || c.textContent));
+  if (!shown) return;
+  const note = document.createElement("p");
+  note.className = "earlier";
+  note.textContent = why;
+  const heading = block.querySelector(":scope > h2");
+  if (heading) heading.after(note);
+  else block.prepend(note);
+  block.classList.add("stale");
+}
+
+// A block that shows the run just done.
+function markCurrent(id) {
+  $(id).querySelector(":scope > .earlier")?.remove();
+  $(id).classList.remove("stale");
+}
+
+async function go(options, box, group, onProgress) {
   $("status").textContent = "Running…";
   const started = performance.now();
+  for (const id of BLOCKS[box] ?? []) if (box === "boot-message")
+    markEarlier(id, `These are the results of the bootstrap before this one, which is running now.`);
   const done = await command("run", options, box, () => inputsOf(options), onProgress);
   $("status").textContent = "";
-  if (!done) { render(); return null; }
+  if (!done) {
+    // The bootstrap of the life table shown is the life table's too.
+    const blocks = box === "message" ? Object.values(BLOCKS).flat()
+      : box === "lifetable-message" && model.step === "fecundity" ? [...BLOCKS[box], "boot-result"] : BLOCKS[box] ?? [];
+    for (const id of blocks)
+      markEarlier(id, `These are the results of the run before: this ${group} did not complete (see the message above).`);
+    render();
+    return null;
+  }
+  for (const id of BLOCKS[box] ?? []) markCurrent(id);
   const { result, files } = done;
   $("status").textContent = `${group} of ${model.data.name} done in ${((performance.now() - started) / 1000).toFixed(2)} s.`;
   document.body.dataset.lastRun = String(Date.now());
@@ -61,12 +107,8 @@ export async function go(options, box, group, onProgress) {
   model.lastRun = options;
   // A message of another step is about a run before this one.
   for (const id of ["message", "step-message", "lifetable-message", "boot-message"]) if (id !== box) say(id, null);
-  if (!options.bootstrap && model.bootstrap && !$("boot-result").querySelector(".earlier")) {
-    const note = document.createElement("p");
-    note.className = "earlier hint";
-    note.textContent = `These are the results of the bootstrap run before this ${group}; its files stay in the list below.`;
-    $("boot-result").prepend(note);
-  }
+  if (!options.bootstrap && model.bootstrap && !$("boot-result").querySelector(".earlier"))
+    markEarlier("boot-result", `These are the results of the bootstrap run before this ${group}; its files stay in the list below.`);
   showHeadline(result.headline, `${model.data.name} (time unit ${options.timeUnit} day${options.timeUnit === "1" ? "" : "s"})`);
   showCharts(result.charts);
   showResultTables(result.tables);
@@ -87,23 +129,29 @@ async function summarise() {
   render();
 }
 
-// Another data file: what depended on the one before goes, with a line that says so.
-async function setData(file) {
-  // The running command belongs to the data file chosen before.
-  if (client.busy) { say("message", { ok: false, failure: BUSY }); return; }
-  const before = model.data;
+// What another data file clears: what depended on the one before.
+function lostWithData() {
   const lost = [];
   if (model.basicRun) lost.push("its results");
   if (model.sasd) lost.push("the file no. 10 / 10A");
   if (model.file11) lost.push("the file no. 11");
   if (model.fecundity) lost.push("the fecundity file");
   if (model.files.some((f) => f.group !== "Comparison")) lost.push("its output files");
+  return lost;
+}
+const listed = (items) => [items.slice(0, -1).join(", "), items.at(-1)].filter(Boolean).join(" and ");
+
+// Another data file: what depended on the one before goes, with a line that says so.
+async function setData(file) {
+  // The running command belongs to the data file chosen before.
+  if (client.busy) { say("message", { ok: false, failure: BUSY }); return; }
+  const before = model.data;
+  const lost = lostWithData();
   model.data = { file, name: file.name, size: file.size, summary: null };
   model.basicRun = false;
   model.step = null;
   model.bootstrap = false;
   model.sasd = model.file11 = model.record = model.lastRun = model.fecundity = model.fecundityUsed = null;
-  for (const id of ["sasd-file", "file11", "record-file", "fecundity-file"]) $(id).value = "";
   dropFiles((g) => g === "Comparison");
   clearResults();
   clearResultTables();
@@ -112,7 +160,7 @@ async function setData(file) {
   for (const id of ["message", "step-message", "lifetable-message", "boot-message", "tool-message", "sample-message"]) say(id, null);
   $("status").textContent = "";
   if (before && before.name !== file.name || before && lost.length)
-    say("message", { notice: `${file.name} replaces ${before.name}${lost.length ? `: ${[lost.slice(0, -1).join(", "), lost.at(-1)].filter(Boolean).join(" and ")} ${lost.length > 1 ? "were" : "was"} cleared.` : "."}` });
+    say("message", { notice: `${file.name} replaces ${before.name}${lost.length ? `: ${listed(lost)} ${lost.length > 1 ? "were" : "was"} cleared.` : "."}` });
   render();
   await summarise();
   saveSession();
@@ -123,16 +171,6 @@ function stepOptions() {
   o[$("sasd-kind").value] = model.sasd.name;
   o.stableTables = $("stable-tables").checked;
   return o;
-}
-
-export function showStep(result) {
-  const box = $("step-result");
-  box.replaceChildren();
-  for (const s of result.steps ?? []) {
-    const p = document.createElement("p");
-    p.textContent = s.message;
-    box.append(p);
-  }
 }
 
 // Progress of a run of B replicates per treatment (n treatments).
@@ -154,22 +192,26 @@ export const sameSamples = () => model.step !== null || $("boot-same").checked;
 async function runBootstrap() {
   const box = "boot-message";
   const same = sameSamples();
+  const refused = (text) => {
+    say(box, { ok: false, failure: text });
+    markEarlier("boot-result", "These are the results of the bootstrap before: the answers above were refused (see the message).");
+  };
   const o = model.step ? { ...model.lastRun } : baseOptions();
   delete o.bootstrap;
   if (model.step === "fecundity") {
     // Kolmar draws the samples of the life table and the consumption itself.
-    const B = wholeNumber("boot-b", "B");
-    if (B.error) { say(box, { ok: false, failure: B.error }); return; }
-    o.bootstrap = { mode: "same", replicates: B.value, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
+    const B = $("boot-b").value.trim();
+    const faults = await answerFaults({ replicates: B });
+    if (faults.length) { refused(faults.join(" ")); return; }
+    o.bootstrap = { mode: "same", replicates: Number(B), seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
   } else if (same) {
     o.bootstrap = { mode: "same", file11: model.file11.name, detailed: $("boot-detailed").checked, normalCurves: $("boot-normal").checked };
   } else {
-    const B = wholeNumber("boot-b", "B");
-    if (B.error) { say(box, { ok: false, failure: B.error }); return; }
-    let n = { value: 0 };
-    if ($("boot-n").value.trim()) n = wholeNumber("boot-n", "The sample size n");
-    if (n.error) { say(box, { ok: false, failure: n.error }); return; }
-    o.bootstrap = { mode: "own", replicates: B.value, sampleSize: n.value, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked };
+    const B = $("boot-b").value.trim(), n = $("boot-n").value.trim();
+    // Only the answers typed are checked: an empty n is the cohort size.
+    const faults = await answerFaults(n ? { replicates: B, sampleSize: n } : { replicates: B });
+    if (faults.length) { refused(faults.join(" ")); return; }
+    o.bootstrap = { mode: "own", replicates: Number(B), sampleSize: n ? Number(n) : 0, seed: $("boot-seed").value.trim(), detailed: $("boot-detailed").checked };
   }
   say(box, null);
   $("boot-progress-row").hidden = false;
@@ -180,8 +222,8 @@ async function runBootstrap() {
     if (!r) return;
     model.bootstrap = true;
     model.lifeTableSeed = r.lifeTable ? r.bootstrap.seed : null;
-    if (r.lifeTable) showLifeTable(r.lifeTable);
-    else if (r.steps?.length) showStep(r);
+    if (r.lifeTable) showLifeTable(r.lifeTable, r.steps);
+    else if (r.steps?.length) showStep(r, $("step-result"), `${STEP_NAMES[model.step]} of ${model.data.name} with ${o[model.step]}`);
     const b = r.bootstrap;
     const out = $("boot-result");
     out.replaceChildren();
@@ -191,7 +233,7 @@ async function runBootstrap() {
     out.append(p);
     addTable("Bootstrap: mean, SE and 95% intervals", "bootstrap_intervals",
       ["Parameter", "Estimate", "Mean", "SE", "Percentile", "BCa"],
-      b.intervals.map((v) => [v.name, v.text.estimate, v.text.mean, v.text.se, v.percentile.text, v.bca.text]), out);
+      intervalRows(b.intervals), out);
     const charts = document.createElement("div");
     charts.className = "charts";
     out.append(charts);
@@ -233,60 +275,109 @@ export function renderRun() {
   $("boot-normal").title = forced ? "" : "Normal curves need step 3 or 3a.";
   allow("run-bootstrap", !model.basicRun ? "Run the Basic Run first." : same && !drawn && !model.file11 ? "Choose the life table's file no. 11 first." : busy);
   allow("run-sample", !d ? "Choose a data file first." : !model.record ? "Choose the sample record first." : busy);
+  renderPickers();
+}
+
+// The life table's place after a run that replaced it: what replaced it and why.
+function replacedLifeTable(run, fecundity) {
+  const p = document.createElement("p");
+  p.className = "earlier";
+  p.textContent = `${run} replaced the life table of ${fecundity.name}: the bootstrap now follows ${run === "The Basic Run"
+    ? "the Basic Run" : "that step"} and its file, not the life table. Choose "Life table" again to show it and to bootstrap it.`;
+  $("lifetable-result").append(p);
+}
+
+// The life table's commands: the fecundity file's template, and the run.
+function initLifeTableRun() {
+  $("fecundity-template").onclick = async () => {
+    const d = model.data;
+    const done = await command("fecundityTemplate", { dataFile: d.name, timeUnit: $("time-unit").value }, "lifetable-message",
+      async () => [await readFile(d.file)], null, true);
+    if (!done) return;
+    const file = done.files.find((f) => f.name === done.result.written) ?? done.files[0];
+    download(file.name, file.bytes, "text/plain");
+    addFiles(done.files, "Life table");
+    say("lifetable-message", { notice: `${file.name} was downloaded: fill in each female's eggs and choose it above.` });
+    render();
+  };
+  $("run-lifetable").onclick = async () => {
+    const o = { ...baseOptions(), fecundity: model.fecundity.name, stableTables: $("lifetable-stable-tables").checked };
+    const r = await go(o, "lifetable-message", "Life table");
+    if (!r) return;
+    model.step = "fecundity";
+    model.fecundityUsed = model.fecundity;
+    $("step-result").replaceChildren();
+    showLifeTable(r.lifeTable, r.steps);
+    render();
+  };
 }
 
 export function initRun(c) {
   client = c;
   const drop = $("drop");
-  const input = $("data-file");
-  // Choosing the same file again is a new choice: it is read again.
-  input.onclick = () => { input.value = ""; };
-  input.onchange = () => input.files[0] && setData(input.files[0]);
-  // A drop anywhere on the page (outside the comparison's pickers) is a new data file.
-  window.addEventListener("dragover", (e) => {
-    if (e.target.closest?.("input[type=file]")) return;
-    e.preventDefault();
-    drop.classList.add("over");
-  });
-  window.addEventListener("dragleave", (e) => { if (!e.relatedTarget) drop.classList.remove("over"); });
-  window.addEventListener("drop", (e) => {
-    if (e.target.closest?.("input[type=file]")) return;
-    e.preventDefault();
-    drop.classList.remove("over");
-    const f = e.dataTransfer?.files[0];
-    if (f) setData(f);
-  });
-  drop.onkeydown = (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); input.click(); } };
+  addPicker("data-file", "The data file", {
+    onFile: setData, current: () => model.data?.file,
+    clears: (file) => {
+      const lost = lostWithData();
+      // While a command runs, the data file is refused (setData says why): nothing to ask.
+      return model.data && lost.length && !client.busy ? { text: `${file.name} as the data file in place of ${model.data.name}?`,
+        detail: `${listed(lost)} of ${model.data.name} will be cleared.`, answer: "Replace the data file" } : null;
+    } });
+  addPicker("sasd-file", "File no. 10 / 10A", {
+    onFile: (f) => { model.sasd = f; say("step-message", null); render(); saveSession(); }, current: () => model.sasd,
+    shown: () => model.basicRun });
+  addPicker("file11", "File no. 11", {
+    onFile: (f) => { model.file11 = f; say("boot-message", null); render(); }, current: () => model.file11,
+    shown: () => model.basicRun });
+  addPicker("record-file", "The sample record", {
+    onFile: (f) => { model.record = f; say("sample-message", null); render(); }, current: () => model.record,
+    shown: () => $("record-file").closest("details").open });
+  initDrops();
+  drop.onkeydown = (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); $("data-file").click(); } };
   $("time-unit").onchange = () => model.data && summarise();
 
   $("basic-run").onclick = async () => {
-    $("step-result").replaceChildren();
-    clearLifeTable();
     const r = await go(baseOptions(), "message", "Basic Run");
-    if (r) model.step = null;
+    if (r) {
+      const lifeTable = model.step === "fecundity" ? model.fecundityUsed : null;
+      model.step = null;
+      $("step-result").replaceChildren();
+      clearLifeTable();
+      if (lifeTable) replacedLifeTable("The Basic Run", lifeTable);
+    }
     render();
   };
 
-  $("sasd-file").onchange = (e) => { model.sasd = e.target.files[0] ?? null; say("step-message", null); render(); };
   $("run-step").onclick = async () => {
     const kind = $("sasd-kind").value;
     const r = await go(stepOptions(), "step-message", STEP_NAMES[kind]);
-    if (!r) return;
+    if (!r) {
+      // A file 10A read as file no. 10 fails its checks: the choice to change is named.
+      const box = $("step-message");
+      if (kind === "sasd" && box.classList.contains("error") && box.querySelector("strong")) {
+        const hint = document.createElement("p");
+        hint.className = "hint";
+        hint.textContent = `"The file is" says no. 10 (step 3): if ${model.sasd.name} is a file no. 10A, choose "no. 10A (step 3a)" there and run the step again.`;
+        box.append(hint);
+      }
+      return;
+    }
+    const lifeTable = model.step === "fecundity" ? model.fecundityUsed : null;
     model.step = kind;
     clearLifeTable();
-    showStep(r);
+    if (lifeTable) replacedLifeTable(`${STEP_NAMES[kind]} with ${model.sasd.name}`, lifeTable);
+    showStep(r, $("step-result"), `${STEP_NAMES[kind]} of ${model.data.name} with ${model.sasd.name}`);
     render();
   };
 
   const seed = $("boot-seed");
   if (!seed.value) seed.value = String(Date.now() % 4294967296);
-  $("file11").onchange = (e) => { model.file11 = e.target.files[0] ?? null; render(); };
   for (const r of document.querySelectorAll("input[name=boot-mode]")) r.onchange = render;
   $("run-bootstrap").onclick = runBootstrap;
   $("boot-cancel").onclick = () => client.cancel();
 
+  initLifeTableRun();
   initSession(setData);
-  $("record-file").onchange = (e) => { model.record = e.target.files[0] ?? null; render(); };
   $("run-sample").onclick = async () => {
     const options = { dataFile: model.data.name, record: model.record.name };
     const done = await command("sample", options, "sample-message", async () =>

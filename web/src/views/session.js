@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session kept in this browser's own storage: the data file, the time
-// unit, the flow record answer and the file no. 10 / 10A with its kind, saved
-// after each choice and run. After a reload the page offers them back; only a
+// unit, the flow record answer, the file no. 10 / 10A with its kind and the
+// fecundity file, saved after each choice and run. After a reload the page offers them back; only a
 // click restores them, and nothing runs until the user asks.
 import { $, model } from "../state.js";
 
@@ -17,13 +17,16 @@ export async function saveSession() {
       data: { name: model.data.name, bytes: toBase64(new Uint8Array(await model.data.file.arrayBuffer())) } };
     if (model.sasd)
       kept.sasd = { name: model.sasd.name, kind: $("sasd-kind").value, bytes: toBase64(new Uint8Array(await model.sasd.arrayBuffer())) };
+    if (model.fecundity)
+      kept.fecundity = { name: model.fecundity.name, bytes: toBase64(new Uint8Array(await model.fecundity.arrayBuffer())) };
     localStorage.setItem(KEY, JSON.stringify(kept));
   } catch {
     // A file changed on disk, or storage full or refused: the session is not kept.
   }
 }
 
-// Puts a file into a picker as if the user had chosen it.
+// Puts a file into a picker as if the user had chosen it (its change
+// handler takes it, as views/pickers.js does with every choice).
 function pick(id, file) {
   const dt = new DataTransfer();
   dt.items.add(file);
@@ -35,21 +38,25 @@ export function initSession(setData) {
   try { kept = JSON.parse(localStorage.getItem(KEY) ?? "null"); } catch { kept = null; }
   const box = $("session");
   if (!kept?.data) { box.hidden = true; return; }
-  $("session-text").textContent = `The last session in this browser: ${kept.data.name}${kept.sasd ? ` with ${kept.sasd.name}` : ""}, ` +
-    `saved ${new Date(kept.saved).toLocaleString()}.`;
+  const companions = [kept.sasd?.name, kept.fecundity && `the fecundity file ${kept.fecundity.name}`].filter(Boolean);
+  $("session-text").textContent = `The last session in this browser: ${kept.data.name}` +
+    `${companions.length ? ` with ${companions.join(" and ")}` : ""}, saved ${new Date(kept.saved).toLocaleString()}.`;
   box.hidden = false;
   $("session-restore").onclick = async () => {
     box.hidden = true;
     $("time-unit").value = kept.timeUnit;
     $("flow").checked = kept.flow;
     const data = new File([fromBase64(kept.data.bytes)], kept.data.name, { type: "text/plain" });
-    pick("data-file", data);
     await setData(data);
     if (kept.sasd) {
       const sasd = new File([fromBase64(kept.sasd.bytes)], kept.sasd.name, { type: "text/plain" });
       pick("sasd-file", sasd);
       $("sasd-kind").value = kept.sasd.kind;
       $("sasd-file").dispatchEvent(new Event("change"));
+    }
+    if (kept.fecundity) {
+      pick("fecundity-file", new File([fromBase64(kept.fecundity.bytes)], kept.fecundity.name, { type: "text/plain" }));
+      $("fecundity-file").dispatchEvent(new Event("change"));
     }
   };
   $("session-forget").onclick = () => { localStorage.removeItem(KEY); box.hidden = true; };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the desktop's results window (its ten pages) and its table
-// of stage means, one tab each. The core gives every cell's text, the
+// of stage means, one tab each. The core gives every cell's text (a number
+// rounded as the views round it, with its full value for the tooltip), the
 // tab-separated text that "Copy" puts on the clipboard and the bytes of the
-// CSV file, so the page shows, copies and saves what the desktop does. Row 0
+// CSV file (full values), so the page shows, copies and saves what the
+// desktop does. Row 0
 // and column 0 are the headings; they stay in view while the table scrolls.
 import { $, dataStem, download } from "../state.js";
 
@@ -43,10 +45,16 @@ export function coreTableElement(t) {
   const headRow = table.createTHead().insertRow();
   for (const text of head) headRow.append(cell("th", text, "col"));
   const body = table.createTBody();
-  for (const r of rows) {
+  rows.forEach((r, k) => {
     const tr = body.insertRow();
-    r.forEach((text, c) => tr.append(c === 0 ? cell("th", text, "row") : cell("td", text)));
-  }
+    r.forEach((text, c) => {
+      const el = c === 0 ? cell("th", text, "row") : cell("td", text);
+      // A rounded number: its full value in the tooltip (Copy and CSV give it too).
+      const full = t.full?.[k + 1]?.[c];
+      if (full) el.title = full;
+      tr.append(el);
+    });
+  });
   return table;
 }
 
