@@ -5,7 +5,9 @@
 //                    not stop the others
 //   runWatchedTasks  the calling thread only watches (the progress, a cancel
 //                    flag) while worker threads work; a task that throws, or
-//                    answers false, stops the taking of tasks
+//                    answers false, stops the taking of tasks; with one
+//                    thread the calling thread works and watches after each
+//                    task, and no thread is started (the page's core has none)
 // In both, the first exception is thrown again on the calling thread once
 // all threads are done.
 #pragma once
@@ -59,6 +61,20 @@ template <class MakeState, class Task, class Watch>
 void runWatchedTasks(int threads, std::size_t count, std::atomic<bool>& stop, const MakeState& makeState,
                      const Task& task, const Watch& watch, std::chrono::milliseconds period)
 {
+    if (threads <= 1) {
+        auto state = makeState();
+        const auto wake = [] {};
+        try {
+            for (std::size_t k = 0; k < count && !stop.load(std::memory_order_relaxed); ++k)
+                if (!task(state, k, wake) || !watch())
+                    break;
+        } catch (...) {
+            stop = true;
+            throw;
+        }
+        watch();
+        return;
+    }
     std::atomic<std::size_t> next{0};
     std::atomic<int> working{threads};
     std::mutex mutex;

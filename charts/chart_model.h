@@ -68,6 +68,13 @@ public:
     // Series 1: the line of an XY chart; the fill and edge of its bars.
     std::optional<Rgb> seriesLineColour;
     std::optional<Rgb> seriesFillColour, seriesEdgeColour;
+    // An XY chart's band: the area between series `first` and `second`
+    // (1-based, the same x values) shaded under the lines, named in the legend.
+    struct Band {
+        int first = 0, second = 0;
+        std::string name;
+    };
+    std::optional<Band> shadedBand;
     bool visible = false;
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_render.h"
 
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -164,12 +165,7 @@ void addLines(QChart* chart, const ChartModel& model)
     styleAxis(x, model.xAxis);
     styleAxis(y, model.yAxis);
 
-    for (int k = 1; 2 * k <= model.columnCount(); ++k) {
-        auto* series = new QLineSeries;
-        std::string name = model.columnLabel(2 * k - 1);
-        if (name.empty())
-            name = model.columnLabel(2 * k);
-        series->setName(qs(name));
+    auto pointsOf = [&model](int k) {
         QList<QPointF> points;
         for (int r = 1; r <= model.rowCount(); ++r) {
             const auto px = model.cell(r, 2 * k - 1);
@@ -178,7 +174,33 @@ void addLines(QChart* chart, const ChartModel& model)
             if (px && py && std::isfinite(*px) && std::isfinite(*py))
                 points.append(QPointF(*px, *py));
         }
-        series->replace(points);
+        return points;
+    };
+    if (const auto& band = model.shadedBand) {
+        auto* upper = new QLineSeries;
+        auto* lower = new QLineSeries;
+        upper->replace(pointsOf(band->second));
+        lower->replace(pointsOf(band->first));
+        auto* area = new QAreaSeries(upper, lower);
+        upper->setParent(area);
+        lower->setParent(area);
+        area->setName(qs(band->name));
+        QColor fill = kSeriesColours[0];
+        fill.setAlpha(60);
+        area->setBrush(fill);
+        area->setPen(Qt::NoPen);
+        chart->addSeries(area);
+        area->attachAxis(x);
+        area->attachAxis(y);
+    }
+
+    for (int k = 1; 2 * k <= model.columnCount(); ++k) {
+        auto* series = new QLineSeries;
+        std::string name = model.columnLabel(2 * k - 1);
+        if (name.empty())
+            name = model.columnLabel(2 * k);
+        series->setName(qs(name));
+        series->replace(pointsOf(k));
         chart->addSeries(series);
         QPen pen = series->pen();
         pen.setWidthF(2);

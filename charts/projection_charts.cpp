@@ -52,26 +52,39 @@ void drawProjectionChart(ChartModel& model, const ProjectionReport& r, const std
     const int m = S.m;
     model.setChartType(ChartType::XYLine);
     model.setRowCount(static_cast<int>(S.steps) + 1);
-    if (which == ProjectionChart::Stages) {
+    model.shadedBand.reset();
+    if (which == ProjectionChart::Stages || which == ProjectionChart::StagesLinear) {
+        const bool log = which == ProjectionChart::Stages;
         model.setColumnCount(2 * (m + 1));
-        axes(model, "Projected population of each stage (log scale)", "log10 N_j(t)");
+        axes(model, log ? "Projected population of each stage (log scale)" : "Projected population of each stage",
+             log ? "log10 N_j(t)" : "N_j(t)");
         for (int j = 1; j <= m + 1; ++j)
             series(model, j, stageNames[static_cast<std::size_t>(j - 1)], S, [&](long long t) {
                 const double n = S.stage(t, j);
+                if (!log)
+                    return n;
                 return n > 0 ? std::log10(n) : std::nan("");
             });
     } else {
-        const bool population = which == ProjectionChart::Population;
-        const std::vector<double>& values = population ? S.N : S.C;
-        const int q = population ? m + 2 : m + 3;
+        struct Figure {
+            const char* title;
+            const char* name;
+            const std::vector<double>& values;
+            int q;
+        };
+        const Figure f = which == ProjectionChart::Population    ? Figure{"Projected population size", "N(t)", S.N, m + 2}
+                         : which == ProjectionChart::Consumption ? Figure{"Projected consumption per time unit", "C(t)", S.C, m + 3}
+                                                                 : Figure{"Projected cumulative consumption",
+                                                                          "Cumulative C", S.cumulative, m + 4};
         model.setColumnCount(r.bands ? 8 : 2);
-        axes(model, population ? "Projected population size" : "Projected consumption per time unit",
-             population ? "N(t)" : "C(t)");
-        series(model, 1, population ? "N(t)" : "C(t)", S,
-               [&](long long t) { return values[static_cast<std::size_t>(t)]; });
-        if (r.bands)
+        axes(model, f.title, f.name);
+        // The projection's own line last, over its percentiles.
+        if (r.bands) {
             for (int k = 0; k < 3; ++k)
-                series(model, k + 2, kBandLabels[k], S, [&](long long t) { return r.bands->at(t, q, k); });
+                series(model, k + 1, kBandLabels[k], S, [&](long long t) { return r.bands->at(t, f.q, k); });
+            model.shadedBand = ChartModel::Band{1, 3, "95% band"};
+        }
+        series(model, r.bands ? 4 : 1, f.name, S, [&](long long t) { return f.values[static_cast<std::size_t>(t)]; });
     }
     model.visible = true;
 }

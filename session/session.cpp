@@ -92,6 +92,7 @@ LifeTableShown Session::lifeTable(const LifeTableAnalysisOptions& options, Dialo
     if (a.bootstrap && a.bootstrap->outcome != BootstrapOutcome::Completed)
         throw NotCarriedOut("the bootstrap did not run");
     lifeTable_ = std::move(read);
+    lifeTableFile_ = options.fecundityFile;
     steps_.lifeTableRead(a.predation.has_value());
     if (a.bootstrap)
         steps_.bootstrapDone();

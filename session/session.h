@@ -59,6 +59,9 @@ public:
     const StepState& steps() const { return steps_; }
     // The cohort's life table as last read; none before the life table.
     const CohortLifeTable* lifeTable() const { return lifeTable_ ? &*lifeTable_ : nullptr; }
+    // The fecundity file that life table was read from (the projection's
+    // bands draw from it); empty before the life table.
+    const std::string& lifeTableFile() const { return lifeTableFile_; }
 
     // Step 1, its questions asked through dialogs.
     OpenDataFileResult openDataFile(Dialogs& dialogs);
@@ -117,6 +120,7 @@ private:
     CohortStore& store_;
     StepState steps_;
     std::optional<CohortLifeTable> lifeTable_;
+    std::string lifeTableFile_;
 };
 
 } // namespace kolmar::session

@@ -6,7 +6,9 @@
 // those of the companion's file no. 11 after step 3 or 3a, those Kolmar
 // draws itself for the life table and the consumption after the life table
 // (with eggs, so that step 3a ran on its own file 10A); the last of them
-// decides. P(x) opens with the first file 10 or 10A read.
+// decides. P(x) opens with the first file 10 or 10A read. The projection is
+// offered after the life table, until step 3 or 3a reads a companion file
+// (whose ψ is then the cohort's) and the life table runs again.
 #pragma once
 
 namespace kolmar::session {
@@ -22,13 +24,19 @@ public:
     void dataFileOpened() { dataFileOpen_ = true; }
     void basicRunDone() { basicRunDone_ = true; }
     // Step 3 or 3a read the companion's file.
-    void stepRead() { stepRead_ = true; lifeTableLast_ = false; }
+    void stepRead()
+    {
+        stepRead_ = true;
+        lifeTableLast_ = false;
+        projectionOffered_ = false;
+    }
     // The life table was computed; `withStep3a`: step 3a ran on its file 10A.
     void lifeTableRead(bool withStep3a)
     {
         lifeTableRead_ = true;
         lifeTableLast_ = withStep3a;
         stepRead_ = stepRead_ || withStep3a;
+        projectionOffered_ = true;
     }
     void bootstrapDone() { bootstrapDone_ = true; }
 
@@ -39,6 +47,8 @@ public:
     bool lifeTableRead() const { return lifeTableRead_; }
     bool bootstrapDone() const { return bootstrapDone_; }
     bool pxOpen() const { return stepRead_; }
+    // The projection of the life table read last, while no step 3 or 3a came after it.
+    bool projectionOffered() const { return projectionOffered_; }
 
     // The samples the bootstrap takes; `askedSame`: the same samples were
     // asked for (file no. 11) where own samples would be taken.
@@ -58,6 +68,7 @@ private:
     bool lifeTableRead_ = false;
     bool lifeTableLast_ = false;
     bool bootstrapDone_ = false;
+    bool projectionOffered_ = false;
 };
 
 } // namespace kolmar::session

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "bootstrap/parallel_tasks.h"
@@ -38,6 +39,27 @@ TEST(ParallelTasks, EveryTaskRunsOnceWhateverTheThreads)
         EXPECT_EQ(states.load(), threads); // one state per worker
         EXPECT_FALSE(stop.load());
     }
+}
+
+TEST(ParallelTasks, OneWatchedThreadIsTheCallingThread)
+{
+    // No thread is started: the page's core has none to start.
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> stop{false};
+    int watches = 0, elsewhere = 0;
+    runWatchedTasks(
+        1, 20, stop, [] { return 0; },
+        [&](int, std::size_t, const auto&) {
+            elsewhere += std::this_thread::get_id() != caller;
+            return true;
+        },
+        [&] {
+            ++watches;
+            return true;
+        },
+        milliseconds(1));
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_GE(watches, 20); // the progress after every task
 }
 
 TEST(ParallelTasks, AFailingTaskIsThrownAgainAndStopsTheWatchedTasks)

@@ -20,7 +20,7 @@ namespace {
 
 using test::TempDir;
 
-TEST(SessionSteps, TheLastOfTheStepsAndTheLifeTableDecidesTheBootstrapsSamples)
+TEST(SessionSteps, TheLastOfTheStepsAndTheLifeTableDecidesTheBootstrapsSamplesAndTheProjection)
 {
     enum Step { File10, LifeTable, LifeTableWithoutEggs };
     struct Case {
@@ -28,19 +28,20 @@ TEST(SessionSteps, TheLastOfTheStepsAndTheLifeTableDecidesTheBootstrapsSamples)
         bool askedSame;
         BootSamples samples;
         bool px;
+        bool projection; // offered: a life table, and no step 3 / 3a after it
     };
     const Case cases[] = {
-        {{}, false, BootSamples::Own, false},
-        {{}, true, BootSamples::File11, false},
-        {{File10}, false, BootSamples::File11, true},
-        {{LifeTable}, false, BootSamples::LifeTable, true},
-        {{LifeTable}, true, BootSamples::LifeTable, true},
-        {{LifeTableWithoutEggs}, false, BootSamples::Own, false},
-        {{File10, LifeTable}, false, BootSamples::LifeTable, true},
-        {{LifeTable, File10}, false, BootSamples::File11, true},
+        {{}, false, BootSamples::Own, false, false},
+        {{}, true, BootSamples::File11, false, false},
+        {{File10}, false, BootSamples::File11, true, false},
+        {{LifeTable}, false, BootSamples::LifeTable, true, true},
+        {{LifeTable}, true, BootSamples::LifeTable, true, true},
+        {{LifeTableWithoutEggs}, false, BootSamples::Own, false, true},
+        {{File10, LifeTable}, false, BootSamples::LifeTable, true, true},
+        {{LifeTable, File10}, false, BootSamples::File11, true, false},
         // The life table's step 3a read its file 10A: a later table without
         // eggs leaves the samples of file no. 11, as after step 3a.
-        {{LifeTable, LifeTableWithoutEggs}, false, BootSamples::File11, true},
+        {{LifeTable, LifeTableWithoutEggs}, false, BootSamples::File11, true, true},
     };
     for (const Case& c : cases) {
         StepState s;
@@ -54,6 +55,7 @@ TEST(SessionSteps, TheLastOfTheStepsAndTheLifeTableDecidesTheBootstrapsSamples)
         }
         EXPECT_EQ(s.bootstrapSamples(c.askedSame), c.samples) << c.steps.size() << " " << c.askedSame;
         EXPECT_EQ(s.pxOpen(), c.px) << c.steps.size();
+        EXPECT_EQ(s.projectionOffered(), c.projection) << c.steps.size();
     }
 }
 

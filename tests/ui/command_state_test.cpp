@@ -99,6 +99,35 @@ private slots:
         QVERIFY(!s.enabled(Command::Results));
     }
 
+    void theProjectionShowsOnceOffered()
+    {
+        StepState steps;
+        CommandState s(steps);
+        QVERIFY(!s.enabled(Command::Projection));
+        QVERIFY(!s.visible(Command::Projection)); // nothing changes for one who does not project
+        steps.dataFileOpened();
+        s.dataFileOpened();
+        steps.basicRunDone();
+        s.basicRunCompleted(true);
+        QVERIFY(!s.visible(Command::Projection));
+        steps.lifeTableRead(false); // without eggs too
+        s.lifeTableDone();
+        QVERIFY(s.enabled(Command::Projection));
+        QVERIFY(s.visible(Command::Projection));
+        s.setBusy(true); // while the bootstrap runs
+        QVERIFY(!s.available(Command::Projection));
+        s.bootstrapEnded(true, true);
+        QVERIFY(s.available(Command::Projection));
+        // Step 3 or 3a on a companion file takes it away until the life table runs again.
+        steps.stepRead();
+        s.finitePredationRateDone();
+        QVERIFY(!s.enabled(Command::Projection));
+        QVERIFY(!s.visible(Command::Projection));
+        steps.lifeTableRead(true);
+        s.lifeTableDone();
+        QVERIFY(s.available(Command::Projection));
+    }
+
     void theLifeTableOpensAfterTheBasicRunAndDecidesTheBootstrapsSamples()
     {
         StepState steps;

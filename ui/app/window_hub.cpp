@@ -14,6 +14,7 @@
 #include "ui/results/life_table_window.h"
 #include "ui/info/note_window.h"
 #include "ui/results/output_files_window.h"
+#include "ui/results/projection_window.h"
 #include "ui/info/print_help_window.h"
 #include "ui/info/quiz_window.h"
 #include "ui/info/references_window.h"
@@ -49,6 +50,7 @@ SecondaryWindow* WindowHub::create(WindowId id)
     case WindowId::Dedication: return new DedicationWindow(*this);
     case WindowId::Compare: return new CompareWindow(*this);
     case WindowId::LifeTable: return new LifeTableWindow(*this);
+    case WindowId::Projection: return new ProjectionWindow(*this);
     case WindowId::Count: break;
     }
     return nullptr;

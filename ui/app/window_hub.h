@@ -31,6 +31,7 @@ enum class WindowId {
     Dedication,   // Vater
     Compare,      // frmCompare
     LifeTable,    // the life table from the eggs
+    Projection,   // the population projected from the life table
     Count
 };
 

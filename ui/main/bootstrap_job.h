@@ -54,6 +54,7 @@ public:
 
     // Worker threads (0: one per core) and the seed of the draws (tests).
     void setThreads(int threads) { threads_ = threads; }
+    int threads() const { return threads_; }
     void setSeed(std::uint64_t seed) { seed_ = seed; }
 
 signals:

@@ -15,6 +15,7 @@ CommandState::CommandState(const session::StepState& steps) : steps_(&steps)
                       Command::Print, Command::Quit,
                       Command::QpBox, Command::PcBox})
         set(c, true);
+    visible_[static_cast<int>(Command::Projection)] = false;
 }
 
 void CommandState::dataFileOpened()
@@ -40,12 +41,21 @@ void CommandState::basicRunCompleted(bool computed)
 void CommandState::finitePredationRateDone()
 {
     set(Command::Px, true);
+    showProjection();
 }
 
 void CommandState::lifeTableDone()
 {
     if (steps_->pxOpen())
         set(Command::Px, true);
+    showProjection();
+}
+
+void CommandState::showProjection()
+{
+    const bool offered = steps_->projectionOffered();
+    set(Command::Projection, offered);
+    visible_[static_cast<int>(Command::Projection)] = offered;
 }
 
 void CommandState::bootstrapFile11Chosen()
@@ -88,6 +98,7 @@ void CommandState::bootstrapEnded(bool completed, bool finalMessage)
     }
     if (finalMessage)
         set(Command::BootResults, true);
+    showProjection();
     busy_ = false;
 }
 

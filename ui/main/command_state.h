@@ -4,9 +4,10 @@
 // "Basic Run"; after the Basic Run steps 3 and 3a, the life table from a
 // fecundity file, the bootstrap, "Group", the large graph and the result
 // windows; after step 3 or 3a or the life table "P(x)"; after the bootstrap
-// its result window. Which samples the bootstrap takes, and whether P(x)
-// stays open, the session's steps decide (session/step_state.h): the state
-// reads them. Plain C++, so the order can be tested without a window.
+// its result window. Which samples the bootstrap takes, whether P(x) stays
+// open and whether "Projection…" is offered (after the life table, until
+// step 3 or 3a) the session's steps decide (session/step_state.h): the
+// state reads them. Plain C++, so the order can be tested without a window.
 #pragma once
 
 #include <array>
@@ -20,7 +21,7 @@ enum class Command {
     DataFormat, Note, BootResults,
     Sxj, Gxj, Dxj, Cxj, Lx, Cx, LxCx, Px,
     Means, LargeGraph, Results, Group, ChangePrecision, OutputFiles, References, Manual, About, Print, Quit,
-    QpBox, PcBox, LifeTable,
+    QpBox, PcBox, LifeTable, Projection,
     Count
 };
 
@@ -36,10 +37,12 @@ public:
     void dataFileOpened();
     // The Basic Run completed; `computed` on its first click.
     void basicRunCompleted(bool computed);
-    // Step 3 or 3a read the companion file.
+    // Step 3 or 3a read the companion file: "Projection…" goes until the
+    // life table runs again.
     void finitePredationRateDone();
     // The life table was computed from a fecundity file (P(x) opens when
-    // step 3a ran on its own file 10A).
+    // step 3a ran on its own file 10A); "Projection…" shows and opens as the
+    // session's steps offer it (before, it is not shown at all).
     void lifeTableDone();
     // The bootstrap will draw the life table's and the consumption's samples
     // itself, as the session's steps decide.
@@ -93,6 +96,8 @@ public:
 
 private:
     void set(Command c, bool on) { enabled_[static_cast<int>(c)] = on; }
+    // "Projection…" as the session's steps offer it.
+    void showProjection();
 
     std::array<bool, static_cast<int>(Command::Count)> enabled_{};
     std::array<bool, static_cast<int>(Command::Count)> visible_{};

@@ -69,6 +69,11 @@ HeadlinePanel::HeadlinePanel(QWidget* parent) : QGroupBox(QStringLiteral("Result
     lifeTableButton_->setToolTip(QStringLiteral("The life table's parameters, tables and charts"));
     lifeTableButton_->hide();
     grid->addWidget(lifeTableButton_, r, 0, 1, 2);
+    projectionButton_ = new QPushButton(QStringLiteral("Projection\u2026"));
+    projectionButton_->setObjectName(QStringLiteral("cmdProjection"));
+    projectionButton_->setToolTip(QStringLiteral("Project the population and its consumption over the coming days"));
+    projectionButton_->hide();
+    grid->addWidget(projectionButton_, r, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 }

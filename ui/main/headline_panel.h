@@ -34,12 +34,15 @@ public:
     QLabel* lifeTableLine() const { return lifeTable_; }
     // "Life-table window", shown with the line.
     QPushButton* lifeTableButton() const { return lifeTableButton_; }
+    // "Projection…", beside it (shown as the command state says).
+    QPushButton* projectionButton() const { return projectionButton_; }
 
 private:
     std::array<QLineEdit*, static_cast<int>(Headline::Count)> boxes_{};
     QLabel* typeError_ = nullptr;
     QLabel* lifeTable_ = nullptr;
     QPushButton* lifeTableButton_ = nullptr;
+    QPushButton* projectionButton_ = nullptr;
 };
 
 } // namespace kolmar::ui

@@ -63,6 +63,8 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     headline_ = new HeadlinePanel;
     connect(headline_->lifeTableButton(), &QAbstractButton::clicked, this,
             [this] { hub_.open(WindowId::LifeTable, this); });
+    buttons_[Command::Projection] = headline_->projectionButton();
+    connect(headline_->projectionButton(), &QAbstractButton::clicked, this, &MainWindow::projection);
     graph_ = new GraphFrame(*status_);
     QWidget* page = buildPage();
 
@@ -254,6 +256,7 @@ void MainWindow::finitePredationRate(bool variant10a)
         return;
     // ψ, ω and ln ω stay in sight after the step's message box.
     showRate(result->texts);
+    // ψ is now the companion file's: the projection waits for the life table again.
     state_.finitePredationRateDone();
     applyState();
 }

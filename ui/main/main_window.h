@@ -59,6 +59,9 @@ public:
     // "Life table (fecundity file)…": the life table from the eggs, its
     // files and step 3a on its own file 10A; r, λ, R0 and T shown.
     void lifeTable();
+    // "Projection…" (after the life table): its questions, then the
+    // projection window, where it runs (main_window_projection.cpp).
+    void projection();
     void changePrecision();
     void splitTimeUnit();
     void pairedTest();

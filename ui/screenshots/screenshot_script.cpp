@@ -242,6 +242,7 @@ int runScreenshots(const QString& dir, bool onScreen)
             session.capture(lifeTable, QStringLiteral("life_table_window_%1").arg(page));
         }
         eggsHub.showMain(lifeTable);
+        captureProjection(session, eggsWindow, eggsHub, false);
         eggsWindow.setBootstrapSeed(2025);
         eggsWindow.setBootstrapThreads(1);
         eggsDialogs.answerMessage("Detailed results?", Answer::No);
@@ -253,6 +254,7 @@ int runScreenshots(const QString& dir, bool onScreen)
         if (!eggsEnded)
             waitFor(&eggsWindow, &MainWindow::bootstrapEnded, 300000);
         session.capture(&eggsWindow, QStringLiteral("life_table_bootstrap_done"));
+        captureProjection(session, eggsWindow, eggsHub, true);
         eggsWindow.hide();
         writeDialogs(dir + QStringLiteral("/dialogs_life_table.txt"), eggsDialogs);
     }

@@ -58,6 +58,9 @@ void settle(QWidget* window);
 // The window groups' own states, each captured with the session.
 void captureResultWindows(ScreenshotSession& session, WindowHub& hub);
 void captureInformationWindows(ScreenshotSession& session, WindowHub& hub);
+// "Projection…" after the life table of window's cohort, with the bands after its bootstrap.
+class MainWindow;
+void captureProjection(ScreenshotSession& session, MainWindow& window, WindowHub& hub, bool bands);
 
 // The whole script: the bundled example through every step; onScreen: the
 // main window takes the screen's free area, as on a laptop. Returns the

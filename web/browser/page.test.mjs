@@ -8,7 +8,8 @@
 // treatments at its defaults, the zip and the viewer of the output files, a
 // data file changed or replaced, a malformed file's message beside its
 // button, the page at phone width, the life table from the example's
-// fecundity file with the bootstrap on its samples, and offline. A screenshot of each state
+// fecundity file with the bootstrap on its samples, the projection after it
+// (without and with its bands), and offline. A screenshot of each state
 // goes to build-web/screenshots.
 // KOLMAR_SITE_DIR: the built page (default build-web/site); KOLMAR_CLI;
 // KOLMAR_CHROMIUM (default /usr/bin/chromium).
@@ -672,6 +673,40 @@ test("the data file of one specific bootstrap sample is kolmar-cli's and joins t
   await shot("14-specific-sample");
 });
 
+// The projection's files of the page, downloaded from the list of output
+// files, against kolmar-cli's of the same inputs (the clock of a report aside).
+const clock = /(\r\n {4}Analyzed on : )[^\r\n]*/g;
+async function assertProjectionFiles(native) {
+  const names = native.names.filter((n) => n.includes("_0P"));
+  assert.equal(names.length, 3, native.names.join(", "));
+  for (const name of names) {
+    fs.rmSync(path.join(work, name), { force: true });
+    await page.$$eval("#file-list li li:not(.replaced) button", (b, n) => b.find((x) => x.getAttribute("aria-label") === `Download ${n}`).click(), name);
+    const shown = (await waitFile(name)).toString("latin1").replace(clock, "$1");
+    assert.equal(shown, fs.readFileSync(path.join(native.dir, name), "latin1").replace(clock, "$1"), name);
+  }
+}
+
+// The section at a desktop's and a phone's width: nothing wider than the screen.
+async function projectionShots(name) {
+  for (const [width, suffix] of [[1366, ""], [390, "-phone"]]) {
+    await page.setViewport({ width, height: width > 1000 ? 900 : 844 });
+    await page.$eval("#view-projection", (e) => e.scrollIntoView());
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth + 1), `${name} at ${width} px fits`);
+    await shot(`${name}${suffix}`);
+    await page.$eval("#projection-charts", (e) => e.scrollIntoView());
+    await shot(`${name}-charts${suffix}`);
+  }
+  await page.setViewport({ width: 1280, height: 900 });
+}
+
+// "Project", until its command has ended.
+async function project() {
+  const before = await page.$eval("body", (b) => b.dataset.projected ?? "");
+  await page.click("#run-projection");
+  await page.waitForFunction((t) => (document.body.dataset.projected ?? "") !== t, { timeout: 60000 }, before);
+}
+
 test("the life table from the example's fecundity file: its template, parameters, tables, charts, then the bootstrap on the same samples", async () => {
   const data = path.join(source, "examples/ladybird.txt"), eggs = path.join(source, "examples/ladybird-fecundity.txt");
   await choose("#data-file", data);
@@ -752,6 +787,35 @@ test("the life table from the example's fecundity file: its template, parameters
   await page.$eval("#lifetable-result .charts", (e) => e.scrollIntoView());
   await shot("15-lifetable-charts");
 
+  // The projection after the life table: its fields with their help, a
+  // horizon's fault beside the button, then the figures, tables and charts,
+  // its files kolmar-cli's; the bands wait for the bootstrap.
+  assert.equal(await page.$eval("#view-projection", (e) => e.hidden), false);
+  assert.equal(await page.$eval("#projection-bands", (e) => e.disabled), true);
+  assert.equal(await page.$eval("#projection-bands-why", (e) => e.textContent), "The bands come after the bootstrap of the life table.");
+  assert.deepEqual(await page.$$eval(["#projection-horizon", "#projection-size"].join(","), (e) => e.map((x) => x.value)), ["90", "10"]);
+  await page.$eval("#projection-horizon", (e) => { e.value = "ninety"; });
+  await project();
+  assert.equal(await messageOf("projection-message"), "The horizon of the projection must be a number of days greater than 0.");
+  assert.ok(await inViewNear("projection-message", "run-projection"));
+  await page.$eval("#projection-horizon", (e) => { e.value = "90"; });
+  await project();
+  await page.waitForFunction(() => document.querySelectorAll("#projection-figures dd").length === 3);
+  const projected = cliRun(["run", "ladybird.txt", "--fecundity", "ladybird-fecundity.txt", "--project", "90"], [data, eggs]);
+  assert.equal(projected.status, 0, projected.stderr);
+  const atHorizon = await page.$$eval("#projection-figures dd", (d) => d.map((x) => [x.textContent, x.title]));
+  assert.ok(projected.stdout.includes(`N at day 90: ${atHorizon[0][0]}\n`), `${atHorizon[0][0]} in ${projected.stdout}`);
+  assert.ok(atHorizon[0][1].length > atHorizon[0][0].length, "every digit in the tooltip");
+  await assertProjectionFiles(projected);
+  const stageRows = await page.$$eval("#projection-tables details", (d) => { d[1].open = true; return d[1].querySelectorAll("tbody tr").length; });
+  assert.equal(stageRows, 91);
+  for (const chart of ["projection_stages", "projection_N", "projection_C", "projection_cumulative"])
+    assert.equal(await page.$eval(`#projection-result canvas[data-chart=${chart}]`, (c) => c.dataset.drawn), "true", chart);
+  await page.click("#projection-log");
+  assert.ok(await page.$("#projection-result canvas[data-chart=projection_stages_linear]"));
+  await page.click("#projection-log");
+  await projectionShots("16-projection");
+
   // The bootstrap then draws Kolmar's own same samples: B and the seed, no file no. 11.
   assert.equal(await page.$eval("#boot-same", (e) => e.checked), true);
   assert.match(await page.$eval("#boot-mode-why", (e) => e.textContent), /^After the life table Kolmar draws each sample itself/);
@@ -783,6 +847,36 @@ test("the life table from the example's fecundity file: its template, parameters
   for (const name of boot.names) assert.ok(all.includes(name), name);
   await page.$eval("#view-bootstrap", (e) => e.scrollIntoView());
   await shot("15-lifetable-bootstrap");
+
+  // After the bootstrap the bands: B and the bootstrap's seed, the progress
+  // with Cancel, the band shaded in the charts and their files.
+  assert.equal(await page.$eval("#projection-result", (e) => e.childElementCount), 0, "the projection of the run before is gone");
+  assert.equal(await page.$eval("#projection-bands", (e) => e.disabled || !e.checked), false);
+  assert.equal(await page.$eval("#projection-seed", (e) => e.value), "2025");
+  await page.$eval("#projection-horizon", (e) => { e.value = "3000"; });
+  await page.click("#run-projection");
+  await page.waitForFunction(() => !document.getElementById("projection-progress-row").hidden);
+  await page.$eval("#view-projection", (e) => e.scrollIntoView());
+  await shot("16-projection-running");
+  await page.click("#projection-cancel");
+  await page.waitForFunction(() => /^Cancelled/.test(document.getElementById("projection-message").textContent));
+  assert.equal(await page.$eval("#projection-progress-row", (e) => e.hidden), true);
+  await page.$eval("#projection-horizon", (e) => { e.value = "90"; });
+  await page.$eval("#projection-samples", (e) => { e.value = "200"; });
+  await project();
+  await page.waitForFunction(() => document.querySelectorAll("#projection-figures dd.band").length === 3, { timeout: 60000 });
+  const banded = cliRun(["run", "ladybird.txt", "--fecundity", "ladybird-fecundity.txt", "--bootstrap", "same", "--replicates", "200",
+    "--seed", "2025", "--project", "90", "--project-samples", "200"], [data, eggs]);
+  assert.equal(banded.status, 0, banded.stderr);
+  const band = await page.$eval("#projection-figures dd.band", (d) => d.textContent);
+  assert.equal(band, `95% band ${banded.stdout.match(/95% band of N at day 90: ([^\n]+)/)[1]}`);
+  await assertProjectionFiles(banded);
+  await page.$eval("canvas[data-chart=projection_N]", (c) => [...c.closest("figure").querySelectorAll("button")].find((b) => b.textContent === "SVG").click());
+  const bandSvg = (await waitFile("ladybird_projection_N.svg")).toString("utf8");
+  for (const text of ["Projected population size", "<polygon", ">95% band<", ">97.5%<", ">N(t)<"]) assert.ok(bandSvg.includes(text), text);
+  await page.$eval("canvas[data-chart=projection_C]", (c) => [...c.closest("figure").querySelectorAll("button")].find((b) => b.textContent === "PDF").click());
+  assert.ok((await waitFile("ladybird_projection_C.pdf")).toString("latin1").includes("(Projected consumption per time unit)"));
+  await projectionShots("16-projection-bands");
 
   // Compare treatments with a fecundity file per treatment: r, λ, R0 and T join the test.
   for (const k of [1, 2]) {

@@ -3,7 +3,7 @@
 // again off screen on opaque white with dark text, then saved as
 //   PNG  2000 px wide, marked 300 dpi (the pHYs chunk),
 //   SVG  and PDF: vector drawings of the same chart (title, axis titles,
-//        ticks, grid, legend, curves or bars) in the chart's own geometry.
+//        ticks, grid, legend, curves, shaded bands or bars) in the chart's own geometry.
 // The PDF is written here: one page, the base font Helvetica, no images.
 import { Chart } from "chart.js";
 
@@ -91,7 +91,18 @@ export async function chartPng(config) {
 
 // ---- The drawing: shapes in the chart's pixels ------------------------------
 
+// A colour, a translucent one as it shows on white: "#rrggbb".
+function onWhite(colour) {
+  const c = document.createElement("canvas").getContext("2d");
+  c.fillStyle = colour;
+  const normal = c.fillStyle; // "#rrggbb" or "rgba(r, g, b, a)"
+  if (normal.startsWith("#")) return normal;
+  const [r, g, b, a = 1] = normal.match(/[\d.]+/g).map(Number);
+  return `#${[r, g, b].map((v) => Math.round(255 - a * (255 - v)).toString(16).padStart(2, "0")).join("")}`;
+}
+
 // [{kind: "line", points: [[x, y]...], colour, width, dash}, {kind: "rect", x, y, w, h, fill, stroke},
+//  {kind: "area", points: [[x, y]...], fill} (a closed polygon, filled, no edge),
 //  {kind: "text", x, y, text, size, anchor: "start"|"middle"|"end", bold, rotate}]
 function drawing(chart) {
   const shapes = [];
@@ -124,7 +135,16 @@ function drawing(chart) {
     }
   }
   shapes.push({ kind: "line", points: [[area.left, area.top], [area.left, area.bottom], [area.right, area.bottom]], colour: INK, width: 1 });
+  // The shaded areas under every line: a line filled to another ("+n": the nth after it).
+  const linePoints = (k) => chart.getDatasetMeta(k).data.filter((p) => Number.isFinite(p.x) && Number.isFinite(p.y)).map((p) => [p.x, p.y]);
   chart.data.datasets.forEach((ds, k) => {
+    const to = typeof ds.fill === "string" && /^[+-]\d+$/.test(ds.fill) ? k + Number(ds.fill) : -1;
+    if (!chart.data.datasets[to] || chart.getDatasetMeta(k).type === "bar") return;
+    const edge = linePoints(k), other = linePoints(to);
+    if (edge.length && other.length) shapes.push({ kind: "area", points: [...edge, ...other.reverse()], fill: onWhite(ds.backgroundColor) });
+  });
+  // The datasets as the chart draws them: the first one last, on top.
+  [...chart.data.datasets.entries()].reverse().forEach(([k, ds]) => {
     const meta = chart.getDatasetMeta(k);
     if (meta.type === "bar") {
       for (const el of meta.data)
@@ -140,7 +160,7 @@ function drawing(chart) {
       const box = legend.legendHitBoxes[i];
       if (!box) return;
       const bw = legend.options.labels.boxWidth ?? 12;
-      shapes.push({ kind: "rect", x: box.left, y: box.top + box.height / 2 - 5, w: bw, h: 10, fill: item.fillStyle ?? item.strokeStyle, stroke: item.strokeStyle });
+      shapes.push({ kind: "rect", x: box.left, y: box.top + box.height / 2 - 5, w: bw, h: 10, fill: onWhite(item.fillStyle ?? item.strokeStyle), stroke: item.strokeStyle });
       shapes.push({ kind: "text", x: box.left + bw + 6, y: box.top + box.height / 2 + 5, text: item.text, size: 14, anchor: "start" });
     });
   const ctx = chart.ctx;
@@ -163,6 +183,8 @@ export function chartSvg(config) {
   for (const s of shapes) {
     if (s.kind === "line")
       out.push(`<polyline points="${s.points.map(([x, y]) => `${n(x)},${n(y)}`).join(" ")}" fill="none" stroke="${s.colour}" stroke-width="${s.width}"/>`);
+    else if (s.kind === "area")
+      out.push(`<polygon points="${s.points.map(([x, y]) => `${n(x)},${n(y)}`).join(" ")}" fill="${s.fill}" stroke="none"/>`);
     else if (s.kind === "rect")
       out.push(`<rect x="${n(s.x)}" y="${n(s.y)}" width="${n(s.w)}" height="${n(s.h)}" fill="${s.fill}" stroke="${s.stroke}"/>`);
     else
@@ -205,6 +227,9 @@ export function chartPdf(config) {
     if (s.kind === "line") {
       ops.push(`${rgb(s.colour)} RG ${(s.width * k).toFixed(2)} w`);
       ops.push(s.points.map(([x, y], i) => `${X(x)} ${Y(y)} ${i ? "l" : "m"}`).join(" ") + " S");
+    } else if (s.kind === "area") {
+      ops.push(`${rgb(s.fill)} rg`);
+      ops.push(s.points.map(([x, y], i) => `${X(x)} ${Y(y)} ${i ? "l" : "m"}`).join(" ") + " h f");
     } else if (s.kind === "rect") {
       ops.push(`${rgb(s.fill)} rg ${rgb(s.stroke)} RG ${(0.75 * k).toFixed(2)} w ${X(s.x)} ${Y(s.y + s.h)} ${(s.w * k).toFixed(2)} ${(s.h * k).toFixed(2)} re B`);
     } else {

@@ -57,7 +57,8 @@ function addNumberTexts(core, command, result) {
 }
 
 // core: the module made by createKolmarCore(); command: "run", "check" (with
-// the full stage names), "compare", "group", "rescale", "split", "sample",
+// the full stage names), "project" (the projection after the life table),
+// "compare", "group", "rescale", "split", "sample",
 // "fecundityTemplate", "answerFaults" (the session's refusals of typed
 // answers) or "replicateShare" (a share of the bootstrap's replicates,
 // src/shares.js; it keeps no file); inputs: [{name, bytes}];
@@ -76,7 +77,8 @@ export function runCommand(core, command, inputs, options, progress) {
   FS.chdir(dir);
   let result;
   try {
-    result = command === "run" || command === "compare" || command === "replicateShare"
+    result = command === "run" || command === "compare" || command === "project"
+        || command === "replicateShare"
       ? core[command](options, progress ?? null)
       : core[command](options);
     if (command === "check" && result.ok) result.stages = core.stageNames(options).stages;

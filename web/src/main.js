@@ -6,6 +6,7 @@ import { CoreClient } from "./core-client.js";
 import { model, onRender } from "./state.js";
 import { initRun, renderRun } from "./views/run.js";
 import { initLifeTable, renderLifeTable } from "./views/lifetable.js";
+import { initProjection, renderProjection } from "./views/projection.js";
 import { initCompare, renderCompare } from "./views/compare.js";
 import { initTools, renderTools } from "./views/tools.js";
 import { initTables } from "./views/tables.js";
@@ -15,12 +16,14 @@ const client = new CoreClient();
 onRender(() => {
   renderRun();
   renderLifeTable();
+  renderProjection();
   renderTools();
   renderCompare();
   renderFiles();
 });
 initRun(client);
 initLifeTable(client);
+initProjection(client);
 initTables();
 initCompare(client);
 initTools(client);
@@ -29,6 +32,7 @@ renderRun();
 renderTools();
 renderCompare();
 renderLifeTable();
+renderProjection();
 renderFiles();
 
 window.addEventListener("beforeunload", (e) => {

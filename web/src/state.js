@@ -11,6 +11,7 @@ export const model = {
   fecundity: null,   // the chosen fecundity file (File)
   fecundityUsed: null, // the fecundity file of the life table shown (File)
   bootstrap: false,  // a bootstrap of this data file is done
+  lifeTableSeed: null, // the seed of the last bootstrap of the life table (the projection's bands)
   sasd: null,        // the chosen file no. 10 / 10A (File)
   file11: null,      // the chosen file no. 11 (File)
   record: null,      // the chosen specific-sample record (File)

@@ -17,7 +17,7 @@ let client;
 // One table of the core: its cells (row 0 and column 0 the headings, kept in
 // view while it scrolls), Copy (the core's tab-separated text) and Download
 // CSV (the core's bytes).
-function addCoreTable(t, container, open) {
+export function addCoreTable(t, container, open) {
   const section = document.createElement("details");
   section.open = open;
   const summary = document.createElement("summary");

@@ -4,15 +4,16 @@
 // on hover and, from the keyboard, with the arrow keys, and is saved for a
 // paper as PNG, SVG or PDF named after the data file.
 import { Chart, BarController, BarElement, LineController, LineElement, PointElement, CategoryScale, LinearScale,
-  Legend, Title, SubTitle, Tooltip } from "chart.js";
+  Legend, Title, SubTitle, Tooltip, Filler } from "chart.js";
 import { $, dataStem, download, model } from "../state.js";
 import { chartPdf, chartPng, chartSvg } from "../chart-export.js";
 import { copyText } from "./tables.js";
 
 Chart.register(BarController, BarElement, LineController, LineElement, PointElement, CategoryScale, LinearScale,
-  Legend, Title, SubTitle, Tooltip);
+  Legend, Title, SubTitle, Tooltip, Filler);
 
-const charts = { main: [], bootstrap: [], lifetable: [] }; // the Basic Run's charts, the bootstrap's, the life table's
+// The Basic Run's charts, the bootstrap's, the life table's, the projection's.
+const charts = { main: [], bootstrap: [], lifetable: [], projection: [] };
 export const destroy = (group) => { while (charts[group].length) charts[group].pop().destroy(); };
 export const palette = ["#d62728", "#1f77b4", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22",
   "#17becf", "#393b79", "#637939", "#8c6d31", "#843c39", "#7b4173", "#3182bd"];
@@ -64,7 +65,8 @@ matchMedia("(prefers-color-scheme: dark)").addEventListener("change", () => {
   }
 });
 
-// spec: {title, stem, yTitle, xTitle, type, labels, series: [{label, values, texts, colour}], table}
+// spec: {title, stem, yTitle, xTitle, type, labels, series: [{label, values, texts, colour, fill, fillColour}], table}
+// (fill: a line's area shaded to another line, "+2" the second after it, in fillColour)
 export function addChart(spec, container = $("charts")) {
   const figure = document.createElement("figure");
   const canvas = document.createElement("canvas");
@@ -92,7 +94,8 @@ export function addChart(spec, container = $("charts")) {
     type: spec.type,
     data: { labels: spec.labels, datasets: spec.series.map((s) => (bars
       ? { label: s.label, data: s.values, backgroundColor: s.colour, borderColor: "#000", borderWidth: 1 }
-      : { label: s.label, data: s.values, borderColor: s.colour, backgroundColor: s.colour, pointRadius: 0, pointHitRadius: 6, borderWidth: 1.5 })) },
+      : { label: s.label, data: s.values, borderColor: s.colour, backgroundColor: s.fillColour ?? s.colour, fill: s.fill ?? false,
+        pointRadius: 0, pointHitRadius: 6, borderWidth: 1.5 })) },
     options: {
       fileName: `Data file: ${model.data?.name ?? ""}`,
       interaction: { mode: "index", intersect: false },

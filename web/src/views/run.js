@@ -17,7 +17,7 @@ let client;
 
 const STEP_NAMES = { sasd: "Step 3", sasd10a: "Step 3a", fecundity: "the life table" };
 
-function baseOptions() {
+export function baseOptions() {
   return { dataFile: model.data.name, timeUnit: $("time-unit").value, flow: $("flow").checked };
 }
 
@@ -39,7 +39,7 @@ export async function answerFaults(answers) {
 }
 
 // Runs one command of the worker with fresh inputs; its message goes to box.
-async function command(name, options, box, inputs, onProgress, quiet = false) {
+export async function command(name, options, box, inputs, onProgress, quiet = false) {
   if (client.busy) { say(box, { ok: false, failure: BUSY }); return null; }
   let files;
   try {
@@ -221,6 +221,7 @@ async function runBootstrap() {
     const r = await go(o, box, "Bootstrap", bootProgress("boot-progress", "boot-progress-text"));
     if (!r) return;
     model.bootstrap = true;
+    model.lifeTableSeed = r.lifeTable ? r.bootstrap.seed : null;
     if (r.lifeTable) showLifeTable(r.lifeTable, r.steps);
     else if (r.steps?.length) showStep(r, $("step-result"), `${STEP_NAMES[model.step]} of ${model.data.name} with ${o[model.step]}`);
     const b = r.bootstrap;
