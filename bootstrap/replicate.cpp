@@ -2,7 +2,6 @@
 #include "bootstrap/replicate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -485,8 +484,7 @@ void CalculateSASD2(ReplicateWork& w, BootReplicates& r, int b, double lambda)
     const double* running = nullptr;
     if (M <= w.aheadTop)
         for (int l = 0; l < w.aheadLanes; ++l)
-            if (std::bit_cast<std::uint64_t>(w.aheadLambda[static_cast<std::size_t>(l)]) ==
-                std::bit_cast<std::uint64_t>(lambda)) {
+            if (std::memcmp(&w.aheadLambda[static_cast<std::size_t>(l)], &lambda, sizeof lambda) == 0) { // the same bits
                 discount = &w.aheadDiscount[static_cast<std::size_t>(l) * (kAgeRows + 2)];
                 running = &w.aheadSum[static_cast<std::size_t>(l) * (kAgeRows + 2)];
                 break;
