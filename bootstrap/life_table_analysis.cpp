@@ -113,6 +113,7 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
         boot.sameSamples = true;
         boot.samples = &samples->file;
         boot.normalCurves = o.bootstrap->normalCurves;
+        boot.completionMessage = false; // shown once the report is in place too
         a.bootstrap = runBootstrap(s, boot, dialogs, control);
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)
             return a;
@@ -134,6 +135,8 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const LifeTableAnalysisOp
         printLifeTableBootstrap(p, a.intervals, o.bootstrap->B, a.redrawn);
     writeOutputFile(s.OutputBase + kLifeTableReportSuffix, p.bytes());
     command.complete();
+    if (a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed)
+        showCompletionMessage(dialogs);
     return a;
 }
 

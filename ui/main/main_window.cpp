@@ -71,7 +71,7 @@ protected:
 } // namespace
 
 MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWidget* parent)
-    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub),
+    : QWidget(parent), store_(store), dialogs_(dialogs), bootDialogs_(dialogs), hub_(hub),
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -131,7 +131,7 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(graph_, &GraphFrame::noteRequested, this, [this] { hub_.open(WindowId::Note, this); });
     connect(graph_, &GraphFrame::curveChartClicked, this, &MainWindow::chartClicked);
 
-    runner_ = new BootstrapRunner(dialogs_, this);
+    runner_ = new BootstrapRunner(bootDialogs_, this);
     connect(runner_, &BootstrapRunner::started, this, &MainWindow::bootstrapStarted);
     connect(runner_, &BootstrapRunner::progress, this, &MainWindow::bootstrapProgress);
     connect(runner_, &BootstrapRunner::filesWritten, this, &MainWindow::bootstrapFilesWritten);
@@ -380,8 +380,7 @@ void MainWindow::lifeTable()
         line += "  " + h.label + " = " + h.value;
     }
     headline_->showLifeTable(q(line));
-    if (auto* w = qobject_cast<LifeTableWindow*>(hub_.window(WindowId::LifeTable)))
-        w->setLifeTable(analysis->table);
+    hub_.setLifeTable(analysis->table);
     text += "The life table's report and files are written next to the data file.";
     dialogs_.messageBox(text, Buttons::OK, kLifeTableTitle);
 }
@@ -508,7 +507,7 @@ void MainWindow::startLifeTableBootstrap()
     // After the life table Kolmar draws the samples itself: the same
     // individuals for the life table and the consumption, each sample the
     // whole cohort; asked are the detailed results and B, as for own samples.
-    const std::optional<LifeTableBootstrapOptions> boot = askLifeTableBootstrapOptions(dialogs_);
+    const std::optional<LifeTableBootstrapOptions> boot = askLifeTableBootstrapOptions(bootDialogs_);
     if (!boot) {
         bootstrapFinished();
         return;
@@ -517,7 +516,9 @@ void MainWindow::startLifeTableBootstrap()
     options.fecundityFile = fecundityFile_;
     options.bootstrap = *boot;
     startBootstrapWork([this, options](Dialogs& dialogs, const BootstrapControl& control) {
-        const LifeTableAnalysis a = runLifeTableAnalysis(store_, options, dialogs, control);
+        LifeTableAnalysis a = runLifeTableAnalysis(store_, options, dialogs, control);
+        bootEnd_.lifeTable = std::move(a.table);
+        bootEnd_.intervals = std::move(a.intervals);
         return a.bootstrap ? a.bootstrap->outcome : BootstrapOutcome::NotRun;
     });
 }
@@ -567,6 +568,9 @@ void MainWindow::bootstrapFinished()
     const BootstrapEnd end = std::move(bootEnd_);
     bootEnd_ = BootstrapEnd{};
     const bool completed = end.outcome == BootstrapOutcome::Completed;
+    // The life-table window shows the bootstrap's SEs and intervals.
+    if (completed && end.lifeTable)
+        hub_.setLifeTable(*end.lifeTable, end.intervals);
     if (end.outcome == BootstrapOutcome::Cancelled)
         status_->showCancelled();
     else

@@ -18,8 +18,10 @@
 #include "bootstrap/boot_driver.h"
 #include "charts/chart_model.h"
 #include "charts/life_table_charts.h"
+#include "population/life_table.h"
 #include "input/dialogs.h"
 #include "store/cohort_store.h"
+#include "ui/main/checked_answers.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
 #include "ui/main/headline_panel.h"
@@ -144,6 +146,7 @@ private:
 
     CohortStore& store_;
     Dialogs& dialogs_;
+    CheckedAnswerDialogs bootDialogs_; // the bootstrap's questions, B and n checked
     WindowHub& hub_;
     CommandState state_;
     Greeting greeting_;
@@ -171,6 +174,8 @@ private:
         BootstrapOutcome outcome = BootstrapOutcome::NotRun;
         bool programEnds = false; // an error that ends the program, with its box
         std::string title, text, where;
+        std::optional<LifeTable> lifeTable;       // the bootstrap of the life table: its table
+        std::vector<ParameterInterval> intervals; // and the intervals of r, lambda, R0, T, GRR
     };
     BootstrapRunner* runner_ = nullptr;
     BootstrapEnd bootEnd_;

@@ -27,16 +27,7 @@ std::string DroppedFileDialogs::openFile(const std::string& title)
 
 std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs)
 {
-    BootstrapOptions options;
-    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
-    if (detailed == Answer::Cancel)
-        return std::nullopt;
-    options.detailed = detailed == Answer::Yes;
-    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
-    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
-    if (options.sameSamples || s.SasdRead)
-        options.file11 = dialogs.openFile(kOpenFile11Title);
-    return options;
+    return askBootstrapQuestions(s, dialogs);
 }
 
 std::optional<LifeTableBootstrapOptions> askLifeTableBootstrapOptions(Dialogs& dialogs)

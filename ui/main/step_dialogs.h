@@ -34,7 +34,7 @@ private:
 
 // The first questions of step 4, as the command asks them: detailed
 // results, the same samples (offered after step 3 or 3a) and their file
-// no. 11. Nothing when the first is cancelled. B and n of own samples are
+// no. 11 (askBootstrapQuestions). Nothing when one is cancelled. B and n of own samples are
 // asked by the run once its pool is drawn up.
 std::optional<BootstrapOptions> askBootstrapOptions(const CohortStore& s, Dialogs& dialogs);
 

@@ -17,6 +17,7 @@
 #include "charts/chart_widget.h"
 #include "charts/population_charts.h"
 #include "population/life_table_views.h"
+#include "session/life_table_view.h"
 #include "ui/app/store_text.h"
 #include "ui/app/window_hub.h"
 #include "ui/results/text_table_widget.h"
@@ -60,26 +61,32 @@ LifeTableWindow::LifeTableWindow(WindowHub& hub) : SecondaryWindow(hub, "LifeTab
     resize(1000, 640);
 }
 
-void LifeTableWindow::setLifeTable(const LifeTable& t)
-{
-    table_ = t;
-    load();
-}
-
 void LifeTableWindow::load()
 {
     const CohortStore& s = hub().store();
-    if (table_.n == 0)
+    const ShownLifeTable& shown = hub().lifeTable();
+    if (!shown.table) {
+        TextTable none(2, 1);
+        none.at(0, 0) = "Life table";
+        none.at(1, 0) = "No life table yet: run step 3b, the life table from the fecundity file.";
+        for (int k = 0; k < kLifeTableTableCount; ++k) {
+            tables_[static_cast<std::size_t>(k)] = none;
+            fillHeadingGrid(grid(k), none);
+        }
+        for (int k = 0; k < kLifeTableChartCount; ++k)
+            chart(k)->render(charts::ChartModel{});
         return;
-    tables_[0] = lifeTableParameterTable(table_);
-    tables_[1] = lifeTableAgeTable(table_);
+    }
+    const LifeTable& table = *shown.table;
+    tables_[0] = lifeTableParameterTable(table, shown.intervals);
+    tables_[1] = lifeTableAgeTable(table);
     for (std::size_t g = 0; g < std::size(kGrids); ++g)
-        tables_[g + 2] = lifeTableGridTable(s, table_, kGrids[g]);
+        tables_[g + 2] = lifeTableGridTable(s, table, kGrids[g]);
     for (int k = 0; k < kLifeTableTableCount; ++k)
         fillHeadingGrid(grid(k), tables_[static_cast<std::size_t>(k)]);
     for (int k = 0; k < kLifeTableChartCount; ++k) {
         charts::ChartModel model;
-        charts::drawPopulationChart(model, s, table_, kCharts[k]);
+        charts::drawPopulationChart(model, s, table, kCharts[k]);
         chart(k)->setFileNameBase(s.OutputBase);
         chart(k)->render(model);
     }
