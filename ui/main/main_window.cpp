@@ -40,6 +40,7 @@
 #include "ui/app/window_placement.h"
 #include "ui/compare/compare_window.h"
 #include "ui/main/bootstrap_status_panel.h"
+#include "ui/main/new_analysis_action.h"
 #include "ui/main/chart_commands.h"
 #include "ui/main/graph_frame.h"
 #include "ui/main/prey_quiz_window.h"
@@ -114,6 +115,9 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    auto* newAnalysis = new NewAnalysisAction(*this, *newAnalysis_);
+    connect(newAnalysis, &NewAnalysisAction::triggered, this, &MainWindow::newAnalysisRequested);
+    connect(newAnalysis, &NewAnalysisAction::quitTriggered, this, &MainWindow::quit);
 
     quiz_ = new PreyQuizWindow(hub_, this);
 

@@ -77,6 +77,7 @@ public:
 
     const CommandState& commandState() const { return state_; }
     QAbstractButton* button(Command c) const { return buttons_.value(c); }
+    QPushButton* newAnalysisButton() const { return newAnalysis_; }
     // A result box by its name (txtC0, txtQp, txtDatafile, ...).
     QLineEdit* resultBox(const QString& name) const;
     charts::ChartWidget* curveChart() const;
@@ -107,6 +108,9 @@ signals:
     // The bootstrap command ended, whatever its outcome (once per command).
     void bootstrapEnded();
     void bootstrapProgressShown();
+    // "New analysis" (its button, the File menu, Ctrl+N): the owner closes
+    // this analysis and opens a window in the start state.
+    void newAnalysisRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +161,7 @@ private:
     std::mt19937 random_;
 
     QMap<Command, QAbstractButton*> buttons_;
+    QPushButton* newAnalysis_ = nullptr;
     HeadlinePanel* headline_ = nullptr;
     GraphFrame* graph_ = nullptr;
     BootstrapStatusPanel* status_ = nullptr;
