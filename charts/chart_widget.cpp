@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "charts/chart_fit.h"
 #include "charts/chart_render.h"
 
 namespace kolmar::charts {
@@ -53,8 +54,20 @@ void ChartWidget::render(const ChartModel& model)
 {
     model_ = model;
     QChart* old = view_->chart();
-    view_->setChart(buildChart(model_, width()));
+    QChart* chart = buildChart(model_, width());
+    view_->setChart(chart);
     delete old;
+    fitToSize();
+    // Each new layout of the plot: the axes fitted again (a few passes at
+    // most, as fitting itself changes the layout).
+    connect(chart, &QChart::plotAreaChanged, this, [this] {
+        if (fitPasses_ >= 3)
+            return;
+        ++fitPasses_;
+        QChart* shown = view_->chart();
+        if (shown)
+            fitAxesToPlot(shown);
+    });
     setVisible(model_.visible);
 }
 
@@ -101,8 +114,19 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event)
 void ChartWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (QChart* chart = view_->chart())
-        rewrapTitle(chart, model_, width());
+    fitToSize();
+}
+
+void ChartWidget::fitToSize()
+{
+    QChart* chart = view_->chart();
+    if (!chart)
+        return;
+    fitPasses_ = 0;
+    const bool shortened = rewrapTitle(chart, model_, width(), height());
+    // A title that had to be shortened is whole in the tooltip.
+    view_->setToolTip(shortened ? chart->property(kPlainTitleProperty).toString() : QString());
+    fitAxesToPlot(chart);
 }
 
 } // namespace kolmar::charts

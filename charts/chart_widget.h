@@ -27,6 +27,8 @@ public:
     // hides the widget as the model's visibility says.
     void render(const ChartModel& model);
     QChartView* view() const { return view_; }
+    // The title and axes made to fit the widget's size (chart_fit.h).
+    void fitToSize();
     // The model last rendered.
     const ChartModel& model() const { return model_; }
 
@@ -55,6 +57,7 @@ private:
     void saveWithDialog(ImageFormat format);
 
     QChartView* view_ = nullptr;
+    int fitPasses_ = 0; // axis fittings since the last resize or render
     QMenu* menu_ = nullptr;
     ChartModel model_;
     std::string fileNameBase_;

@@ -667,11 +667,17 @@ private slots:
         for (const char* line : {"Net reproductive rate (R0): 126.95\n", "Intrinsic rate of increase (r): 0.1239\n",
                                  "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.1081\n"})
             QVERIFY2(values.contains(QLatin1String(line)), line);
-        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
-        // The values stay in sight in the results.
+        // ψ rounded as the bootstrap report prints it, the full value in the tooltip.
+        QCOMPARE(s.window.resultBox("txtPsi")->text(), QStringLiteral("15.7022"));
+        QCOMPARE(s.window.resultBox("txtPsi")->toolTip(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
+        // The values stay in sight in the results: each by its symbol, on
+        // lines that are never cut; their names in the tooltip.
         const auto* line = s.window.findChild<QLabel*>(QStringLiteral("lblLifeTable"));
         QVERIFY(line && line->isVisibleTo(&s.window));
-        QVERIFY(line->text().contains(QStringLiteral("Intrinsic rate of increase (r) = 0.1239")));
+        QVERIFY(!line->wordWrap());
+        for (const char* shown : {"R0 = 126.95", "r = 0.1239", "\u03bb = 1.1319", "T = 39.1081", "GRR = "})
+            QVERIFY2(line->text().contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(line->toolTip().contains(QStringLiteral("Intrinsic rate of increase (r) = 0.1239")));
         QVERIFY(s.buttonsFollowState());
 
         // The bootstrap asks the detailed results and B, no file no. 11, and
@@ -809,10 +815,13 @@ private slots:
         // ψ, ω and ln ω stay in sight after the step's message box.
         const FinitePredationRateTexts shown = finitePredationRateTexts(s.store);
         QVERIFY(shown.psi.size() > 2 && shown.omega.size() > 2 && shown.lnOmega != "-");
-        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(shown.psi));
-        QCOMPARE(s.window.resultBox("txtOmega")->text(), QString::fromStdString(shown.omega));
-        QCOMPARE(s.window.resultBox("txtLnOmega")->text(), QString::fromStdString(shown.lnOmega));
-        QVERIFY(std::abs(std::log(s.store.Omega) - s.window.resultBox("txtLnOmega")->text().toDouble()) < 1e-12);
+        // Shown with 4 decimals; the full values in the tooltips.
+        QCOMPARE(s.window.resultBox("txtPsi")->toolTip(), QString::fromStdString(shown.psi));
+        QCOMPARE(s.window.resultBox("txtOmega")->toolTip(), QString::fromStdString(shown.omega));
+        QCOMPARE(s.window.resultBox("txtLnOmega")->toolTip(), QString::fromStdString(shown.lnOmega));
+        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::number(s.store.Psi, 'f', 4));
+        QCOMPARE(s.window.resultBox("txtOmega")->text(), QString::number(s.store.Omega, 'f', 4));
+        QVERIFY(std::abs(std::log(s.store.Omega) - s.window.resultBox("txtLnOmega")->toolTip().toDouble()) < 1e-12);
         s.dialogs.clearAsked();
         s.dialogs.answerMessage("Detailed results?", Answer::No);
         s.dialogs.answerInput("Same bootstrap samples =?", "2"); // after step 3a the same samples all the same

@@ -161,9 +161,17 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(&hub_, &WindowHub::programEndRequested, this, &MainWindow::shutDown);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
     applyState();
-    // As large as the page wants, within the screen's free area.
+    // The screen's free area (a frame aside), up to what the page and its
+    // chart use well: every label, tick and title of the chart has room.
     const QRect area = availableArea(this);
-    resize(page->sizeHint().boundedTo(area.size() - QSize(16, 48)).expandedTo(QSize(640, 480)));
+    resize(openingSize(page->sizeHint() + QSize(0, layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0),
+                       area.size()));
+}
+
+QSize MainWindow::openingSize(const QSize& wanted, const QSize& area)
+{
+    const QSize room = area - QSize(16, 48);
+    return wanted.expandedTo(kRoomyOpening).boundedTo(room).expandedTo(QSize(640, 480));
 }
 
 MainWindow::~MainWindow()
@@ -337,10 +345,7 @@ void MainWindow::finitePredationRate(bool variant10a)
     if (!result)
         return;
     // ψ, ω and ln ω stay in sight after the step's message box.
-    const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-    headline_->set(Headline::Psi, q(shown.psi));
-    headline_->set(Headline::Omega, q(shown.omega));
-    headline_->set(Headline::LnOmega, q(shown.lnOmega));
+    headline_->showPredationRates(store_);
     state_.finitePredationRateDone();
     applyState();
 }
@@ -370,20 +375,15 @@ void MainWindow::lifeTable()
     if (!ran || !analysis)
         return;
     fecundityFile_ = path;
-    if (analysis->predation) {
-        const FinitePredationRateTexts shown = finitePredationRateTexts(store_);
-        headline_->set(Headline::Psi, q(shown.psi));
-        headline_->set(Headline::Omega, q(shown.omega));
-        headline_->set(Headline::LnOmega, q(shown.lnOmega));
-    }
+    if (analysis->predation)
+        headline_->showPredationRates(store_);
     state_.lifeTableDone(analysis->predation.has_value());
     applyState();
-    std::string text, line = "Life table:";
-    for (const LifeTableHeadline& h : lifeTableHeadline(analysis->table)) {
+    std::string text;
+    const std::vector<LifeTableHeadline> values = lifeTableHeadline(analysis->table);
+    for (const LifeTableHeadline& h : values)
         text += h.label + ": " + h.value + "\n";
-        line += "  " + h.label + " = " + h.value;
-    }
-    headline_->showLifeTable(q(line));
+    headline_->showLifeTable(values);
     hub_.setLifeTable(analysis->table);
     text += "The life table's report and files are written next to the data file.";
     dialogs_.messageBox(text, Buttons::OK, kLifeTableTitle);

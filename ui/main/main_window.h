@@ -75,6 +75,12 @@ public:
     // question is asked any more, the flow record is closed. Once only.
     void shutDown();
 
+    // The size the window opens at on a screen whose free area is `area`:
+    // at least kRoomyOpening (the chart's labels and titles need it), as
+    // much as the page wants, within the area less a frame.
+    static constexpr QSize kRoomyOpening{1300, 700};
+    static QSize openingSize(const QSize& wanted, const QSize& area);
+
     const CommandState& commandState() const { return state_; }
     QAbstractButton* button(Command c) const { return buttons_.value(c); }
     QPushButton* newAnalysisButton() const { return newAnalysis_; }

@@ -44,7 +44,11 @@ LifeTableWindow::LifeTableWindow(WindowHub& hub) : SecondaryWindow(hub, "LifeTab
         grid->setObjectName(QStringLiteral("grdLifeTable%1").arg(k));
         connect(grid, &QWidget::customContextMenuRequested, this, [this, k](const QPoint& at) { showGridMenu(k, at); });
         grids_[static_cast<std::size_t>(k)] = grid;
-        tabs_->addTab(grid, QString::fromStdString(captions_[static_cast<std::size_t>(k)]));
+        // The tab shows the symbols ("f(x,j)"), its tooltip the whole
+        // caption: every tab stays in view, the charts' too.
+        const QString caption = QString::fromStdString(captions_[static_cast<std::size_t>(k)]);
+        const int tab = tabs_->addTab(grid, caption.section(QStringLiteral(": "), 0, 0));
+        tabs_->setTabToolTip(tab, caption);
     }
     auto* chartPage = new QWidget(tabs_);
     chartPage->setObjectName("pageLifeTableCharts");
@@ -56,7 +60,8 @@ LifeTableWindow::LifeTableWindow(WindowHub& hub) : SecondaryWindow(hub, "LifeTab
         charts_[static_cast<std::size_t>(k)] = chart;
         chartGrid->addWidget(chart, k / 2, k % 2);
     }
-    tabs_->addTab(chartPage, tr("Charts"));
+    tabs_->setTabToolTip(tabs_->addTab(chartPage, tr("Charts")),
+                         tr("l(x), m(x) and l(x)m(x); e(x,j); v(x,j)"));
     setContentAndButtons(tabs_, {backButton(tr("Back to the mainform"))});
     resize(1000, 640);
 }
