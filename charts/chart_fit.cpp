@@ -6,6 +6,8 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QStringList>
 #include <QValueAxis>
 #include <cmath>
@@ -115,6 +117,17 @@ bool fitTitle(QAbstractAxis* axis, qreal length)
     return true;
 }
 
+// Every item drawn within the chart, at any depth.
+QList<QGraphicsItem*> allItems(const QGraphicsItem* top)
+{
+    QList<QGraphicsItem*> out;
+    for (QGraphicsItem* child : top->childItems()) {
+        out << child;
+        out << allItems(child);
+    }
+    return out;
+}
+
 } // namespace
 
 bool fitAxesToPlot(QChart* chart)
@@ -131,6 +144,20 @@ bool fitAxesToPlot(QChart* chart)
             changed = fitTicks(v, vertical, length) || changed;
     }
     return changed;
+}
+
+bool anyTextElided(const QChart* chart)
+{
+    for (const QGraphicsItem* item : chart->childItems().isEmpty() ? QList<QGraphicsItem*>() : allItems(chart)) {
+        QString text;
+        if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        if (item->isVisible() && (text.endsWith(QLatin1String("...")) || text.contains(QChar(0x2026))))
+            return true;
+    }
+    return false;
 }
 
 QString titleForHeight(const QString& title, const QFont& font, qreal width, qreal height, bool& shortened)

@@ -5,7 +5,8 @@
 // the labels stay on the same nice numbers); an axis title too long for its
 // axis is set in a smaller size, down to 7 points; a title of several
 // paragraphs too tall for the chart keeps the paragraphs that fit and gives
-// the whole title in the chart's tooltip. The saved images, drawn at their
+// the whole title in the chart's tooltip; a chart too narrow for its axes
+// beside a legend at the right has the legend below. The saved images, drawn at their
 // own size, are not touched.
 #pragma once
 
@@ -20,6 +21,9 @@ namespace kolmar::charts {
 
 // Fits the chart's axes to its plot area; true when anything changed.
 bool fitAxesToPlot(QChart* chart);
+
+// Whether the chart draws a text cut to "..." as it stands.
+bool anyTextElided(const QChart* chart);
 
 // The title (paragraphs split at its line breaks) wrapped for `width` pixels
 // in `font` for a chart `height` pixels high: whole, or its first paragraphs

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLegend>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -58,15 +59,18 @@ void ChartWidget::render(const ChartModel& model)
     view_->setChart(chart);
     delete old;
     fitToSize();
-    // Each new layout of the plot: the axes fitted again (a few passes at
-    // most, as fitting itself changes the layout).
-    connect(chart, &QChart::plotAreaChanged, this, [this] {
-        if (fitPasses_ >= 3)
-            return;
-        ++fitPasses_;
+    // Each new layout of the plot: the axes fitted again. Fitting the same
+    // plot area again changes nothing, so the layouts come to rest.
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
         QChart* shown = view_->chart();
-        if (shown)
-            fitAxesToPlot(shown);
+        if (!shown || plot == fittedPlot_ || fitPasses_ >= 12)
+            return;
+        fittedPlot_ = plot;
+        ++fitPasses_;
+        fitAxesToPlot(shown);
+        // Still cut: the legend goes below, leaving the axes the width.
+        if (anyTextElided(shown) && shown->legend()->alignment() == Qt::AlignRight)
+            shown->legend()->setAlignment(Qt::AlignBottom);
     });
     setVisible(model_.visible);
 }
@@ -122,7 +126,9 @@ void ChartWidget::fitToSize()
     QChart* chart = view_->chart();
     if (!chart)
         return;
+    fittedPlot_ = QRectF();
     fitPasses_ = 0;
+    chart->legend()->setAlignment(Qt::AlignRight);
     const bool shortened = rewrapTitle(chart, model_, width(), height());
     // A title that had to be shortened is whole in the tooltip.
     view_->setToolTip(shortened ? chart->property(kPlainTitleProperty).toString() : QString());

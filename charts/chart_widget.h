@@ -5,6 +5,7 @@
 // PNG (at screen size or 300 dpi), SVG or PDF.
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <string>
 
@@ -57,7 +58,8 @@ private:
     void saveWithDialog(ImageFormat format);
 
     QChartView* view_ = nullptr;
-    int fitPasses_ = 0; // axis fittings since the last resize or render
+    QRectF fittedPlot_; // the plot area the axes were last fitted to
+    int fitPasses_ = 0; // fittings since the last resize or render (a bound on any see-saw)
     QMenu* menu_ = nullptr;
     ChartModel model_;
     std::string fileNameBase_;

@@ -18,14 +18,7 @@ using namespace kolmar;
 class ReadableTest : public QObject {
     Q_OBJECT
 private slots:
-    void nothingIsElidedOrCut()
-    {
-        const uitest::WalkResult walk = uitest::walkAndFindCutTexts();
-        QCOMPARE(walk.status, 0);
-        QVERIFY(walk.files.filter(QStringLiteral("_opening.txt")).size() >= 10);
-        QVERIFY(!walk.files.filter(QStringLiteral("main_after_basic_run_opening")).isEmpty());
-        QVERIFY2(walk.notWhole.isEmpty(), qPrintable(walk.notWhole.join(QLatin1Char('\n'))));
-    }
+    void nothingIsElidedOrCut() { uitest::verifyEveryTextWhole(); }
 
     // The dump tells an elided tick label from a whole one: a chart too low
     // for its 21 ticks shows them as "...".

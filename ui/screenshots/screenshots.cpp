@@ -155,6 +155,9 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
                     for (QTableWidget* t : page->findChildren<QTableWidget*>())
                         dumpTable(out, t);
             }
+            // The page in sight with its charts and labels.
+            if (QWidget* page = tabs->currentWidget(); page && !qobject_cast<QTableWidget*>(page))
+                dumpChildren(out, top, page);
             continue;
         }
         if (auto* t = qobject_cast<QTableWidget*>(w)) {
@@ -213,8 +216,11 @@ QString dumpWidgetText(QWidget* window)
 void settle(QWidget* window)
 {
     window->show();
-    for (int i = 0; i < 3; ++i)
+    // A chart fitted to its size lays itself out again: a few more rounds.
+    for (int i = 0; i < 8; ++i) {
+        QApplication::sendPostedEvents();
         QApplication::processEvents();
+    }
 }
 
 QString fitOnScreen(QWidget* window, const QRect& screen)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtTest>
 
 #include "ui/screenshots/screenshots.h"
 
@@ -27,6 +28,15 @@ WalkResult walkAndFindCutTexts()
             result.notWhole << name + QStringLiteral(": ") + line;
     }
     return result;
+}
+
+void verifyEveryTextWhole()
+{
+    const WalkResult walk = walkAndFindCutTexts();
+    QCOMPARE(walk.status, 0);
+    QVERIFY(walk.files.filter(QStringLiteral("_opening.txt")).size() >= 10);
+    QVERIFY(!walk.files.filter(QStringLiteral("main_after_basic_run_opening")).isEmpty());
+    QVERIFY2(walk.notWhole.isEmpty(), qPrintable(walk.notWhole.join(QLatin1Char('\n'))));
 }
 
 } // namespace kolmar::uitest

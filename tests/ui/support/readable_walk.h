@@ -17,4 +17,8 @@ struct WalkResult {
 };
 WalkResult walkAndFindCutTexts();
 
+// The check of a test program: the walk ran, took the opening-size states,
+// and every text of every dump is whole (QtTest's checks, in a test slot).
+void verifyEveryTextWhole();
+
 } // namespace kolmar::uitest
