@@ -146,14 +146,18 @@ bool fitAxesToPlot(QChart* chart)
     return changed;
 }
 
-bool anyTextElided(const QChart* chart)
+bool anyTextElided(const QChart* chart, bool withTitle)
 {
-    for (const QGraphicsItem* item : chart->childItems().isEmpty() ? QList<QGraphicsItem*>() : allItems(chart)) {
+    const QString title = chart->property(kPlainTitleProperty).toString();
+    for (const QGraphicsItem* item : allItems(chart)) {
         QString text;
         if (const auto* rich = dynamic_cast<const QGraphicsTextItem*>(item))
             text = rich->toPlainText();
         else if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
             text = simple->text();
+        // The title's item: its text begins as the title does.
+        if (!withTitle && !title.isEmpty() && text.size() > 3 && title.startsWith(text.left(text.size() - 3)))
+            continue;
         if (item->isVisible() && (text.endsWith(QLatin1String("...")) || text.contains(QChar(0x2026))))
             return true;
     }

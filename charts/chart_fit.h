@@ -22,8 +22,9 @@ namespace kolmar::charts {
 // Fits the chart's axes to its plot area; true when anything changed.
 bool fitAxesToPlot(QChart* chart);
 
-// Whether the chart draws a text cut to "..." as it stands.
-bool anyTextElided(const QChart* chart);
+// Whether the chart draws a text cut to "..." as it stands (its title
+// among them, or only its axes and legend).
+bool anyTextElided(const QChart* chart, bool withTitle = true);
 
 // The title (paragraphs split at its line breaks) wrapped for `width` pixels
 // in `font` for a chart `height` pixels high: whole, or its first paragraphs

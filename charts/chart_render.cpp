@@ -8,6 +8,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QFontDatabase>
+#include <QGraphicsLayout>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
@@ -296,7 +297,33 @@ bool rewrapTitle(QChart* chart, const ChartModel& model, qreal width, qreal heig
     const QString plain = qs(model.title);
     chart->setProperty(kPlainTitleProperty, plain);
     bool shortened = false;
-    const QString text = titleForHeight(plain, chart->titleFont(), width * 0.9, height, shortened);
+    // The title has the chart's width less its margins and a little room.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (chart->layout())
+        chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const qreal room = width - chart->margins().left() - chart->margins().right() - left - right - 8;
+    const qreal wrapWidth = std::min(width * 0.9, room);
+    // The model's size, smaller (down to 9 points) while the whole title
+    // would not have room; only then are paragraphs left out.
+    QFont font = chart->titleFont();
+    if (!chart->property(kBaseTitleSizeProperty).isValid())
+        chart->setProperty(kBaseTitleSizeProperty, font.pointSizeF());
+    font.setPointSizeF(chart->property(kBaseTitleSizeProperty).toReal());
+    // In a chart of known height a paragraph may also be set smaller (down
+    // to 11 points) to stay on one line, leaving the plot its height.
+    const qsizetype paragraphs = plain.count(QLatin1Char('\n')) + 1;
+    QString text;
+    for (;;) {
+        text = titleForHeight(plain, font, wrapWidth, height, shortened);
+        const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+        const bool roomy = !shortened && (height <= 0 || lines * QFontMetricsF(font).lineSpacing() <= height / 5);
+        const bool oneLineEach = height <= 0 || lines <= paragraphs || font.pointSizeF() <= 11;
+        if ((roomy && oneLineEach) || font.pointSizeF() <= 9)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    if (font != chart->titleFont())
+        chart->setTitleFont(font);
     // A title of several lines is shown as a centred paragraph of rich text;
     // one line stays plain text.
     if (text.contains(QLatin1Char('\n')))

@@ -69,7 +69,7 @@ void ChartWidget::render(const ChartModel& model)
         ++fitPasses_;
         fitAxesToPlot(shown);
         // Still cut: the legend goes below, leaving the axes the width.
-        if (anyTextElided(shown) && shown->legend()->alignment() == Qt::AlignRight)
+        if (anyTextElided(shown, false) && shown->legend()->alignment() == Qt::AlignRight)
             shown->legend()->setAlignment(Qt::AlignBottom);
     });
     setVisible(model_.visible);
