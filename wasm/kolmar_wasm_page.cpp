@@ -79,14 +79,20 @@ val tableOf(const std::string& caption, const TextTable& t)
     v.set("label", captionLabel(caption));
     v.set("accessKey", captionAccessKey(caption));
     v.set("fileName", captionFileName(caption));
-    val rows = val::array();
+    // rows: each cell's full text (the file's); shown: the text rounded as
+    // the views round it (the same where a cell is not rounded).
+    val rows = val::array(), shown = val::array();
     for (int r = 0; r < t.rows(); ++r) {
-        val row = val::array();
-        for (int c = 0; c < t.cols(); ++c)
-            row.call<void>("push", pageText(t.at(r, c)));
+        val row = val::array(), shownRow = val::array();
+        for (int c = 0; c < t.cols(); ++c) {
+            row.call<void>("push", pageText(t.full(r, c)));
+            shownRow.call<void>("push", pageText(t.at(r, c)));
+        }
         rows.call<void>("push", row);
+        shown.call<void>("push", shownRow);
     }
     v.set("rows", rows);
+    v.set("shown", shown);
     v.set("tsv", pageText(tabSeparated(t)));
     v.set("csv", bytesOf(commaSeparated(t)));
     return v;

@@ -53,8 +53,9 @@ emscripten::val intervalsOf(const std::vector<ParameterInterval>& intervals);
 emscripten::val bytesOf(const std::string& bytes);
 
 // One table as the page shows it: its caption (with the access key marked
-// by "&"), the caption as shown, the name part of its CSV file, the cells
-// row by row, the tab-separated text that "Copy" puts on the clipboard and
+// by "&"), the caption as shown, the name part of its CSV file, the cells'
+// full texts row by row (rows) and their texts rounded as the views round
+// them (shown), the tab-separated text that "Copy" puts on the clipboard and
 // the bytes of its CSV file, as the desktop copies and saves them.
 emscripten::val tableOf(const std::string& caption, const TextTable& t);
 
