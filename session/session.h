@@ -57,8 +57,14 @@ public:
     CohortStore& store() { return store_; }
     const CohortStore& store() const { return store_; }
     const StepState& steps() const { return steps_; }
+    // "New analysis": the analysis closed (session/new_analysis.h), the
+    // store and the steps back at their start, no life table read.
+    void closeAnalysis();
     // The cohort's life table as last read; none before the life table.
     const CohortLifeTable* lifeTable() const { return lifeTable_ ? &*lifeTable_ : nullptr; }
+    // The intervals of the life table's parameters from its bootstrap;
+    // none before it has completed on the table read last.
+    const std::vector<ParameterInterval>& lifeTableIntervals() const { return lifeTableIntervals_; }
 
     // Step 1, its questions asked through dialogs.
     OpenDataFileResult openDataFile(Dialogs& dialogs);
@@ -83,8 +89,8 @@ public:
     BootSamples bootstrapSamples(bool askedSame = false) const { return steps_.bootstrapSamples(askedSame); }
     // The first questions of step 4 on the window's thread, before its run:
     // detailed results, the same samples (offered, and their file no. 11
-    // asked, where the steps take them). Nothing when the first is
-    // cancelled. B and n of own samples are asked by the run once its pool
+    // asked, where the steps take them). Nothing when any of them is
+    // cancelled (Cancel or Escape, no file chosen): nothing is written. B and n of own samples are asked by the run once its pool
     // is drawn up.
     std::optional<BootstrapOptions> askBootstrap(Dialogs& dialogs) const;
     // The questions of the bootstrap after the life table, whose samples
@@ -117,6 +123,7 @@ private:
     CohortStore& store_;
     StepState steps_;
     std::optional<CohortLifeTable> lifeTable_;
+    std::vector<ParameterInterval> lifeTableIntervals_;
 };
 
 } // namespace kolmar::session
