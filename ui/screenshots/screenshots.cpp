@@ -168,8 +168,8 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
             out << QStringLiteral("frame: %1").arg(oneLine(g->title()));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (!l->text().isEmpty())
-                out << QStringLiteral("label: %1%2").arg(oneLine(l->text()), labelCut(l) ? QStringLiteral(" [cut]")
-                                                                                         : QString());
+                out << QStringLiteral("label: %1 [%2]").arg(oneLine(l->text()), labelCut(l) ? QStringLiteral("cut")
+                                                                                           : QStringLiteral("whole"));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             out << QStringLiteral("button: %1 [%2]%3")
                        .arg(oneLine(b->text()), b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),

@@ -15,7 +15,10 @@ namespace kolmar::ui {
 
 class WindowHub;
 
-// The visible texts of a window, one per line.
+// The visible texts of a window, one per line; each label ends in "[whole]"
+// or "[cut]" (its text needs more room than it has), each text a chart draws
+// (title, axis titles, tick labels, legend entries) is a line "chart text
+// whole: ..." or "chart text elided: ...".
 QString dumpWidgetText(QWidget* window);
 
 class ScreenshotSession {
