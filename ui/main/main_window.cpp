@@ -29,13 +29,12 @@
 #include "ui/compare/compare_window.h"
 #include "ui/main/bootstrap_job.h"
 #include "ui/main/bootstrap_status_panel.h"
-#include "ui/main/new_analysis_action.h"
 #include "ui/main/chart_commands.h"
 #include "ui/main/graph_frame.h"
+#include "ui/main/new_analysis_action.h"
 #include "ui/main/prey_quiz_window.h"
 #include "ui/main/quotations.h"
 #include "ui/main/step_dialogs.h"
-#include "ui/results/life_table_window.h"
 
 namespace kolmar::ui {
 
