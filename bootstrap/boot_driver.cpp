@@ -141,6 +141,28 @@ std::optional<SampleCounts> askSampleCounts(const CohortStore& s, Dialogs& dialo
     }
 }
 
+std::optional<BootstrapOptions> askBootstrapQuestions(const CohortStore& s, Dialogs& dialogs)
+{
+    BootstrapOptions options;
+    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
+    if (detailed == Answer::Cancel)
+        return std::nullopt;
+    options.detailed = detailed == Answer::Yes;
+    // Cancel ends the bootstrap here; an empty answer is "own samples".
+    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
+    if (!answer)
+        return std::nullopt;
+    options.sameSamples = leadingNumber(*answer).value_or(0) == 1;
+    if (options.sameSamples || s.SasdRead) {
+        options.file11 = dialogs.openFile(kOpenFile11Title);
+        if (options.file11.empty())
+            return std::nullopt;
+    }
+    return options;
+}
+
+void showCompletionMessage(Dialogs& dialogs) { goodJob(dialogs); }
+
 BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control)
 {
     if (s.BootDone) {
@@ -148,16 +170,10 @@ BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const Bootstrap
         done.outcome = BootstrapOutcome::AlreadyDone;
         return done;
     }
-    BootstrapOptions options;
-    const Answer detailed = dialogs.messageBox(detailedResultsPrompt(), Buttons::YesNoCancel, kDetailedResultsTitle);
-    if (detailed == Answer::Cancel)
+    const std::optional<BootstrapOptions> options = askBootstrapQuestions(s, dialogs);
+    if (!options)
         return {};
-    options.detailed = detailed == Answer::Yes;
-    const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, s.SasdRead ? "1" : "2");
-    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
-    if (options.sameSamples || s.SasdRead)
-        options.file11 = dialogs.openFile(kOpenFile11Title);
-    return runBootstrap(s, options, dialogs, control);
+    return runBootstrap(s, *options, dialogs, control);
 }
 
 namespace {
@@ -353,7 +369,8 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
         control.filesWritten();
     if (s.SasdRead)
         normalCurves(s, options, dialogs);
-    goodJob(dialogs);
+    if (options.completionMessage)
+        goodJob(dialogs);
     run.outcome = BootstrapOutcome::Completed;
     return run;
 }

@@ -117,6 +117,9 @@ struct BootstrapOptions {
     std::optional<SamplesFile> samplesFile; // with samples: their file, written while the replicates run
     std::optional<SampleCounts> ownSamples; // own samples: B in 2..100000, n in 1..290
     std::optional<bool> normalCurves;       // after step 3 or 3a: write the normal density curves
+    // The closing "Congratulation!" once every file is written; a caller that
+    // puts the files in place later shows it itself (showCompletionMessage).
+    bool completionMessage = true;
 };
 
 // Step 4 with its answers given. Every message box of the run goes through
@@ -126,9 +129,20 @@ struct BootstrapOptions {
 BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialogs& dialogs,
                           const BootstrapControl& control = {});
 
-// The command "Bootstrap" of the main window: asks for detailed results, the
-// same samples (offered after step 3 or 3a) and their file no. 11, then runs
-// step 4, which asks the rest at its moments.
+// The first questions of step 4: detailed results, the same samples
+// (offered after step 3 or 3a) and their file no. 11. Nothing when any of
+// them is cancelled (Cancel or Escape on the box or the input box, no file
+// chosen): the bootstrap ends there, nothing written. An empty answer to the
+// same samples is "own samples".
+std::optional<BootstrapOptions> askBootstrapQuestions(const CohortStore& s, Dialogs& dialogs);
+
+// The closing message of a completed bootstrap ("Congratulation! Analysis
+// completed..."), shown once its files are in place.
+void showCompletionMessage(Dialogs& dialogs);
+
+// The command "Bootstrap" of the main window: askBootstrapQuestions, then
+// step 4, which asks the rest at its moments; NotRun when a question was
+// cancelled.
 BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control = {});
 
 // B, asked until it is a whole number in 2..100000; nothing on Cancel.

@@ -146,6 +146,7 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& co
         boot.samples = &samples->file;
         boot.samplesFile = lifeTableSamplesFile(s.OutputBase + kBootSamplesSuffix, samples->file, s.DateText);
         boot.normalCurves = o.bootstrap->normalCurves;
+        boot.completionMessage = false; // shown once the report is in place too
         a.bootstrap = runBootstrap(s, boot, dialogs, control);
         if (a.bootstrap->outcome != BootstrapOutcome::Completed)
             return a;
@@ -164,6 +165,8 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& co
         printLifeTableBootstrap(p, a.intervals, o.bootstrap->B, a.redrawn);
     writeOutputFile(s.OutputBase + kLifeTableReportSuffix, p.bytes());
     command.complete();
+    if (a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed)
+        showCompletionMessage(dialogs);
     return a;
 }
 

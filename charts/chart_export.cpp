@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLegend>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,6 +16,7 @@
 
 #include <memory>
 
+#include "charts/chart_fit.h"
 #include "charts/chart_render.h"
 
 namespace kolmar::charts {
@@ -35,13 +37,28 @@ public:
     OffscreenChart(const ChartModel& model, QSize size) : size_(size)
     {
         chart_ = buildChart(model, size.width());
+        rewrapTitle(chart_, model, size.width(), size.height());
         scene_.addItem(chart_);
         chart_->setGeometry(QRectF(QPointF(0, 0), QSizeF(size)));
         scene_.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
-        // The chart lays out its axes and series on posted layout requests.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        // The chart lays out its axes and series on posted layout requests;
+        // then its axes are fitted to that size as on the screen, until the
+        // layout rests.
+        settle();
+        for (int round = 0; round < 6; ++round) {
+            bool changed = fitAxesToPlot(chart_);
+            if (anyTextElided(chart_, false) && chart_->legend()->alignment() == Qt::AlignRight) {
+                chart_->legend()->setAlignment(Qt::AlignBottom);
+                changed = true;
+            }
+            if (!changed)
+                break;
+            settle();
+        }
     }
+
+    // Whether every text of the chart is drawn whole.
+    bool whole() const { return !anyTextElided(chart_); }
 
     void paint(QPainter& painter, const QRectF& target)
     {
@@ -51,6 +68,12 @@ public:
     }
 
 private:
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
     QSize size_;
     QGraphicsScene scene_;
     QChart* chart_ = nullptr; // owned by the scene
@@ -103,6 +126,12 @@ bool writePdf(OffscreenChart& chart, QIODevice& out, QSize size, const QString& 
 }
 
 } // namespace
+
+bool exportedChartWhole(const ChartModel& model, QSize size)
+{
+    OffscreenChart chart(model, size);
+    return chart.whole();
+}
 
 QString imageSuffix(ImageFormat format)
 {

@@ -26,6 +26,10 @@ inline constexpr QSize kDefaultChartSize{900, 600};
 // false, leaving no file, when the file could not be written.
 bool exportChart(const ChartModel& model, const QString& path, ImageFormat format, QSize size = kDefaultChartSize);
 
+// Whether the chart of `model`, laid out for an export at `size` (axes
+// fitted as on the screen), draws every text whole.
+bool exportedChartWhole(const ChartModel& model, QSize size = kDefaultChartSize);
+
 // The file name suffix of a format: ".png", ".svg" or ".pdf".
 QString imageSuffix(ImageFormat format);
 

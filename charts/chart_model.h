@@ -65,6 +65,10 @@ public:
     bool legendShown = false;  // always at the right
     int legendFontSize = 0;    // 0: the renderer's default
     ChartAxisSettings xAxis, yAxis;
+    // A second value axis at the right (fixed 0..maximum when not
+    // automatic) and the series (1-based) drawn against it; none: one axis.
+    std::optional<ChartAxisSettings> rightAxis;
+    std::vector<int> rightAxisSeries;
     // Series 1: the line of an XY chart; the fill and edge of its bars.
     std::optional<Rgb> seriesLineColour;
     std::optional<Rgb> seriesFillColour, seriesEdgeColour;

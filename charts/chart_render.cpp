@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/chart_render.h"
 
+#include "charts/chart_fit.h"
+
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QFontDatabase>
+#include <QGraphicsLayout>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLineSeries>
@@ -154,16 +157,51 @@ void addBars(QChart* chart, const ChartModel& model)
 
 void addLines(QChart* chart, const ChartModel& model)
 {
+    const auto onRight = [&model](int k) {
+        return model.rightAxis &&
+               std::find(model.rightAxisSeries.begin(), model.rightAxisSeries.end(), k) != model.rightAxisSeries.end();
+    };
     double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
     dataExtent(model, 1, 2, xLo, xHi);
-    dataExtent(model, 2, 2, yLo, yHi);
+    if (model.rightAxis) {
+        // The left axis spans the series drawn against it only.
+        bool any = false;
+        for (int k = 1; 2 * k <= model.columnCount(); ++k) {
+            if (onRight(k))
+                continue;
+            double lo = 0, hi = 0;
+            dataExtent(model, 2 * k, model.columnCount() + 1, lo, hi);
+            yLo = any ? std::min(yLo, lo) : lo;
+            yHi = any ? std::max(yHi, hi) : hi;
+            any = true;
+        }
+    } else {
+        dataExtent(model, 2, 2, yLo, yHi);
+    }
     QValueAxis* x = valueAxis(model.xAxis, xLo, xHi);
     QValueAxis* y = valueAxis(model.yAxis, yLo, yHi);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
+    QValueAxis* right = nullptr;
+    if (model.rightAxis) {
+        double lo = 0, hi = 0;
+        for (const int k : model.rightAxisSeries)
+            if (2 * k <= model.columnCount()) {
+                double a = 0, b = 0;
+                dataExtent(model, 2 * k, model.columnCount() + 1, a, b);
+                lo = std::min(lo, a);
+                hi = std::max(hi, b);
+            }
+        right = valueAxis(*model.rightAxis, lo, hi);
+        chart->addAxis(right, Qt::AlignRight);
+    }
     // Styles after the chart's theme has dressed the axes.
     styleAxis(x, model.xAxis);
     styleAxis(y, model.yAxis);
+    if (right) {
+        styleAxis(right, *model.rightAxis);
+        right->setGridLineVisible(false);
+    }
 
     auto pointsOf = [&model](int k) {
         QList<QPointF> points;
@@ -209,7 +247,7 @@ void addLines(QChart* chart, const ChartModel& model)
             pen.setColor(toColour(*model.seriesLineColour));
         series->setPen(pen);
         series->attachAxis(x);
-        series->attachAxis(y);
+        series->attachAxis(onRight(k) && right ? right : y);
     }
 }
 
@@ -276,11 +314,38 @@ QString wrapTitle(const QString& title, const QFont& font, qreal width)
     return out.join(QLatin1Char('\n'));
 }
 
-void rewrapTitle(QChart* chart, const ChartModel& model, qreal width)
+bool rewrapTitle(QChart* chart, const ChartModel& model, qreal width, qreal height)
 {
     const QString plain = qs(model.title);
     chart->setProperty(kPlainTitleProperty, plain);
-    const QString text = wrapTitle(plain, chart->titleFont(), width * 0.9);
+    bool shortened = false;
+    // The title has the chart's width less its margins and a little room.
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    if (chart->layout())
+        chart->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const qreal room = width - chart->margins().left() - chart->margins().right() - left - right - 8;
+    const qreal wrapWidth = std::min(width * 0.9, room);
+    // The model's size, smaller (down to 9 points) while the whole title
+    // would not have room; only then are paragraphs left out.
+    QFont font = chart->titleFont();
+    if (!chart->property(kBaseTitleSizeProperty).isValid())
+        chart->setProperty(kBaseTitleSizeProperty, font.pointSizeF());
+    font.setPointSizeF(chart->property(kBaseTitleSizeProperty).toReal());
+    // In a chart of known height a paragraph may also be set smaller (down
+    // to 11 points) to stay on one line, leaving the plot its height.
+    const qsizetype paragraphs = plain.count(QLatin1Char('\n')) + 1;
+    QString text;
+    for (;;) {
+        text = titleForHeight(plain, font, wrapWidth, height, shortened);
+        const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+        const bool roomy = !shortened && (height <= 0 || lines * QFontMetricsF(font).lineSpacing() <= height / 5);
+        const bool oneLineEach = height <= 0 || lines <= paragraphs || font.pointSizeF() <= 11;
+        if ((roomy && oneLineEach) || font.pointSizeF() <= 9)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 1);
+    }
+    if (font != chart->titleFont())
+        chart->setTitleFont(font);
     // A title of several lines is shown as a centred paragraph of rich text;
     // one line stays plain text.
     if (text.contains(QLatin1Char('\n')))
@@ -290,6 +355,7 @@ void rewrapTitle(QChart* chart, const ChartModel& model, qreal width)
                                      .replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
     else
         chart->setTitle(text);
+    return shortened;
 }
 
 QChart* buildChart(const ChartModel& model, qreal width)

@@ -33,11 +33,16 @@ QString plainLabelFormat(double lo, double hi);
 // A new chart showing the model; the title is wrapped for `width` pixels.
 QChart* buildChart(const ChartModel& model, qreal width);
 
-// Wraps the chart's title again for a new width (the model's title text).
-// A title of several lines is set as rich text; the chart keeps the model's
-// plain title in the property kPlainTitleProperty.
-void rewrapTitle(QChart* chart, const ChartModel& model, qreal width);
+// Wraps the chart's title again for a new width (the model's title text);
+// for a chart `height` pixels high (0: any) set smaller, down to 9 points,
+// until it has room, and then only the paragraphs that have room
+// (titleForHeight); true when some were left out. A title of several
+// lines is set as rich text; the chart keeps the model's plain title in the
+// property kPlainTitleProperty.
+bool rewrapTitle(QChart* chart, const ChartModel& model, qreal width, qreal height = 0);
 
 inline constexpr const char* kPlainTitleProperty = "plainTitle";
+// The title's size as the model sets it (the shown one may be smaller).
+inline constexpr const char* kBaseTitleSizeProperty = "baseTitleSize";
 
 } // namespace kolmar::charts

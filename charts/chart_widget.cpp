@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QLegend>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "charts/chart_fit.h"
 #include "charts/chart_render.h"
 
 namespace kolmar::charts {
@@ -53,8 +55,23 @@ void ChartWidget::render(const ChartModel& model)
 {
     model_ = model;
     QChart* old = view_->chart();
-    view_->setChart(buildChart(model_, width()));
+    QChart* chart = buildChart(model_, width());
+    view_->setChart(chart);
     delete old;
+    fitToSize();
+    // Each new layout of the plot: the axes fitted again. Fitting the same
+    // plot area again changes nothing, so the layouts come to rest.
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& plot) {
+        QChart* shown = view_->chart();
+        if (!shown || plot == fittedPlot_ || fitPasses_ >= 12)
+            return;
+        fittedPlot_ = plot;
+        ++fitPasses_;
+        fitAxesToPlot(shown);
+        // Still cut: the legend goes below, leaving the axes the width.
+        if (anyTextElided(shown, false) && shown->legend()->alignment() == Qt::AlignRight)
+            shown->legend()->setAlignment(Qt::AlignBottom);
+    });
     setVisible(model_.visible);
 }
 
@@ -101,8 +118,21 @@ bool ChartWidget::eventFilter(QObject* watched, QEvent* event)
 void ChartWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (QChart* chart = view_->chart())
-        rewrapTitle(chart, model_, width());
+    fitToSize();
+}
+
+void ChartWidget::fitToSize()
+{
+    QChart* chart = view_->chart();
+    if (!chart)
+        return;
+    fittedPlot_ = QRectF();
+    fitPasses_ = 0;
+    chart->legend()->setAlignment(Qt::AlignRight);
+    const bool shortened = rewrapTitle(chart, model_, width(), height());
+    // A title that had to be shortened is whole in the tooltip.
+    view_->setToolTip(shortened ? chart->property(kPlainTitleProperty).toString() : QString());
+    fitAxesToPlot(chart);
 }
 
 } // namespace kolmar::charts

@@ -5,6 +5,7 @@
 // PNG (at screen size or 300 dpi), SVG or PDF.
 #pragma once
 
+#include <QRectF>
 #include <QWidget>
 #include <string>
 
@@ -27,6 +28,8 @@ public:
     // hides the widget as the model's visibility says.
     void render(const ChartModel& model);
     QChartView* view() const { return view_; }
+    // The title and axes made to fit the widget's size (chart_fit.h).
+    void fitToSize();
     // The model last rendered.
     const ChartModel& model() const { return model_; }
 
@@ -55,6 +58,8 @@ private:
     void saveWithDialog(ImageFormat format);
 
     QChartView* view_ = nullptr;
+    QRectF fittedPlot_; // the plot area the axes were last fitted to
+    int fitPasses_ = 0; // fittings since the last resize or render (a bound on any see-saw)
     QMenu* menu_ = nullptr;
     ChartModel model_;
     std::string fileNameBase_;

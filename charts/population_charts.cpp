@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/population_charts.h"
 
+#include "session/chart_series.h"
 #include "session/views.h"
 
 namespace kolmar::charts {
@@ -40,12 +41,31 @@ void drawPopulationChart(ChartModel& model, const CohortStore& s, const LifeTabl
 {
     model.setChartType(ChartType::XYLine);
     model.setRowCount(t.maxAge + 1);
+    model.rightAxis.reset();
+    model.rightAxisSeries.clear();
     if (which == PopulationChart::LxMx) {
-        model.setColumnCount(6);
-        axes(model, "Age-specific survival rate and fecundity", "l(x), m(x), l(x)m(x)");
-        series(model, 1, "l(x)", t.lx);
-        series(model, 2, "m(x)", t.mx);
-        series(model, 3, "l(x)m(x)", t.lxmx);
+        // The core's series, as the page draws them: l(x) on its own axis.
+        const session::SurvivalFecundityChart chart = session::survivalFecundityChart(t);
+        model.setColumnCount(2 * static_cast<int>(chart.series.size()));
+        axes(model, chart.title.c_str(), chart.leftTitle.c_str());
+        model.xAxis.title = chart.xTitle;
+        ChartAxisSettings right = model.yAxis;
+        right.automatic = false;
+        right.maximum = chart.rightMax;
+        right.divisions = 5;
+        right.title = chart.rightTitle;
+        model.rightAxis = right;
+        for (std::size_t k = 0; k < chart.series.size(); ++k) {
+            const int n = static_cast<int>(k) + 1;
+            model.setColumnLabel(2 * n - 1, chart.series[k].name);
+            model.setColumnLabel(2 * n, chart.series[k].name);
+            for (std::size_t p = 0; p < chart.series[k].points.size(); ++p) {
+                model.setCell(static_cast<int>(p) + 1, 2 * n - 1, chart.series[k].points[p].x);
+                model.setCell(static_cast<int>(p) + 1, 2 * n, chart.series[k].points[p].y);
+            }
+            if (chart.onRight[k])
+                model.rightAxisSeries.push_back(n);
+        }
     } else {
         const bool expectancy = which == PopulationChart::Exj;
         const LifeTableGrid grid = expectancy ? LifeTableGrid::Expectancy : LifeTableGrid::ReproductiveValue;

@@ -12,6 +12,14 @@ namespace kolmar {
 enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
 enum class Answer { OK, Cancel, Yes, No };
 
+// The answer of a box's default button (Enter): OK where the box has one,
+// else No: every Yes/No question of the program is one whose "No" changes
+// nothing or is the answer its text recommends.
+constexpr Answer defaultAnswer(Buttons buttons)
+{
+    return buttons == Buttons::OK || buttons == Buttons::OKCancel ? Answer::OK : Answer::No;
+}
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;

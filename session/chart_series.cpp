@@ -103,4 +103,18 @@ ChartTitles stageNetTitles()
             "Stage net predation rate", "Stage"};
 }
 
+SurvivalFecundityChart survivalFecundityChart(const LifeTable& t)
+{
+    SurvivalFecundityChart chart;
+    const auto byAge = [&t](const char* name, const std::vector<double>& values) {
+        ChartSeries series{name, {}};
+        for (int x = 0; x <= t.maxAge && x < static_cast<int>(values.size()); ++x)
+            series.points.push_back({static_cast<double>(x), values[static_cast<std::size_t>(x)]});
+        return series;
+    };
+    chart.series = {byAge("l(x)", t.lx), byAge("m(x)", t.mx), byAge("l(x)m(x)", t.lxmx)};
+    chart.onRight = {true, false, false};
+    return chart;
+}
+
 } // namespace kolmar::session

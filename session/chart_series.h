@@ -9,11 +9,14 @@
 //                                  (MaxAge, P(MaxAge)) holds its last value,
 //                                  as a cumulative rate does
 //   z(j)                           one bar per stage j = 1..m+1
+//   l(x), m(x), l(x)m(x)           of the life table from the eggs, l(x)
+//                                  on an axis of its own
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "population/life_table.h"
 #include "store/cohort_store.h"
 
 namespace kolmar::session {
@@ -49,5 +52,20 @@ struct ChartTitles {
 };
 ChartTitles curveTitles(LifeTableCurve curve, bool large = false);
 ChartTitles stageNetTitles();
+
+// The life table's chart of l(x), m(x) and l(x)m(x), x = 0..MaxAge: l(x)
+// on an axis of its own (0..1, at the right), m(x) and l(x)m(x) on the
+// left axis (0 to their largest value), so that a survival rate is not
+// flattened by a fecundity a hundred times larger.
+struct SurvivalFecundityChart {
+    std::string title = "Age-specific survival rate and fecundity";
+    std::string xTitle = "Age";
+    std::string leftTitle = "m(x), l(x)m(x)";
+    std::string rightTitle = "l(x)";
+    double rightMin = 0, rightMax = 1;
+    std::vector<ChartSeries> series; // l(x), m(x), l(x)m(x)
+    std::vector<bool> onRight;       // per series: on the l(x) axis
+};
+SurvivalFecundityChart survivalFecundityChart(const LifeTable& t);
 
 } // namespace kolmar::session

@@ -3,6 +3,7 @@
 
 #include "bootstrap/boot_file11.h"
 #include "population/fecundity_file.h"
+#include "session/new_analysis.h"
 #include "session/refusals.h"
 #include "store/errors.h"
 #include "tools/precision_change.h"
@@ -93,6 +94,7 @@ LifeTableShown Session::lifeTable(const LifeTableAnalysisOptions& options, Dialo
         throw NotCarriedOut("the bootstrap did not run");
     lifeTable_ = std::move(read);
     lifeTableFile_ = options.fecundityFile;
+    lifeTableIntervals_.clear();
     steps_.lifeTableRead(a.predation.has_value());
     if (a.bootstrap)
         steps_.bootstrapDone();
@@ -103,6 +105,16 @@ LifeTableShown Session::lifeTable(const LifeTableAnalysisOptions& options, Dialo
     return shown;
 }
 
+void Session::closeAnalysis()
+{
+    // The steps start again even when the flow record cannot be put in place.
+    steps_ = StepState{};
+    lifeTable_.reset();
+    lifeTableFile_.clear();
+    lifeTableIntervals_.clear();
+    kolmar::session::closeAnalysis(store_);
+}
+
 std::optional<BootstrapOptions> Session::askBootstrap(Dialogs& dialogs) const
 {
     const bool file11 = bootstrapSamples() == BootSamples::File11;
@@ -111,10 +123,16 @@ std::optional<BootstrapOptions> Session::askBootstrap(Dialogs& dialogs) const
     if (detailed == Answer::Cancel)
         return std::nullopt;
     options.detailed = detailed == Answer::Yes;
+    // Cancel ends the bootstrap here; an empty answer is "own samples".
     const auto answer = dialogs.inputBox(sameSamplesPrompt(), kSameSamplesTitle, file11 ? "1" : "2");
-    options.sameSamples = answer && leadingNumber(*answer).value_or(0) == 1;
-    if (bootstrapSamples(options.sameSamples) == BootSamples::File11)
+    if (!answer)
+        return std::nullopt;
+    options.sameSamples = leadingNumber(*answer).value_or(0) == 1;
+    if (bootstrapSamples(options.sameSamples) == BootSamples::File11) {
         options.file11 = dialogs.openFile(kOpenFile11Title);
+        if (options.file11.empty())
+            return std::nullopt;
+    }
     return options;
 }
 
@@ -152,8 +170,10 @@ LifeTableAnalysis Session::lifeTableBootstrap(const LifeTableBootstrapOptions& b
     LifeTableAnalysisOptions options;
     options.bootstrap = boot;
     LifeTableAnalysis a = runLifeTableAnalysis(store_, *lifeTable_, options, dialogs, control);
-    if (a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed)
+    if (a.bootstrap && a.bootstrap->outcome == BootstrapOutcome::Completed) {
         steps_.bootstrapDone();
+        lifeTableIntervals_ = a.intervals;
+    }
     return a;
 }
 

@@ -57,11 +57,17 @@ public:
     CohortStore& store() { return store_; }
     const CohortStore& store() const { return store_; }
     const StepState& steps() const { return steps_; }
+    // "New analysis": the analysis closed (session/new_analysis.h), the
+    // store and the steps back at their start, no life table read.
+    void closeAnalysis();
     // The cohort's life table as last read; none before the life table.
     const CohortLifeTable* lifeTable() const { return lifeTable_ ? &*lifeTable_ : nullptr; }
     // The fecundity file that life table was read from (the projection's
     // bands draw from it); empty before the life table.
     const std::string& lifeTableFile() const { return lifeTableFile_; }
+    // The intervals of the life table's parameters from its bootstrap;
+    // none before it has completed on the table read last.
+    const std::vector<ParameterInterval>& lifeTableIntervals() const { return lifeTableIntervals_; }
 
     // Step 1, its questions asked through dialogs.
     OpenDataFileResult openDataFile(Dialogs& dialogs);
@@ -86,8 +92,8 @@ public:
     BootSamples bootstrapSamples(bool askedSame = false) const { return steps_.bootstrapSamples(askedSame); }
     // The first questions of step 4 on the window's thread, before its run:
     // detailed results, the same samples (offered, and their file no. 11
-    // asked, where the steps take them). Nothing when the first is
-    // cancelled. B and n of own samples are asked by the run once its pool
+    // asked, where the steps take them). Nothing when any of them is
+    // cancelled (Cancel or Escape, no file chosen): nothing is written. B and n of own samples are asked by the run once its pool
     // is drawn up.
     std::optional<BootstrapOptions> askBootstrap(Dialogs& dialogs) const;
     // The questions of the bootstrap after the life table, whose samples
@@ -121,6 +127,7 @@ private:
     StepState steps_;
     std::optional<CohortLifeTable> lifeTable_;
     std::string lifeTableFile_;
+    std::vector<ParameterInterval> lifeTableIntervals_;
 };
 
 } // namespace kolmar::session

@@ -424,17 +424,34 @@ TEST(File11, ASampleWithR0ZeroEndsTheProgramBeforeAnyReplicate)
     EXPECT_EQ(c.outputs(), before);
 }
 
-TEST(File11, NoFileChosenRunsNoReplicate)
+// No file no. 11 chosen, or Cancel on the question of the same samples,
+// ends the bootstrap there: nothing written, no closing message.
+TEST(File11, NoFileChosenOrSameSamplesCancelledEndsTheBootstrap)
 {
-    BootCohort c;
-    const auto before = c.outputs();
-    ScriptedDialogs d;
-    d.answers = {Answer::No, Answer::OK};
-    d.inputs = {std::string("1")};
-    d.files = {std::string()};
-    EXPECT_EQ(cmdBootstrapClick(c.s, d).outcome, BootstrapOutcome::NoFile11);
-    EXPECT_EQ(d.shownTitles.back(), "Good job!");
-    EXPECT_EQ(c.outputs(), before);
+    {
+        BootCohort c;
+        const auto before = c.outputs();
+        ScriptedDialogs d;
+        d.answers = {Answer::No, Answer::OK};
+        d.inputs = {std::string("1")};
+        d.files = {std::string()};
+        EXPECT_EQ(cmdBootstrapClick(c.s, d).outcome, BootstrapOutcome::NotRun);
+        for (const std::string& title : d.shownTitles)
+            EXPECT_NE(title, "Good job!");
+        EXPECT_EQ(c.outputs(), before);
+        EXPECT_FALSE(c.s.BootDone);
+    }
+    {
+        BootCohort c;
+        const auto before = c.outputs();
+        ScriptedDialogs d;
+        d.answers = {Answer::No};
+        d.inputs = {std::nullopt};
+        d.files = {std::string("never asked")};
+        EXPECT_EQ(cmdBootstrapClick(c.s, d).outcome, BootstrapOutcome::NotRun);
+        EXPECT_EQ(d.files.size(), 1U);
+        EXPECT_EQ(c.outputs(), before);
+    }
 }
 
 } // namespace

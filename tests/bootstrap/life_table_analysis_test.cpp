@@ -294,6 +294,36 @@ TEST(LifeTableAnalysis, ADeviceFullWhileFile11IsWrittenWritesNothing)
     }
 }
 
+// The closing message comes once every file of the run is in place: the
+// report with the bootstrap's intervals among them.
+TEST(LifeTableAnalysis, TheClosingMessageComesAfterTheFilesAreWritten)
+{
+    BootCohort c({.seed = 9, .cohortSize = 25});
+    const std::string eggs = c.write("life_eggs.txt", generateFecundityText(c.s, {.seed = 9}));
+    struct Watching : ScriptedDialogs {
+        const BootCohort* cohort = nullptr;
+        std::map<std::string, std::string> atClosing;
+        int closings = 0;
+        Answer messageBox(const std::string& prompt, Buttons buttons, const std::string& title) override
+        {
+            if (title == kGoodJobTitle) {
+                ++closings;
+                atClosing = cohort->outputs();
+            }
+            return ScriptedDialogs::messageBox(prompt, buttons, title);
+        }
+    } d;
+    d.cohort = &c;
+    d.answers = {Answer::OK, Answer::OK, Answer::OK};
+    const LifeTableAnalysis a =
+        runLifeTableAnalysis(c.s, {eggs, false, LifeTableBootstrapOptions{50, false, false}}, d, fixedControl(2, 1));
+    ASSERT_TRUE(a.bootstrap);
+    EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Completed);
+    EXPECT_EQ(d.closings, 1);
+    EXPECT_EQ(d.atClosing, c.outputs());
+    EXPECT_NE(d.atClosing["mite_0L_Life table.txt"].find("Bootstrap of the life table"), std::string::npos);
+}
+
 TEST(LifeTableAnalysis, AFaultInTheFecundityFileWritesNothing)
 {
     BootCohort c({.seed = 3, .cohortSize = 20});

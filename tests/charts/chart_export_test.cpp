@@ -13,6 +13,9 @@
 #include "charts/chart_export.h"
 #include "charts/chart_widget.h"
 #include "charts/life_table_charts.h"
+#include "charts/population_charts.h"
+#include "consumption/consumption_fixture.h"
+#include "population/life_table_fixture.h"
 #include "support/chart_cohort.h"
 
 using namespace kolmar;
@@ -121,6 +124,23 @@ private slots:
     }
 
     // The widget saves what it shows, at its own size.
+    // The l(x) chart of the life table saved at the size of its window's
+    // chart and at the default size: l(x) on its own 0..1 axis, and its
+    // titles, ticks and legend whole in the image.
+    void theLifeTableChartIsSavedWhole()
+    {
+        const test::ComputedLifeTable x = test::lifeTableOf(test::readText(test::sourcePath("examples/ladybird.txt")),
+                                                            test::readText(test::sourcePath("examples/ladybird-fecundity.txt")));
+        ChartModel model;
+        drawPopulationChart(model, x.s, x.t, PopulationChart::LxMx);
+        QVERIFY(model.rightAxis);
+        QCOMPARE(model.rightAxis->maximum, 1.0);
+        QCOMPARE(model.rightAxisSeries, std::vector<int>{1});
+        QCOMPARE(model.columnLabel(1), std::string("l(x)"));
+        for (const QSize size : {QSize(355, 250), QSize(480, 250), QSize(480, 300), kDefaultChartSize})
+            QVERIFY2(exportedChartWhole(model, size), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
+
     void widgetSavesAtItsSize()
     {
         ChartWidget w;

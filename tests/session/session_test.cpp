@@ -2,7 +2,8 @@
 // One analysis step by step through the session: which samples the
 // bootstrap takes after each sequence of steps, the answers a caller types
 // read as those samples take them, and the bootstrap after the life table
-// drawn from the table read once, whatever its file says later.
+// drawn from the table read once, whatever its file says later, its
+// intervals kept until the analysis is closed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -144,8 +145,17 @@ TEST(SessionSteps, TheBootstrapAfterTheLifeTableDrawsFromTheTableReadOnce)
         ASSERT_TRUE(a.bootstrap);
         EXPECT_EQ(a.bootstrap->outcome, BootstrapOutcome::Completed);
         EXPECT_TRUE(session.steps().bootstrapDone());
+        EXPECT_FALSE(session.lifeTableIntervals().empty());
+        EXPECT_EQ(session.lifeTableIntervals().size(), a.intervals.size());
         file11[edited] = readAll(dir.file("ladybird_11_Boot_samples.txt"));
         report[edited] = readAll(dir.file("ladybird_0L_Life table.txt"));
+        // "New analysis": the session and its store back at their start.
+        session.closeAnalysis();
+        EXPECT_FALSE(session.steps().dataFileOpen());
+        EXPECT_FALSE(session.steps().bootstrapDone());
+        EXPECT_EQ(session.lifeTable(), nullptr);
+        EXPECT_TRUE(session.lifeTableIntervals().empty());
+        EXPECT_TRUE(store.DataFilePath.empty());
     }
     EXPECT_FALSE(file11[0].empty());
     EXPECT_EQ(file11[1], file11[0]);

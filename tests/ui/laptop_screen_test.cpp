@@ -78,8 +78,13 @@ private slots:
         const QSize least = page->minimumSizeHint();
         QVERIFY2(least.width() <= 1024 - 16 && least.height() <= 700 - 60,
                  qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
-        // Made as small as that, every button is there to click: no scroll bar.
-        window.resize(least);
+        // Made as small as that (and the menu bar above it), every button is
+        // there to click: no scroll bar.
+        const auto* menu = window.findChild<QWidget*>(QStringLiteral("menuBar"));
+        QVERIFY(menu);
+        const int menuHeight = menu->sizeHint().height();
+        QVERIFY2(least.height() + menuHeight <= 700 - 60, qPrintable(QString::number(least.height() + menuHeight)));
+        window.resize(least + QSize(0, menuHeight));
         settle(&window);
         auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("mainScroll"));
         QVERIFY(!scroll->verticalScrollBar()->isVisible());

@@ -30,7 +30,9 @@
 #include "ui/main/prey_quiz.h"
 #include "ui/main/prey_quiz_window.h"
 #include "ui/main/step_dialogs.h"
+#include "ui/results/boot_result_window.h"
 #include "ui/results/life_table_window.h"
+#include "ui/results/output_files_window.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QTabWidget>
@@ -484,6 +486,130 @@ private slots:
         QVERIFY(!time->styleSheet().contains(QStringLiteral("lime")));
     }
 
+    // The bootstrap result window shows the latest run each time it is
+    // shown: nothing after a cancelled bootstrap, then the C0 mean and SE
+    // of _0B_ after a real one in the same session.
+    void aSecondBootstrapAfterACancelledOneShowsItsResults()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        const QStringList before = f.listing();
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Same bootstrap samples =?", "2");
+        s.dialogs.cancelInput("Bootstrap");
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        if (s.window.bootstrapRunning())
+            QVERIFY(ended.wait(60000));
+        QCOMPARE(f.listing(), before);
+        auto* w = qobject_cast<BootResultWindow*>(s.hub.open(WindowId::BootResults, &s.window));
+        QVERIFY(w->meanBox()->text().isEmpty());
+        s.hub.showMain(w);
+
+        s.window.setBootstrapSeed(7);
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Same bootstrap samples =?", "2");
+        s.dialogs.answerInput("Bootstrap", "1000");
+        s.dialogs.answerInput("Sample size =?", std::to_string(s.store.CohortSize));
+        const int endings = ended.count();
+        s.window.startBootstrap();
+        QVERIFY(ended.count() > endings || ended.wait(120000));
+        QFile report(f.path(QStringLiteral("ladybird_0B_Boot_Output.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(report.readAll());
+        const auto reported = [&](const QString& label) {
+            const QRegularExpression line(QStringLiteral("\\n\\s*") + QRegularExpression::escape(label) +
+                                          QStringLiteral("\\s+(\\S+)"));
+            return line.match(text).captured(1);
+        };
+        w = qobject_cast<BootResultWindow*>(s.hub.open(WindowId::BootResults, &s.window));
+        QVERIFY(!reported(QStringLiteral("Mean")).isEmpty());
+        QCOMPARE(w->meanBox()->text(), reported(QStringLiteral("Mean")));
+        QCOMPARE(w->seBox()->text(), reported(QStringLiteral("S.E.")));
+    }
+
+    // Cancel (or Escape) on any question of the bootstrap ends it there:
+    // nothing written, no closing message, the state as before.
+    void cancelOnEveryBootstrapQuestionWritesNothing_data()
+    {
+        QTest::addColumn<QString>("question");
+        for (const char* q : {"Detailed results?", "Same bootstrap samples =?", "Bootstrap", "Sample size =?",
+                              "file no. 11"})
+            QTest::newRow(q) << QString::fromLatin1(q);
+    }
+
+    void cancelOnEveryBootstrapQuestionWritesNothing()
+    {
+        QFETCH(QString, question);
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        if (question == QStringLiteral("file no. 11")) {
+            s.dialogs.answerFile(kOpenFile10ATitle, f.path(QStringLiteral("ladybird-lifetable-10A.txt")).toStdString());
+            s.window.finitePredationRate(true);
+        }
+        const QStringList before = f.listing();
+        if (question == QStringLiteral("Detailed results?"))
+            s.dialogs.answerMessage("Detailed results?", Answer::Cancel);
+        else
+            s.dialogs.answerMessage("Detailed results?", Answer::No);
+        if (question == QStringLiteral("Same bootstrap samples =?"))
+            s.dialogs.cancelInput("Same bootstrap samples =?");
+        else
+            s.dialogs.answerInput("Same bootstrap samples =?", "2");
+        if (question == QStringLiteral("Bootstrap"))
+            s.dialogs.cancelInput("Bootstrap");
+        else
+            s.dialogs.answerInput("Bootstrap", "100");
+        if (question == QStringLiteral("Sample size =?"))
+            s.dialogs.cancelInput("Sample size =?");
+        s.dialogs.answerFile(kOpenFile11Title, "");
+        s.dialogs.clearAsked();
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        if (s.window.bootstrapRunning())
+            QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(f.listing(), before);
+        for (const AskedDialog& d : s.dialogs.asked())
+            QVERIFY2(d.title != kGoodJobTitle && d.title != "Task completed", d.title.c_str());
+        QVERIFY(!s.store.BootDone);
+        QVERIFY(!s.enabled(Command::BootResults));
+        QVERIFY(s.enabled(Command::Bootstrap));
+        QVERIFY(s.buttonsFollowState());
+    }
+
+    // A B outside 2..100000 is refused with the range before the box comes back.
+    void aBootCountOutOfRangeSaysTheRange()
+    {
+        ExampleFolder f;
+        Session s;
+        s.openExample(f);
+        s.window.basicRun();
+        s.dialogs.answerMessage("Detailed results?", Answer::No);
+        s.dialogs.answerInput("Same bootstrap samples =?", "2");
+        s.dialogs.answerInput("Bootstrap", "1");
+        s.dialogs.cancelInput("Bootstrap");
+        s.dialogs.clearAsked();
+        QSignalSpy ended(&s.window, &MainWindow::bootstrapEnded);
+        s.window.startBootstrap();
+        if (s.window.bootstrapRunning())
+            QVERIFY(ended.wait(60000));
+        const auto& asked = s.dialogs.asked();
+        std::size_t k = 0;
+        while (k < asked.size() && asked[k].title != "Bootstrap")
+            ++k;
+        QVERIFY(k + 2 < asked.size());
+        QCOMPARE(asked[k + 1].kind, AskedDialog::Kind::Message);
+        QCOMPARE(QString::fromStdString(asked[k + 1].prompt), QStringLiteral("B must be a whole number from 2 to 100000"));
+        QCOMPARE(asked[k + 2].title, std::string("Bootstrap"));
+        QCOMPARE(asked[k + 2].defaultText, std::string("1"));
+        QVERIFY(!s.store.BootDone);
+    }
+
     void theLifeTableFromTheFecundityFileThenTheBootstrapOnItsOwnSameSamples()
     {
         ExampleFolder f;
@@ -554,11 +680,17 @@ private slots:
         for (const char* line : {"Net reproductive rate (R0): 126.95\n", "Intrinsic rate of increase (r): 0.1239\n",
                                  "Finite rate of increase (lambda): 1.1319\n", "Mean generation time (T): 39.11\n"})
             QVERIFY2(values.contains(QLatin1String(line)), line);
-        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
-        // The values stay in sight in the results.
+        // ψ rounded as the bootstrap report prints it, the full value in the tooltip.
+        QCOMPARE(s.window.resultBox("txtPsi")->text(), QStringLiteral("15.7022"));
+        QCOMPARE(s.window.resultBox("txtPsi")->toolTip(), QString::fromStdString(finitePredationRateTexts(s.store).psi));
+        // The values stay in sight in the results: each by its symbol, on
+        // lines that are never cut; their names in the tooltip.
         const auto* line = s.window.findChild<QLabel*>(QStringLiteral("lblLifeTable"));
         QVERIFY(line && line->isVisibleTo(&s.window));
-        QVERIFY(line->text().contains(QStringLiteral("Intrinsic rate of increase (r) = 0.1239")));
+        QVERIFY(!line->wordWrap());
+        for (const char* shown : {"R0 = 126.95", "r = 0.1239", "\u03bb = 1.1319", "T = 39.11", "GRR = "})
+            QVERIFY2(line->text().contains(QString::fromUtf8(shown)), shown);
+        QVERIFY(line->toolTip().contains(QStringLiteral("Intrinsic rate of increase (r) = 0.1239")));
         QVERIFY(s.buttonsFollowState());
 
         // The bootstrap asks the detailed results and B, no file no. 11, and
@@ -578,6 +710,52 @@ private slots:
         QVERIFY(s.enabled(Command::BootResults));
         QVERIFY(!s.enabled(Command::LifeTable));
         QVERIFY(s.buttonsFollowState());
+
+        // The life-table window now shows the bootstrap's mean, SE and
+        // intervals of r, lambda, R0, T and GRR as the report gives them.
+        QFile report(f.path(QStringLiteral("ladybird_0L_Life table.txt")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(report.readAll()).split(QStringLiteral("\r\n"));
+        const qsizetype boot = lines.indexOf(QRegularExpression(QStringLiteral("^\\s*Bootstrap of the life table.*")));
+        QVERIFY(boot > 0);
+        auto* w = qobject_cast<LifeTableWindow*>(s.hub.open(WindowId::LifeTable, &s.window));
+        const QTableWidget* grid = w->grid(0);
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("SE"));
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Percentile 95%"));
+        int checked = 0;
+        for (qsizetype k = boot; k < lines.size(); ++k) {
+            const QStringList cells = lines[k].simplified().split(QLatin1Char(' '));
+            if (cells.size() < 10 || !QStringList{"r", "lambda", "R0", "T", "GRR"}.contains(cells[0]))
+                continue;
+            for (int row = 1; row < grid->rowCount(); ++row) {
+                if (grid->item(row, 0)->text() != cells[0])
+                    continue;
+                QCOMPARE(grid->item(row, 2)->text().toDouble(), cells[3].toDouble()); // SE
+                QCOMPARE(grid->item(row, 3)->text().toDouble(), cells[2].toDouble()); // mean
+                const QStringList percentile = grid->item(row, 4)->text().split(QStringLiteral(" to "));
+                QCOMPARE(percentile.size(), 2);
+                QCOMPARE(percentile[0].toDouble(), cells[4].toDouble());
+                QCOMPARE(percentile[1].toDouble(), cells[6].toDouble());
+                QVERIFY(!grid->item(row, 2)->toolTip().isEmpty());
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 5);
+        s.hub.showMain(w);
+
+        // The output list names the life table's files.
+        auto* list = qobject_cast<OutputFilesWindow*>(s.hub.open(WindowId::OutputFiles, &s.window));
+        QStringList names;
+        for (int row = OutputFilesWindow::firstLifeTableRow(); row < list->rowCount(); ++row) {
+            QVERIFY(list->rowShown(row));
+            if (list->openButton(row)->isEnabled())
+                names << QFileInfo(list->box(row)->text()).fileName();
+        }
+        for (const char* name : {"ladybird_0L_Life table.txt", "ladybird_0L1_Life table by age.txt",
+                                 "ladybird_0L2_Life table by age-stage.txt", "ladybird_10_SASD and Ovip. age_for_KOLMAR.txt",
+                                 "ladybird_10A_SASD and Ovip. age_for_KOLMAR.txt",
+                                 "ladybird_0A_Finite_Predation_Rate_etc.txt"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
     }
 
     void theBootstrapAfterTheLifeTableDrawsFromTheTableShown()
@@ -594,7 +772,7 @@ private slots:
         s.window.lifeTable();
         QVERIFY(s.window.commandState().lifeTableSamples());
         const QString shown = s.window.findChild<QLabel*>(QStringLiteral("lblLifeTable"))->text();
-        QVERIFY(shown.contains(QStringLiteral("(R0) = 126.95")));
+        QVERIFY(shown.contains(QStringLiteral("R0 = 126.95")));
 
         QFile file(eggs);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -683,10 +861,13 @@ private slots:
         // ψ, ω and ln ω stay in sight after the step's message box.
         const FinitePredationRateTexts shown = finitePredationRateTexts(s.store);
         QVERIFY(shown.psi.size() > 2 && shown.omega.size() > 2 && shown.lnOmega != "-");
-        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::fromStdString(shown.psi));
-        QCOMPARE(s.window.resultBox("txtOmega")->text(), QString::fromStdString(shown.omega));
-        QCOMPARE(s.window.resultBox("txtLnOmega")->text(), QString::fromStdString(shown.lnOmega));
-        QVERIFY(std::abs(std::log(s.store.Omega) - s.window.resultBox("txtLnOmega")->text().toDouble()) < 1e-12);
+        // Shown with 4 decimals; the full values in the tooltips.
+        QCOMPARE(s.window.resultBox("txtPsi")->toolTip(), QString::fromStdString(shown.psi));
+        QCOMPARE(s.window.resultBox("txtOmega")->toolTip(), QString::fromStdString(shown.omega));
+        QCOMPARE(s.window.resultBox("txtLnOmega")->toolTip(), QString::fromStdString(shown.lnOmega));
+        QCOMPARE(s.window.resultBox("txtPsi")->text(), QString::number(s.store.Psi, 'f', 4));
+        QCOMPARE(s.window.resultBox("txtOmega")->text(), QString::number(s.store.Omega, 'f', 4));
+        QVERIFY(std::abs(std::log(s.store.Omega) - s.window.resultBox("txtLnOmega")->toolTip().toDouble()) < 1e-12);
         s.dialogs.clearAsked();
         s.dialogs.answerMessage("Detailed results?", Answer::No);
         s.dialogs.answerInput("Same bootstrap samples =?", "2"); // after step 3a the same samples all the same

@@ -70,6 +70,35 @@ private slots:
         QVERIFY(plain.informative.isEmpty());
     }
 
+    // Enter answers a Yes/No question with No (the answer that changes
+    // nothing or that its text recommends), and an OK box with OK; Escape
+    // on a box with Cancel is Cancel.
+    void enterGivesTheDefaultAnswerEscapeCancels_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes/No/Cancel, Enter") << int(Buttons::YesNoCancel) << int(Qt::Key_Return) << int(Answer::No);
+        QTest::newRow("Yes/No, Enter") << int(Buttons::YesNo) << int(Qt::Key_Return) << int(Answer::No);
+        QTest::newRow("OK/Cancel, Enter") << int(Buttons::OKCancel) << int(Qt::Key_Return) << int(Answer::OK);
+        QTest::newRow("Yes/No/Cancel, Escape") << int(Buttons::YesNoCancel) << int(Qt::Key_Escape) << int(Answer::Cancel);
+        QTest::newRow("OK/Cancel, Escape") << int(Buttons::OKCancel) << int(Qt::Key_Escape) << int(Answer::Cancel);
+    }
+
+    void enterGivesTheDefaultAnswerEscapeCancels()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        QtDialogs dialogs;
+        QTimer::singleShot(0, [key] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+        const Answer a = dialogs.messageBox("Detailed results?", static_cast<Buttons>(buttons), "Detailed results?");
+        QCOMPARE(int(a), answer);
+    }
+
     void theOpenFileDialogStartsBesideTheDataFile()
     {
         CohortStore store;

@@ -195,15 +195,18 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(main.isVisible());
 
+        // Shown again, the window shows the latest results on the page it
+        // was left on; closed by the frame, it opens on its first page.
         s.TotalConsStat.Mean = 20;
         hub.open(WindowId::Results, &main);
-        QCOMPARE(cell(w->grid(10), 1, 1), QStringLiteral("10"));
+        QCOMPARE(cell(w->grid(10), 1, 1), QStringLiteral("20"));
         QCOMPARE(w->tabs()->currentIndex(), 2);
 
         w->close();
         QVERIFY(main.isVisible());
+        s.TotalConsStat.Mean = 30;
         hub.open(WindowId::Results, &main);
-        QCOMPARE(cell(w->grid(10), 1, 1), QStringLiteral("20"));
+        QCOMPARE(cell(w->grid(10), 1, 1), QStringLiteral("30"));
         QCOMPARE(w->tabs()->currentIndex(), 9);
     }
 

@@ -99,9 +99,13 @@ private slots:
         hub.setMainWindow(&main);
         auto* w = static_cast<OutputFilesWindow*>(hub.open(WindowId::OutputFiles, &main));
         QCOMPARE(w->windowTitle(), QStringLiteral("Well done!"));
-        QCOMPARE(w->rowCount(), 15);
+        // The fourteen graphic data files, then the life table's six.
+        QCOMPARE(OutputFilesWindow::firstLifeTableRow(), 15);
+        QCOMPARE(w->rowCount(), 21);
         for (int row = 0; row < w->rowCount(); ++row)
             QVERIFY(!w->openButton(row)->isEnabled()); // nothing written yet
+        for (int row = 15; row < w->rowCount(); ++row)
+            QVERIFY(!w->rowShown(row)); // no life table written
 
         const auto r = test::runCli({"run", data, "--bootstrap", "own", "--replicates", "20", "--seed", "7",
                                      "--threads", "1"});
@@ -111,7 +115,7 @@ private slots:
 
         QCOMPARE(w->box(0)->text(), QString::fromStdString(s.ReportPath));
         const auto& files = listedOutputFiles();
-        for (int row = 0; row < w->rowCount(); ++row) {
+        for (int row = 0; row < OutputFilesWindow::firstLifeTableRow(); ++row) {
             QVERIFY2(w->openButton(row)->isEnabled(), qPrintable(w->box(row)->text()));
             if (row == 0)
                 continue;
@@ -183,6 +187,29 @@ private slots:
         QCOMPARE(quit.count(), 1);
     }
 
+    // Before a bootstrap has run (or after one that ended without results)
+    // the window says so, rather than showing zeros; going back says no
+    // farewell.
+    void bootstrapResultWithoutABootstrapSaysSo()
+    {
+        CohortStore s;
+        s.ProjectText = "Ladybird beetle";
+        WindowHub hub(s);
+        QWidget main;
+        hub.setMainWindow(&main);
+        QSignalSpy intro(&hub, &WindowHub::introductionTextRequested);
+        auto* w = static_cast<BootResultWindow*>(hub.open(WindowId::BootResults, &main));
+        QVERIFY(w->meanBox()->text().isEmpty());
+        QVERIFY(w->seBox()->text().isEmpty());
+        QStringList labels;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            labels << l->text();
+        QVERIFY(labels.contains(QStringLiteral("No bootstrap results yet: run the bootstrap first.")));
+        button(w, QStringLiteral("Go back to mainform"))->click();
+        QVERIFY(main.isVisible());
+        QCOMPARE(intro.count(), 0);
+    }
+
     void bootstrapResultAndTheWayBack()
     {
         CohortStore s;
@@ -198,8 +225,14 @@ private slots:
 
         auto* w = static_cast<BootResultWindow*>(hub.open(WindowId::BootResults, &main));
         QCOMPARE(w->windowTitle(), QStringLiteral("Jackknife form"));
-        QCOMPARE(w->meanBox()->text(), QStringLiteral("0.12"));
-        QCOMPARE(w->seBox()->text(), QStringLiteral("0.38"));
+        // The bootstrap's statistics with 4 decimals, the full value in the tooltip.
+        QCOMPARE(w->meanBox()->text(), QStringLiteral("0.125"));
+        QCOMPARE(w->seBox()->text(), QStringLiteral("0.375"));
+        s.BootC0Mean = 2778.78334567;
+        w->hide();
+        hub.open(WindowId::BootResults, &main);
+        QCOMPARE(w->meanBox()->text(), QStringLiteral("2778.7833"));
+        QCOMPARE(w->meanBox()->toolTip(), QStringLiteral("2778.78334567"));
         QStringList labels;
         for (QLabel* l : w->findChildren<QLabel*>())
             labels << l->text();

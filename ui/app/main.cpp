@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "store/cohort_store.h"
+#include "ui/app/analysis_windows.h"
 #include "ui/app/app_icon.h"
 #include "ui/app/qt_dialogs.h"
 #include "ui/app/window_hub.h"
@@ -59,11 +60,12 @@ int main(int argc, char** argv)
 
     kolmar::CohortStore store;
     kolmar::ui::QtDialogs dialogs;
-    kolmar::ui::WindowHub hub(store);
-    kolmar::ui::MainWindow window(store, dialogs, hub);
-    dialogs.setParent(&window);
     dialogs.followDataFile(store);
-    QObject::connect(&hub, &kolmar::ui::WindowHub::programEndRequested, &app, &QApplication::quit);
+    // Each analysis has its main window; "New analysis" makes the next one.
+    kolmar::ui::AnalysisWindows analysis(store, dialogs,
+                                         [&dialogs](kolmar::ui::MainWindow& w) { dialogs.setParent(&w); });
+    QObject::connect(&analysis, &kolmar::ui::AnalysisWindows::programEndRequested, &app, &QApplication::quit);
+    kolmar::ui::MainWindow& window = analysis.window();
     window.show();
     if (!parser.positionalArguments().isEmpty()) {
         const QString path = parser.positionalArguments().constFirst();

@@ -50,6 +50,7 @@ Answer QtDialogs::detailedMessageBox(const std::string& prompt, const std::strin
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    box.setDefaultButton(defaultAnswer(buttons) == Answer::No ? QMessageBox::No : QMessageBox::Ok);
     switch (box.exec()) {
     case QMessageBox::Ok: return Answer::OK;
     case QMessageBox::Yes: return Answer::Yes;

@@ -27,6 +27,9 @@ public:
 
     // Whether load must run before the window is shown again.
     bool needsLoad() const { return needsLoad_; }
+    // A window of results is loaded each time it is shown, so that it shows
+    // the latest run (or says that there is none).
+    virtual bool showsResults() const { return false; }
     void setLoaded() { needsLoad_ = false; }
 
 protected:

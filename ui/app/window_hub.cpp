@@ -72,7 +72,7 @@ SecondaryWindow* WindowHub::existing(WindowId id) const
 SecondaryWindow* WindowHub::open(WindowId id, QWidget* from, bool showFirst)
 {
     SecondaryWindow* w = window(id);
-    if (w->needsLoad()) {
+    if (w->needsLoad() || w->showsResults()) {
         w->load();
         w->setLoaded();
     }
@@ -91,6 +91,17 @@ SecondaryWindow* WindowHub::open(WindowId id, QWidget* from, bool showFirst)
     w->raise();
     w->activateWindow();
     return w;
+}
+
+void WindowHub::setLifeTable(const LifeTable& table, std::vector<ParameterInterval> intervals)
+{
+    lifeTable_.table = table;
+    lifeTable_.intervals = std::move(intervals);
+}
+
+void WindowHub::clearLifeTable()
+{
+    lifeTable_ = ShownLifeTable{};
 }
 
 void WindowHub::showMain(QWidget* from)

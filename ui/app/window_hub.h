@@ -8,7 +8,10 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <optional>
+#include <vector>
 
+#include "session/views.h"
 #include "store/cohort_store.h"
 #include "ui/app/secondary_window.h"
 
@@ -35,6 +38,13 @@ enum class WindowId {
     Count
 };
 
+// The life table of the analysis and, after its bootstrap, the intervals of
+// r, λ, R0, T and GRR, as the life-table window shows them.
+struct ShownLifeTable {
+    std::optional<LifeTable> table;
+    std::vector<ParameterInterval> intervals;
+};
+
 class WindowHub : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +53,11 @@ public:
 
     CohortStore& store() { return store_; }
     const CohortStore& store() const { return store_; }
+
+    // The latest life table of the analysis (none before step 3b).
+    const ShownLifeTable& lifeTable() const { return lifeTable_; }
+    void setLifeTable(const LifeTable& table, std::vector<ParameterInterval> intervals = {});
+    void clearLifeTable();
 
     // The main window (Form1), set once by the main window itself.
     void setMainWindow(QWidget* main) { main_ = main; }
@@ -78,6 +93,7 @@ private:
     SecondaryWindow* create(WindowId id);
 
     CohortStore& store_;
+    ShownLifeTable lifeTable_;
     QPointer<QWidget> main_;
     std::array<QPointer<SecondaryWindow>, static_cast<int>(WindowId::Count)> windows_{};
 };

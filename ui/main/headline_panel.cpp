@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main/headline_panel.h"
 
+#include "session/views.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,15 +41,13 @@ HeadlinePanel::HeadlinePanel(QWidget* parent) : QGroupBox(QStringLiteral("Result
         box->setReadOnly(true);
         box->setMinimumWidth(70);
         boxes_[static_cast<int>(row.h)] = box;
-        // ψ, ω and ln ω have many digits: a row each, the box across the panel.
-        const bool wide = row.h == Headline::Psi || row.h == Headline::Omega || row.h == Headline::LnOmega;
-        if (wide && k % 2 == 1)
-            ++k;
         const int r = k / 2, c = (k % 2) * 2;
         grid->addWidget(new QLabel(QString::fromUtf8(row.caption)), r, c);
-        grid->addWidget(box, r, c + 1, 1, wide ? 3 : 1);
-        k += wide ? 2 : 1;
+        grid->addWidget(box, r, c + 1);
+        ++k;
     }
+    // "Life-table window" beside ln ω.
+    const int buttonRow = (k - 1) / 2;
     int r = (k + 1) / 2;
     auto* dataFile = new QLineEdit;
     dataFile->setObjectName(QStringLiteral("txtDatafile"));
@@ -61,19 +61,19 @@ HeadlinePanel::HeadlinePanel(QWidget* parent) : QGroupBox(QStringLiteral("Result
     lifeTable_ = new QLabel;
     lifeTable_->setObjectName(QStringLiteral("lblLifeTable"));
     lifeTable_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lifeTable_->setWordWrap(true);
     lifeTable_->hide();
     grid->addWidget(lifeTable_, r++, 0, 1, 4);
     lifeTableButton_ = new QPushButton(QStringLiteral("Life-table window"));
     lifeTableButton_->setObjectName(QStringLiteral("cmdLifeTableWindow"));
     lifeTableButton_->setToolTip(QStringLiteral("The life table's parameters, tables and charts"));
     lifeTableButton_->hide();
-    grid->addWidget(lifeTableButton_, r, 0, 1, 2);
+    grid->addWidget(lifeTableButton_, buttonRow, 2, 1, 2);
+    // "Projection…" under the life table's line, once the life table has run.
     projectionButton_ = new QPushButton(QStringLiteral("Projection\u2026"));
     projectionButton_->setObjectName(QStringLiteral("cmdProjection"));
     projectionButton_->setToolTip(QStringLiteral("Project the population and its consumption over the coming days"));
     projectionButton_->hide();
-    grid->addWidget(projectionButton_, r, 2, 1, 2);
+    grid->addWidget(projectionButton_, r++, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 }
@@ -83,9 +83,43 @@ void HeadlinePanel::set(Headline h, const QString& text)
     box(h)->setText(text);
 }
 
-void HeadlinePanel::showLifeTable(const QString& text)
+void HeadlinePanel::set(Headline h, const QString& shown, const QString& full)
 {
-    lifeTable_->setText(text);
+    box(h)->setText(shown);
+    box(h)->setToolTip(full);
+}
+
+void HeadlinePanel::showPredationRates(const CohortStore& s)
+{
+    const auto show = [this](Headline h, double v, ViewValue which) {
+        const ShownNumber n = shownNumber(v, which);
+        set(h, QString::fromStdString(n.shown), QString::fromStdString(n.full));
+    };
+    show(Headline::Psi, s.Psi, ViewValue::Psi);
+    show(Headline::Omega, s.Omega, ViewValue::Omega);
+    if (s.IntrinsicPredationRate)
+        show(Headline::LnOmega, *s.IntrinsicPredationRate, ViewValue::LnOmega);
+    else
+        set(Headline::LnOmega, QStringLiteral("-"), QString());
+}
+
+void HeadlinePanel::showLifeTable(const std::vector<LifeTableHeadline>& values)
+{
+    // "Net reproductive rate (R0)" is shown as R0, "lambda" as λ.
+    QStringList shown, names;
+    for (const LifeTableHeadline& h : values) {
+        const QString label = QString::fromStdString(h.label);
+        const qsizetype open = label.lastIndexOf(QLatin1Char('('));
+        QString symbol = open >= 0 ? label.mid(open + 1).chopped(1) : label;
+        if (symbol == QLatin1String("lambda"))
+            symbol = QStringLiteral("\u03bb");
+        shown << symbol + QStringLiteral(" = ") + QString::fromStdString(h.value);
+        names << label + QStringLiteral(" = ") + QString::fromStdString(h.value);
+    }
+    const qsizetype half = (shown.size() + 1) / 2;
+    lifeTable_->setText(QStringLiteral("Life table:  ") + shown.mid(0, half).join(QStringLiteral("   ")) +
+                        QLatin1Char('\n') + shown.mid(half).join(QStringLiteral("   ")));
+    lifeTable_->setToolTip(names.join(QLatin1Char('\n')));
     lifeTable_->show();
     lifeTableButton_->show();
 }

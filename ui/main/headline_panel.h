@@ -4,11 +4,16 @@
 // ln ω of step 3 or 3a, the data file's path, and the red "Error!!!!" shown
 // when the sex types of the records do not match their count; after the life
 // table from a fecundity file, a line of its R0, r, λ, T and GRR. The boxes
-// stand in pairs, two to a row, so that the panel stays low.
+// stand in pairs, two to a row, so that the panel stays low; ψ, ω and ln ω
+// show 4 decimals, their full values in the tooltips.
 #pragma once
 
 #include <QGroupBox>
 #include <array>
+#include <vector>
+
+#include "session/views.h"
+#include "store/cohort_store.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,10 +32,16 @@ public:
     explicit HeadlinePanel(QWidget* parent = nullptr);
 
     void set(Headline h, const QString& text);
+    // A number shown rounded, its full value in the box's tooltip.
+    void set(Headline h, const QString& shown, const QString& full);
+    // ψ, ω and ln ω of the store, rounded as the views round them.
+    void showPredationRates(const CohortStore& s);
     QLineEdit* box(Headline h) const { return boxes_[static_cast<int>(h)]; }
     void showTypeError(bool shown);
-    // The life table's line, shown from its first run on.
-    void showLifeTable(const QString& text);
+    // The life table's line, shown from its first run on: each value by
+    // its symbol on two lines that are always whole, the names in the
+    // tooltip.
+    void showLifeTable(const std::vector<LifeTableHeadline>& values);
     QLabel* lifeTableLine() const { return lifeTable_; }
     // "Life-table window", shown with the line.
     QPushButton* lifeTableButton() const { return lifeTableButton_; }

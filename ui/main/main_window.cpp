@@ -10,6 +10,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -30,10 +31,10 @@
 #include "ui/main/bootstrap_status_panel.h"
 #include "ui/main/chart_commands.h"
 #include "ui/main/graph_frame.h"
+#include "ui/main/new_analysis_action.h"
 #include "ui/main/prey_quiz_window.h"
 #include "ui/main/quotations.h"
 #include "ui/main/step_dialogs.h"
-#include "ui/results/life_table_window.h"
 
 namespace kolmar::ui {
 
@@ -47,7 +48,8 @@ QString q(const std::string& s)
 } // namespace
 
 MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWidget* parent)
-    : QWidget(parent), store_(store), dialogs_(dialogs), hub_(hub), session_(store), state_(session_.steps()),
+    : QWidget(parent), store_(store), dialogs_(dialogs), bootDialogs_(dialogs), hub_(hub), session_(store),
+      state_(session_.steps()),
       random_(static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -67,6 +69,9 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(headline_->projectionButton(), &QAbstractButton::clicked, this, &MainWindow::projection);
     graph_ = new GraphFrame(*status_);
     QWidget* page = buildPage();
+    auto* newAnalysis = new NewAnalysisAction(*this, *newAnalysis_);
+    connect(newAnalysis, &NewAnalysisAction::triggered, this, &MainWindow::newAnalysisRequested);
+    connect(newAnalysis, &NewAnalysisAction::quitTriggered, this, &MainWindow::quit);
 
     quiz_ = new PreyQuizWindow(hub_, this);
 
@@ -84,10 +89,11 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(graph_, &GraphFrame::noteRequested, this, [this] { hub_.open(WindowId::Note, this); });
     connect(graph_, &GraphFrame::curveChartClicked, this, &MainWindow::chartClicked);
 
-    job_ = new BootstrapJob(store_, dialogs_, state_, {*headline_, *graph_, *status_, curveModel_}, this);
+    job_ = new BootstrapJob(store_, bootDialogs_, state_, {*headline_, *graph_, *status_, curveModel_}, this);
     connect(job_, &BootstrapJob::stateChanged, this, &MainWindow::applyState);
     connect(job_, &BootstrapJob::progressShown, this, &MainWindow::bootstrapProgressShown);
     connect(job_, &BootstrapJob::programEnds, this, &MainWindow::reportProgramEnds);
+    connect(job_, &BootstrapJob::ended, this, &MainWindow::showLifeTableBootstrap);
     connect(job_, &BootstrapJob::ended, this, &MainWindow::bootstrapEnded);
     connect(status_, &BootstrapStatusPanel::cancelClicked, this, &MainWindow::cancelBootstrap);
 
@@ -110,9 +116,18 @@ MainWindow::MainWindow(CohortStore& store, Dialogs& dialogs, WindowHub& hub, QWi
     connect(&hub_, &WindowHub::programEndRequested, this, &MainWindow::shutDown);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::shutDown);
     applyState();
-    // As large as the page wants, within the screen's free area.
+    // The screen's free area (a frame aside), up to what the page and its
+    // chart use well: every label, tick and title of the chart has room.
     const QRect area = availableArea(this);
-    resize(page->sizeHint().boundedTo(area.size() - QSize(16, 48)).expandedTo(QSize(640, 480)));
+    const QLayout* frame = layout();
+    resize(openingSize(page->sizeHint() + QSize(0, frame->menuBar() ? frame->menuBar()->sizeHint().height() : 0),
+                       area.size()));
+}
+
+QSize MainWindow::openingSize(const QSize& wanted, const QSize& area)
+{
+    const QSize room = area - QSize(16, 48);
+    return wanted.expandedTo(kRoomyOpening).boundedTo(room).expandedTo(QSize(640, 480));
 }
 
 MainWindow::~MainWindow()
@@ -164,6 +179,11 @@ void MainWindow::shutDown()
     shutDown_ = true;
     timer_->stop();
     endRuns();
+}
+
+void MainWindow::closeAnalysis()
+{
+    session_.closeAnalysis();
 }
 
 void MainWindow::endRuns()
@@ -255,7 +275,7 @@ void MainWindow::finitePredationRate(bool variant10a)
     if (!result)
         return;
     // ψ, ω and ln ω stay in sight after the step's message box.
-    showRate(result->texts);
+    headline_->showPredationRates(store_);
     // ψ is now the companion file's: the projection waits for the life table again.
     state_.finitePredationRateDone();
     applyState();
@@ -278,26 +298,24 @@ void MainWindow::lifeTable()
         return;
     }
     if (shown.texts)
-        showRate(*shown.texts);
+        headline_->showPredationRates(store_);
     state_.lifeTableDone();
     applyState();
-    std::string text, line = "Life table:";
-    for (const LifeTableHeadline& h : shown.headline) {
+    std::string text;
+    for (const LifeTableHeadline& h : shown.headline)
         text += h.label + ": " + h.value + "\n";
-        line += "  " + h.label + " = " + h.value;
-    }
-    headline_->showLifeTable(q(line));
-    if (auto* w = qobject_cast<LifeTableWindow*>(hub_.window(WindowId::LifeTable)))
-        w->setLifeTable(shown.analysis->table);
+    headline_->showLifeTable(shown.headline);
+    hub_.setLifeTable(shown.analysis->table);
     text += "The life table's report and files are written next to the data file.";
     dialogs_.messageBox(text, Buttons::OK, kLifeTableTitle);
 }
 
-void MainWindow::showRate(const FinitePredationRateTexts& shown)
+void MainWindow::showLifeTableBootstrap()
 {
-    headline_->set(Headline::Psi, q(shown.psi));
-    headline_->set(Headline::Omega, q(shown.omega));
-    headline_->set(Headline::LnOmega, q(shown.lnOmega));
+    // After its bootstrap the life-table window shows the SEs and intervals.
+    const CohortLifeTable* read = session_.lifeTable();
+    if (read && !session_.lifeTableIntervals().empty())
+        hub_.setLifeTable(read->table, session_.lifeTableIntervals());
 }
 
 void MainWindow::drawChart(charts::CurveChart which)
@@ -405,7 +423,7 @@ void MainWindow::startLifeTableBootstrap()
     // After the life table Kolmar draws the samples itself: the same
     // individuals for the life table and the consumption, each sample the
     // whole cohort; asked are the detailed results and B, as for own samples.
-    const std::optional<LifeTableBootstrapOptions> boot = session_.askLifeTableBootstrap(dialogs_);
+    const std::optional<LifeTableBootstrapOptions> boot = session_.askLifeTableBootstrap(bootDialogs_);
     if (!boot) {
         job_->endWithout(BootstrapOutcome::NotRun);
         return;

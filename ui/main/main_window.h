@@ -19,6 +19,7 @@
 #include "charts/life_table_charts.h"
 #include "session/session.h"
 #include "store/cohort_store.h"
+#include "ui/main/checked_answers.h"
 #include "ui/main/command_state.h"
 #include "ui/main/greeting.h"
 #include "ui/main/headline_panel.h"
@@ -74,9 +75,19 @@ public:
     // a running bootstrap or comparison is cancelled and waited for, no
     // question is asked any more, the flow record is closed. Once only.
     void shutDown();
+    // "New analysis", once shut down: the session closes the analysis and
+    // starts again (the store back at its start, no step done).
+    void closeAnalysis();
+
+    // The size the window opens at on a screen whose free area is `area`:
+    // at least kRoomyOpening (the chart's labels and titles need it), as
+    // much as the page wants, within the area less a frame.
+    static constexpr QSize kRoomyOpening{1300, 700};
+    static QSize openingSize(const QSize& wanted, const QSize& area);
 
     const CommandState& commandState() const { return state_; }
     QAbstractButton* button(Command c) const { return buttons_.value(c); }
+    QPushButton* newAnalysisButton() const { return newAnalysis_; }
     // A result box by its name (txtC0, txtQp, txtDatafile, ...).
     QLineEdit* resultBox(const QString& name) const;
     charts::ChartWidget* curveChart() const;
@@ -107,6 +118,9 @@ signals:
     // The bootstrap command ended, whatever its outcome (once per command).
     void bootstrapEnded();
     void bootstrapProgressShown();
+    // "New analysis" (its button, the File menu, Ctrl+N): the owner closes
+    // this analysis and opens a window in the start state.
+    void newAnalysisRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,8 +138,8 @@ private:
 
     void applyState();
     void showHeadline(const std::vector<HeadlineValue>& values);
-    // ψ, ω and ln ω of step 3 or 3a.
-    void showRate(const FinitePredationRateTexts& shown);
+    // The life table with its bootstrap's SEs and intervals, once it has them.
+    void showLifeTableBootstrap();
     void showIntroductionPanel(bool show);
     void showPicture();
     void hidePicture();
@@ -142,6 +156,7 @@ private:
 
     CohortStore& store_;
     Dialogs& dialogs_;
+    CheckedAnswerDialogs bootDialogs_; // the bootstrap's questions, B and n checked
     WindowHub& hub_;
     session::Session session_;
     CommandState state_;
@@ -153,6 +168,7 @@ private:
     std::mt19937 random_;
 
     QMap<Command, QAbstractButton*> buttons_;
+    QPushButton* newAnalysis_ = nullptr;
     HeadlinePanel* headline_ = nullptr;
     GraphFrame* graph_ = nullptr;
     BootstrapStatusPanel* status_ = nullptr;

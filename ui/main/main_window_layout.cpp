@@ -28,6 +28,7 @@
 #include "ui/main/graph_frame.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_pictures.h"
+#include "ui/main/new_analysis_action.h"
 #include "ui/main/quotations.h"
 
 namespace kolmar::ui {
@@ -201,8 +202,8 @@ QGroupBox* MainWindow::buildStepFrame()
     grid->addWidget(label(QStringLiteral("      3b.")), 4, 0);
     grid->addWidget(addButton(Command::LifeTable, QStringLiteral("Life table (fecundity file)\u2026"),
                               QStringLiteral("cmdLifeTable"),
-                              QStringLiteral("Compute the two-sex life table from the eggs of each female, then the "
-                                             "finite predation rate on it")),
+                              QStringLiteral("After the Basic Run: compute the two-sex life table from the eggs of "
+                                             "each female, then the finite predation rate on it")),
                     4, 1, 1, 2);
     grid->addWidget(label(QStringLiteral("Step 4.")), 5, 0);
     grid->addWidget(addButton(Command::Bootstrap, QStringLiteral("Bootstrap"), QStringLiteral("cmdBootstrap")), 5, 1, 1, 2);
@@ -274,6 +275,9 @@ QGroupBox* MainWindow::buildFiguresFrame()
         grid->addWidget(b, i / kPerRow, i % kPerRow);
         ++i;
     }
+    newAnalysis_ = new QPushButton(QString::fromLatin1(kNewAnalysisCaption));
+    newAnalysis_->setObjectName(QStringLiteral("cmdNewAnalysis"));
+    grid->addWidget(newAnalysis_, i / kPerRow, i % kPerRow);
 
     auto openOnClick = [this](Command c, WindowId id, bool showFirst) {
         connect(buttons_[c], &QAbstractButton::clicked, this, [this, id, showFirst] { hub_.open(id, this, showFirst); });

@@ -104,9 +104,25 @@ BootResultWindow::BootResultWindow(WindowHub& hub) : SecondaryWindow(hub, "JackB
 void BootResultWindow::load()
 {
     const CohortStore& s = hub().store();
+    if (!s.BootDone) {
+        // Nothing to show: no zeros for a bootstrap that did not run.
+        project_->setText(tr("No bootstrap results yet: run the bootstrap first."));
+        for (QLineEdit* box : {mean_, se_}) {
+            box->clear();
+            box->setToolTip({});
+        }
+        date_->clear();
+        time_->clear();
+        return;
+    }
     project_->setText(tr("Project:") + QLatin1Char(' ') + storeText(s.ProjectText));
-    mean_->setText(QString::fromStdString(roundedText(s.BootC0Mean, 2)));
-    se_->setText(QString::fromStdString(roundedText(s.BootC0SE, 2)));
+    const auto show = [](QLineEdit* box, double v) {
+        const ShownNumber n = shownNumber(v, ViewValue::BootStatistic);
+        box->setText(QString::fromStdString(n.shown));
+        box->setToolTip(QString::fromStdString(n.full));
+    };
+    show(mean_, s.BootC0Mean);
+    show(se_, s.BootC0SE);
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     date_->setText(tr("Date:") + QLatin1Char(' ') + locale.toString(now.date(), QLocale::ShortFormat));
@@ -124,6 +140,8 @@ QString BootResultWindow::farewellText()
 void BootResultWindow::goBack()
 {
     backToMain();
+    if (!hub().store().BootDone)
+        return;
     hub().disableOpenDataFile();
     hub().setIntroductionText(farewellText(), kFarewellPointSize);
 }

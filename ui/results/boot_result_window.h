@@ -17,6 +17,7 @@ public:
 
     // Fills the row, the date and the time, and beeps once.
     void load() override;
+    bool showsResults() const override { return true; }
 
     // The text written into the main window's introduction panel on the way
     // back, and its point size.

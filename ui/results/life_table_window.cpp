@@ -16,6 +16,7 @@
 
 #include "charts/chart_widget.h"
 #include "charts/population_charts.h"
+#include "session/life_table_view.h"
 #include "session/views.h"
 #include "ui/app/store_text.h"
 #include "ui/app/window_hub.h"
@@ -43,7 +44,11 @@ LifeTableWindow::LifeTableWindow(WindowHub& hub) : SecondaryWindow(hub, "LifeTab
         grid->setObjectName(QStringLiteral("grdLifeTable%1").arg(k));
         connect(grid, &QWidget::customContextMenuRequested, this, [this, k](const QPoint& at) { showGridMenu(k, at); });
         grids_[static_cast<std::size_t>(k)] = grid;
-        tabs_->addTab(grid, QString::fromStdString(captions_[static_cast<std::size_t>(k)]));
+        // The tab shows the symbols ("f(x,j)"), its tooltip the whole
+        // caption: every tab stays in view, the charts' too.
+        const QString caption = QString::fromStdString(captions_[static_cast<std::size_t>(k)]);
+        const int tab = tabs_->addTab(grid, caption.section(QStringLiteral(": "), 0, 0));
+        tabs_->setTabToolTip(tab, caption);
     }
     auto* chartPage = new QWidget(tabs_);
     chartPage->setObjectName("pageLifeTableCharts");
@@ -55,31 +60,38 @@ LifeTableWindow::LifeTableWindow(WindowHub& hub) : SecondaryWindow(hub, "LifeTab
         charts_[static_cast<std::size_t>(k)] = chart;
         chartGrid->addWidget(chart, k / 2, k % 2);
     }
-    tabs_->addTab(chartPage, tr("Charts"));
+    tabs_->setTabToolTip(tabs_->addTab(chartPage, tr("Charts")),
+                         tr("l(x), m(x) and l(x)m(x); e(x,j); v(x,j)"));
     setContentAndButtons(tabs_, {backButton(tr("Back to the mainform"))});
     resize(1000, 640);
-}
-
-void LifeTableWindow::setLifeTable(const LifeTable& t)
-{
-    table_ = t;
-    load();
 }
 
 void LifeTableWindow::load()
 {
     const CohortStore& s = hub().store();
-    if (table_.n == 0)
+    const ShownLifeTable& shown = hub().lifeTable();
+    if (!shown.table) {
+        TextTable none(2, 1);
+        none.at(0, 0) = "Life table";
+        none.at(1, 0) = "No life table yet: run step 3b, the life table from the fecundity file.";
+        for (int k = 0; k < kLifeTableTableCount; ++k) {
+            tables_[static_cast<std::size_t>(k)] = none;
+            fillHeadingGrid(grid(k), none);
+        }
+        for (int k = 0; k < kLifeTableChartCount; ++k)
+            chart(k)->render(charts::ChartModel{});
         return;
-    tables_[0] = lifeTableParameterTable(table_);
-    tables_[1] = lifeTableAgeTable(table_);
+    }
+    const LifeTable& table = *shown.table;
+    tables_[0] = lifeTableParameterTable(table, shown.intervals);
+    tables_[1] = lifeTableAgeTable(table);
     for (std::size_t g = 0; g < std::size(kGrids); ++g)
-        tables_[g + 2] = lifeTableGridTable(s, table_, kGrids[g]);
+        tables_[g + 2] = lifeTableGridTable(s, table, kGrids[g]);
     for (int k = 0; k < kLifeTableTableCount; ++k)
         fillHeadingGrid(grid(k), tables_[static_cast<std::size_t>(k)]);
     for (int k = 0; k < kLifeTableChartCount; ++k) {
         charts::ChartModel model;
-        charts::drawPopulationChart(model, s, table_, kCharts[k]);
+        charts::drawPopulationChart(model, s, table, kCharts[k]);
         chart(k)->setFileNameBase(s.OutputBase);
         chart(k)->render(model);
     }

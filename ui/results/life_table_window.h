@@ -30,9 +30,10 @@ class LifeTableWindow : public SecondaryWindow {
 public:
     explicit LifeTableWindow(WindowHub& hub);
 
-    // The life table to show (the main window's, after its command).
-    void setLifeTable(const LifeTable& t);
+    // Shows the hub's latest life table (and its bootstrap's intervals), or
+    // says that there is none yet.
     void load() override;
+    bool showsResults() const override { return true; }
 
     QTabWidget* tabs() const { return tabs_; }
     // Table k = 0..5: its grid, its tab-separated text, its CSV file.
@@ -46,7 +47,6 @@ private:
     void showGridMenu(int k, const QPoint& at);
     void askAndSaveTableCsv(int k);
 
-    LifeTable table_;
     QTabWidget* tabs_ = nullptr;
     std::array<QTableWidget*, kLifeTableTableCount> grids_{};
     std::array<TextTable, kLifeTableTableCount> tables_{};

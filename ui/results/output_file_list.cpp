@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "session/views.h"
 #include "store/output_file_names.h"
 
 namespace kolmar::ui {
@@ -36,6 +37,19 @@ const std::vector<ListedOutputFile>& listedOutputFiles()
         {"Stage cons. rate (insects enter this stage)", kBootEnteredBegin, true},
         {"Stage cons. rate (insects survived this stage):", kBootSurvivedBegin, true},
         {"Sex-specific stage consumption rate:", kBootSexStageBegin, true},
+    };
+    return files;
+}
+
+const std::vector<ListedOutputFile>& lifeTableOutputFiles()
+{
+    static const std::vector<ListedOutputFile> files = {
+        {"The life table (report):", kLifeTableReportSuffix, false},
+        {"The life table by age:", kLifeTableByAgeSuffix, false},
+        {"The life table by age and stage:", kLifeTableByAgeStageSuffix, false},
+        {"The life table's file no. 10:", kFile10Suffix, false},
+        {"The life table's file no. 10A:", kFile10ASuffix, false},
+        {"Finite predation rate etc. (from 10A):", kFinitePredationEtcSuffix, false},
     };
     return files;
 }

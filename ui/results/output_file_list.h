@@ -23,6 +23,11 @@ struct ListedOutputFile {
 // The fourteen files of the list, in their order.
 const std::vector<ListedOutputFile>& listedOutputFiles();
 
+// The files of the life table from the fecundity file (step 3b): its
+// report, its comma files, its files no. 10 and 10A and the report of step
+// 3a on its file 10A. The window lists them once the life table is written.
+const std::vector<ListedOutputFile>& lifeTableOutputFiles();
+
 // What opening an entry shows: the file when it exists; for a family, the
 // folder of the output files when at least one member exists. Empty when
 // there is nothing to open yet.

@@ -44,8 +44,10 @@ OutputFilesWindow::OutputFilesWindow(WindowHub& hub) : SecondaryWindow(hub, "don
 
     auto* grid = new QGridLayout;
     auto addRow = [&](int gridRow, const QString& label, bool family) {
-        if (!label.isEmpty())
-            grid->addWidget(new QLabel(label, this), gridRow, 0);
+        QLabel* text = label.isEmpty() ? nullptr : new QLabel(label, this);
+        if (text)
+            grid->addWidget(text, gridRow, 0);
+        labels_ << text;
         QLineEdit* box = readOnlyBox(this);
         auto* open = new QPushButton(tr("Open"), this);
         open->setToolTip(family ? tr("Open the folder that holds these files")
@@ -68,6 +70,12 @@ OutputFilesWindow::OutputFilesWindow(WindowHub& hub) : SecondaryWindow(hub, "don
     grid->addWidget(heading, 1, 0, 1, 3);
     int gridRow = 2;
     for (const ListedOutputFile& f : listedOutputFiles())
+        addRow(gridRow++, QString::fromStdString(f.label), f.family);
+    lifeTableHeading_ = new QLabel(tr("The files of the life table from the fecundity file:"), this);
+    lifeTableHeading_->setObjectName("lblLifeTableHeading");
+    lifeTableHeading_->setFont(headingFont);
+    grid->addWidget(lifeTableHeading_, gridRow++, 0, 1, 3);
+    for (const ListedOutputFile& f : lifeTableOutputFiles())
         addRow(gridRow++, QString::fromStdString(f.label), f.family);
     grid->setColumnStretch(1, 1);
 
@@ -103,10 +111,21 @@ void OutputFilesWindow::load()
 {
     const CohortStore& s = hub().store();
     boxes_[0]->setText(QDir::toNativeSeparators(QString::fromStdString(s.ReportPath)));
-    const auto& files = listedOutputFiles();
+    const std::vector<ListedOutputFile> files = allFiles();
     for (std::size_t i = 0; i < files.size(); ++i)
         boxes_[static_cast<int>(i) + 1]->setText(
             QDir::toNativeSeparators(QString::fromStdString(files[i].shownName(s.OutputBase))));
+    // The life table's rows once its files are written.
+    bool lifeTable = false;
+    for (const ListedOutputFile& f : lifeTableOutputFiles())
+        lifeTable = lifeTable || !existingFiles(f, s.OutputBase).empty();
+    lifeTableHeading_->setVisible(lifeTable);
+    for (int row = firstLifeTableRow(); row < rowCount(); ++row) {
+        if (labels_[row])
+            labels_[row]->setVisible(lifeTable);
+        boxes_[row]->setVisible(lifeTable);
+        openButtons_[row]->setVisible(lifeTable);
+    }
     refreshOpenButtons();
 }
 
@@ -117,10 +136,28 @@ QString OutputFilesWindow::openTarget(int row)
         const QString report = QString::fromStdString(s.ReportPath);
         return !report.isEmpty() && QFileInfo(report).isFile() ? report : QString();
     }
-    const auto& files = listedOutputFiles();
+    const std::vector<ListedOutputFile> files = allFiles();
     if (row < 1 || row > static_cast<int>(files.size()))
         return {};
     return QString::fromStdString(kolmar::ui::openTarget(files[static_cast<std::size_t>(row - 1)], s.OutputBase));
+}
+
+bool OutputFilesWindow::rowShown(int row) const
+{
+    return !boxes_.value(row) || !boxes_[row]->isHidden();
+}
+
+std::vector<ListedOutputFile> OutputFilesWindow::allFiles()
+{
+    std::vector<ListedOutputFile> files = listedOutputFiles();
+    const auto& lifeTable = lifeTableOutputFiles();
+    files.insert(files.end(), lifeTable.begin(), lifeTable.end());
+    return files;
+}
+
+int OutputFilesWindow::firstLifeTableRow()
+{
+    return 1 + static_cast<int>(listedOutputFiles().size());
 }
 
 bool OutputFilesWindow::openRow(int row)

@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "ui/app/secondary_window.h"
+#include "ui/results/output_file_list.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -21,13 +23,18 @@ public:
 
     // Fills the boxes with the names formed from the data file's name.
     void load() override;
+    bool showsResults() const override { return true; }
 
-    // Row 0 is the main report, rows 1..14 the listed data files.
+    // Row 0 is the main report, rows 1..14 the listed data files, then the
+    // life table's files (shown once they are written).
     int rowCount() const { return static_cast<int>(boxes_.size()); }
     QLineEdit* box(int row) const { return boxes_.value(row); }
     QPushButton* openButton(int row) const { return openButtons_.value(row); }
     // The file or folder that row opens; empty when nothing of it exists yet.
     QString openTarget(int row);
+    static int firstLifeTableRow();
+    // Whether the row is in sight (the life table's rows only once written).
+    bool rowShown(int row) const;
     // Opens it; false when there is nothing to open or the system could not.
     bool openRow(int row);
 
@@ -39,7 +46,10 @@ protected:
 
 private:
     void refreshOpenButtons();
+    static std::vector<ListedOutputFile> allFiles();
 
+    QList<QLabel*> labels_;
+    QLabel* lifeTableHeading_ = nullptr;
     QList<QLineEdit*> boxes_;
     QList<QPushButton*> openButtons_;
     std::function<bool(const QString&)> opener_;

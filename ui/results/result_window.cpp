@@ -60,11 +60,14 @@ QTableWidget* ResultWindow::grid(int page) const
 
 void ResultWindow::load()
 {
-    for (int page = 1; page <= kResultPageCount; ++page) {
-        pages_[static_cast<std::size_t>(page - 1)] = resultPageTable(hub().store(), page);
-        fillGrid(page);
+    // Loaded again on showing, the window keeps the page in sight; loaded
+    // anew (first, or after a close by the frame) it opens on its first page.
+    const int page = needsLoad() ? kMeanConsumptionPage - 1 : tabs_->currentIndex();
+    for (int p = 1; p <= kResultPageCount; ++p) {
+        pages_[static_cast<std::size_t>(p - 1)] = resultPageTable(hub().store(), p);
+        fillGrid(p);
     }
-    tabs_->setCurrentIndex(kMeanConsumptionPage - 1);
+    tabs_->setCurrentIndex(page);
 }
 
 void ResultWindow::fillGrid(int page)

@@ -22,6 +22,7 @@ public:
 
     // Fills the ten grids from the store and selects the last page.
     void load() override;
+    bool showsResults() const override { return true; }
 
     QTabWidget* tabs() const { return tabs_; }
     // The grid of page 1..10.

@@ -16,6 +16,7 @@ public:
     explicit StageMeanWindow(WindowHub& hub);
 
     void load() override;
+    bool showsResults() const override { return true; }
 
     QTableWidget* table() const { return table_; }
     QLabel* heading() const { return heading_; }

@@ -59,6 +59,9 @@ void fillHeadingGrid(QTableWidget* grid, const TextTable& table)
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(Qt::AlignCenter);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            // A rounded number keeps its full value in sight on hovering.
+            if (table.rounded(r, c))
+                item->setToolTip(storeText(table.full(r, c)));
             if (r == 0 || c == 0) {
                 item->setFont(headingFont);
                 item->setBackground(headingBack);

@@ -90,10 +90,14 @@ int runScreenshots(const QString& dir, bool onScreen)
     MainWindow window(store, dialogs, hub);
     double uniform = 0.25;
     window.setRandomSource([&uniform] { return uniform; });
+    QSize opening;
     if (onScreen) {
-        // The main window takes the screen's free area, as a user makes it.
+        // The main window takes the screen's free area, as a user makes it;
+        // each of its states is also taken at the size it opens at.
         const QRect area = availableArea(&window);
         session.setScreen(area);
+        opening = window.size();
+        session.setOpeningSize(&window, opening);
         settle(&window);
         window.setGeometry(area - frameMargins(&window));
     } else {
@@ -223,6 +227,8 @@ int runScreenshots(const QString& dir, bool onScreen)
         MainWindow eggsWindow(eggsStore, eggsDialogs, eggsHub);
         eggsWindow.setRandomSource([&uniform] { return uniform; });
         eggsWindow.setGeometry(window.geometry());
+        if (opening.isValid())
+            session.setOpeningSize(&eggsWindow, opening);
         eggsWindow.show();
         eggsDialogs.answerMessage("Do you need flow record?", Answer::No);
         eggsDialogs.answerInput("Each time unit =?", "1");
@@ -254,6 +260,11 @@ int runScreenshots(const QString& dir, bool onScreen)
         if (!eggsEnded)
             waitFor(&eggsWindow, &MainWindow::bootstrapEnded, 300000);
         session.capture(&eggsWindow, QStringLiteral("life_table_bootstrap_done"));
+        // The parameters with the bootstrap's SEs and intervals.
+        lifeTable = static_cast<LifeTableWindow*>(eggsHub.open(WindowId::LifeTable, &eggsWindow, true));
+        lifeTable->tabs()->setCurrentIndex(0);
+        session.capture(lifeTable, QStringLiteral("life_table_window_bootstrap"));
+        eggsHub.showMain(lifeTable);
         captureProjection(session, eggsWindow, eggsHub, true);
         eggsWindow.hide();
         writeDialogs(dir + QStringLiteral("/dialogs_life_table.txt"), eggsDialogs);
@@ -262,6 +273,8 @@ int runScreenshots(const QString& dir, bool onScreen)
     writeDialogs(dir + QStringLiteral("/dialogs.txt"), dialogs);
     for (const QString& misfit : session.misfits())
         QTextStream(stdout) << "kolmar --screenshots: does not fit the screen: " << misfit << "\n";
+    for (const QString& cut : session.elided())
+        QTextStream(stdout) << "kolmar --screenshots: not shown whole: " << cut << "\n";
     QTextStream(stdout) << "kolmar --screenshots: " << session.written().size() << " windows and states written to "
                         << dir << "\n";
     return 0;

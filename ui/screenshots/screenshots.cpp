@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include "ui/screenshots/screenshots.h"
 
 #include <QAbstractButton>
@@ -75,6 +78,40 @@ void dumpChart(QStringList& out, QChartView* view)
     }
 }
 
+// Every text the chart draws (axis titles, tick labels, legend entries, the
+// title), each marked whole or elided: the chart cuts a text that has no room
+// to "...".
+void dumpChartTexts(QStringList& out, QChartView* view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+        if (!item->isVisible())
+            continue;
+        QString text;
+        if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item))
+            text = rich->toPlainText();
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = simple->text();
+        else
+            continue;
+        if (text.isEmpty())
+            continue;
+        texts << QStringLiteral("chart text %1: '%2'").arg(textElided(text) ? QStringLiteral("elided") : QStringLiteral("whole"),
+                                                          oneLine(text));
+    }
+    out << texts;
+}
+
+// A label's text is cut when it needs more room than the label has.
+bool labelCut(const QLabel* l)
+{
+    if (l->text().isEmpty() || !l->pixmap().isNull() || l->width() <= 0)
+        return false;
+    if (l->wordWrap())
+        return l->heightForWidth(l->width()) > l->height() + 1;
+    return l->sizeHint().width() > l->width() + 1 || l->sizeHint().height() > l->height() + 1;
+}
+
 void dumpTable(QStringList& out, QTableWidget* t)
 {
     out << QStringLiteral("grid %1 x %2").arg(t->rowCount()).arg(t->columnCount());
@@ -101,6 +138,7 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
             continue;
         if (auto* view = qobject_cast<QChartView*>(w)) {
             dumpChart(out, view);
+            dumpChartTexts(out, view);
             continue;
         }
         if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
@@ -117,6 +155,9 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
                     for (QTableWidget* t : page->findChildren<QTableWidget*>())
                         dumpTable(out, t);
             }
+            // The page in sight with its charts and labels.
+            if (QWidget* page = tabs->currentWidget(); page && !qobject_cast<QTableWidget*>(page))
+                dumpChildren(out, top, page);
             continue;
         }
         if (auto* t = qobject_cast<QTableWidget*>(w)) {
@@ -127,7 +168,8 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
             out << QStringLiteral("frame: %1").arg(oneLine(g->title()));
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (!l->text().isEmpty())
-                out << QStringLiteral("label: %1").arg(oneLine(l->text()));
+                out << QStringLiteral("label: %1 [%2]").arg(oneLine(l->text()), labelCut(l) ? QStringLiteral("cut")
+                                                                                           : QStringLiteral("whole"));
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             out << QStringLiteral("button: %1 [%2]%3")
                        .arg(oneLine(b->text()), b->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
@@ -145,6 +187,24 @@ void dumpChildren(QStringList& out, QWidget* top, QWidget* parent)
 
 } // namespace
 
+bool textElided(const QString& text)
+{
+    // The chart cuts a line with "..." (or "…") at its end.
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.endsWith(QLatin1String("...")) || line.contains(QChar(0x2026)))
+            return true;
+    return false;
+}
+
+QStringList elidedTexts(const QString& dump)
+{
+    QStringList out;
+    for (const QString& line : dump.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("chart text elided")) || line.endsWith(QLatin1String(" [cut]")))
+            out << line;
+    return out;
+}
+
 QString dumpWidgetText(QWidget* window)
 {
     QStringList out;
@@ -156,8 +216,11 @@ QString dumpWidgetText(QWidget* window)
 void settle(QWidget* window)
 {
     window->show();
-    for (int i = 0; i < 3; ++i)
+    // A chart fitted to its size lays itself out again: a few more rounds.
+    for (int i = 0; i < 8; ++i) {
+        QApplication::sendPostedEvents();
         QApplication::processEvents();
+    }
 }
 
 QString fitOnScreen(QWidget* window, const QRect& screen)
@@ -174,6 +237,18 @@ QString fitOnScreen(QWidget* window, const QRect& screen)
 }
 
 void ScreenshotSession::capture(QWidget* window, const QString& name)
+{
+    if (window == opening_ && opening_ && openingSize_.isValid() && window->size() != openingSize_) {
+        // The same state at the size the window opens at, then as it was.
+        const QRect was = window->geometry();
+        window->resize(openingSize_);
+        captureNow(window, name + QStringLiteral("_opening"));
+        window->setGeometry(was);
+    }
+    captureNow(window, name);
+}
+
+void ScreenshotSession::captureNow(QWidget* window, const QString& name)
 {
     settle(window);
     QDir().mkpath(dir_);
@@ -197,6 +272,8 @@ void ScreenshotSession::capture(QWidget* window, const QString& name)
     } else {
         window->grab().save(base + QStringLiteral(".png"));
     }
+    for (const QString& line : elidedTexts(dump))
+        elided_ << QStringLiteral("%1: %2").arg(name, line);
     QFile text(base + QStringLiteral(".txt"));
     if (text.open(QIODevice::WriteOnly | QIODevice::Truncate))
         text.write(dump.toUtf8());

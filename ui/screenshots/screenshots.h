@@ -15,7 +15,10 @@ namespace kolmar::ui {
 
 class WindowHub;
 
-// The visible texts of a window, one per line.
+// The visible texts of a window, one per line; each label ends in "[whole]"
+// or "[cut]" (its text needs more room than it has), each text a chart draws
+// (title, axis titles, tick labels, legend entries) is a line "chart text
+// whole: ..." or "chart text elided: ...".
 QString dumpWidgetText(QWidget* window);
 
 class ScreenshotSession {
@@ -26,20 +29,39 @@ public:
     // On a screen (setScreen), the picture is the whole screen with the
     // window where it stands, cut at the screen's edges as a user sees it,
     // and the text names the window's place and whether it fits.
+    // The window set by setOpeningSize is taken first at the size it opens
+    // at (DIR/NN_name_opening.*), then as it stands.
     void capture(QWidget* window, const QString& name);
     void setScreen(const QRect& screen) { screen_ = screen; }
+    void setOpeningSize(QWidget* window, const QSize& size)
+    {
+        opening_ = window;
+        openingSize_ = size;
+    }
+    // The texts shown elided or cut, one line each ("name: line").
+    const QStringList& elided() const { return elided_; }
     const QStringList& written() const { return written_; }
     // The windows that did not fit the screen, one line each.
     const QStringList& misfits() const { return misfits_; }
     QString dir() const { return dir_; }
 
 private:
+    void captureNow(QWidget* window, const QString& name);
+
     QString dir_;
     int count_ = 0;
     QRect screen_;
+    QWidget* opening_ = nullptr;
+    QSize openingSize_;
+    QStringList elided_;
     QStringList written_;
     QStringList misfits_;
 };
+
+// Whether a text was cut short with "..." (or "…") to fit.
+bool textElided(const QString& text);
+// The lines of a text dump that record an elided chart text or a cut label.
+QStringList elidedTexts(const QString& dump);
 
 // Whether a window's frame lies within the screen, and whether its layout
 // can be made that small; the text names what does not fit.
