@@ -84,13 +84,9 @@ std::string generalDateTime()
 
 namespace {
 
-// A whole number within low..high typed into an input box.
 std::optional<int> wholeAnswer(const std::optional<std::string>& answer, int low, int high)
 {
-    const double v = roundEven(answer ? leadingNumber(*answer).value_or(0) : 0);
-    if (v < low || v > high)
-        return std::nullopt;
-    return static_cast<int>(v);
+    return askedWholeNumber(answer ? *answer : std::string(), low, high);
 }
 
 void goodJob(Dialogs& dialogs) { dialogs.messageBox(kGoodJobPrompt, Buttons::OKCancel, kGoodJobTitle); }
@@ -111,6 +107,14 @@ void replicateFlow(CohortStore& s, bool same, bool psi, int B)
 }
 
 } // namespace
+
+std::optional<int> askedWholeNumber(const std::string& answer, int low, int high)
+{
+    const double v = roundEven(leadingNumber(answer).value_or(0));
+    if (v < low || v > high)
+        return std::nullopt;
+    return static_cast<int>(v);
+}
 
 std::optional<int> askBootCount(Dialogs& dialogs)
 {

@@ -146,6 +146,11 @@ void showCompletionMessage(Dialogs& dialogs);
 BootstrapRun cmdBootstrapClick(CohortStore& s, Dialogs& dialogs, const BootstrapControl& control = {});
 
 // B, asked until it is a whole number in 2..100000; nothing on Cancel.
+// B or n as the bootstrap's input boxes read a typed answer: its leading
+// number rounded to the nearest whole number (halves to even), 0 when there
+// is none; nothing when that lies outside low..high.
+std::optional<int> askedWholeNumber(const std::string& answer, int low, int high);
+
 std::optional<int> askBootCount(Dialogs& dialogs);
 // Asks B (2..100000, offered 100000) and n (1..290, offered CohortSize)
 // until the answers are in range; nothing when an input box is cancelled.

@@ -90,6 +90,16 @@ std::optional<std::string> sampleSizeFault(const std::string& text)
     return faultOf(wholeNumberIn(text, 1, kMaxSampleSize), Fault::SampleSize);
 }
 
+std::optional<std::string> askedReplicatesFault(const std::string& text)
+{
+    return faultOf(askedWholeNumber(text, kMinBootCount, kMaxBootCount), Fault::Replicates);
+}
+
+std::optional<std::string> askedSampleSizeFault(const std::string& text)
+{
+    return faultOf(askedWholeNumber(text, 1, kMaxSampleSize), Fault::SampleSize);
+}
+
 std::optional<std::string> threadsFault(const std::string& text)
 {
     return faultOf(wholeNumberIn(text, 1, kMaxThreads), Fault::Threads);

@@ -39,6 +39,11 @@ std::optional<int> wholeNumberIn(const std::string& text, int low, int high);
 std::optional<std::string> replicatesFault(const std::string& text); // B
 std::optional<std::string> sampleSizeFault(const std::string& text); // n
 std::optional<std::string> threadsFault(const std::string& text);
+// B and n as the desktop's input boxes read them (the leading number,
+// rounded; askedWholeNumber): the refusal of a value outside the range, in
+// the same words.
+std::optional<std::string> askedReplicatesFault(const std::string& text);
+std::optional<std::string> askedSampleSizeFault(const std::string& text);
 
 // The values of typed answers; a text the rule refuses is RefusedAnswer.
 int replicatesAnswer(const std::string& text);

@@ -60,6 +60,13 @@ TEST(SessionAnswers, CountsOutsideTheirBoundsHaveTheOneTextOfTheirAnswer)
         {replicatesFault, "abc", kB},        {replicatesFault, "0", kB},           {replicatesFault, "", kB},
         {sampleSizeFault, "290", nullptr},   {sampleSizeFault, "0", kN},           {sampleSizeFault, "291", kN},
         {threadsFault, "1024", nullptr},     {threadsFault, "0", kThreads},        {threadsFault, "99999999999", kThreads},
+        // The desktop's input boxes read B and n by their leading number, rounded (halves to even).
+        {askedReplicatesFault, "1000 samples", nullptr}, {askedReplicatesFault, "2.5", nullptr},
+        {askedReplicatesFault, "1.5", nullptr},          {askedReplicatesFault, "100000.4", nullptr},
+        {askedReplicatesFault, "1", kB},                 {askedReplicatesFault, "abc", kB},
+        {askedReplicatesFault, "100000.5", nullptr},     {askedReplicatesFault, "100001", kB},
+        {askedSampleSizeFault, "0.5", kN},
+        {askedSampleSizeFault, "290 individuals", nullptr},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> fault = c.fault(c.text);

@@ -27,7 +27,7 @@ std::optional<std::string> CheckedAnswerDialogs::inputBox(const std::string& pro
         if (!answer || (!count && !size))
             return answer;
         const std::optional<std::string> fault =
-            count ? session::replicatesFault(*answer) : session::sampleSizeFault(*answer);
+            count ? session::askedReplicatesFault(*answer) : session::askedSampleSizeFault(*answer);
         if (!fault)
             return answer;
         inner_.messageBox(*fault, Buttons::OK, title);
