@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bootstrap/boot_driver.h"
+
 #include "store/output_file_names.h"
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "bootstrap/boot_statistics.h"
 #include "bootstrap/parallel_tasks.h"
 #include "bootstrap/sampling.h"
+#include "bootstrap/same_samples.h"
 #include "predation/stable_age_stage_tables.h"
 #include "store/print_layout.h"
 #include "store/errors.h"
@@ -157,7 +159,7 @@ std::optional<BootstrapOptions> askBootstrapQuestions(const CohortStore& s, Dial
     if (!answer)
         return std::nullopt;
     options.sameSamples = leadingNumber(*answer).value_or(0) == 1;
-    if (options.sameSamples || s.SasdRead) {
+    if (takesFile11Samples(options.sameSamples, s.SasdRead)) {
         options.file11 = dialogs.openFile(kOpenFile11Title);
         if (options.file11.empty())
             return std::nullopt;
@@ -281,7 +283,7 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     s.TableNo = 0;
     s.PageNo = 0;
     s.DetailedResults = options.detailed;
-    s.SameSamples = options.sameSamples || s.SasdRead;
+    s.SameSamples = takesFile11Samples(options.sameSamples, s.SasdRead);
     const bool same = s.SameSamples;
     // The files of the bootstrap are put in place together once all are
     // written; a cancelled or failed bootstrap leaves none.

@@ -11,6 +11,8 @@
 // (whose ψ is then the cohort's) and the life table runs again.
 #pragma once
 
+#include "bootstrap/same_samples.h"
+
 namespace kolmar::session {
 
 enum class BootSamples {
@@ -56,7 +58,7 @@ public:
     {
         if (lifeTableLast_)
             return BootSamples::LifeTable;
-        if (stepRead_ || askedSame)
+        if (takesFile11Samples(askedSame, stepRead_))
             return BootSamples::File11;
         return BootSamples::Own;
     }
