@@ -73,4 +73,20 @@ void ChartModel::setTable(const std::vector<std::pair<std::string, double>>& row
     }
 }
 
+void setLineChartFrame(ChartModel& model, const char* xTitle, const char* title, const char* yTitle)
+{
+    const ChartFont font{"Times New Roman", 14};
+    model.title = title;
+    model.titleFont = font;
+    model.legendShown = true;
+    for (ChartAxisSettings* axis : {&model.xAxis, &model.yAxis}) {
+        axis->automatic = true;
+        axis->gridColour = Rgb{};
+        axis->titleFont = font;
+    }
+    model.xAxis.title = xTitle;
+    model.yAxis.title = yTitle;
+    model.seriesLineColour.reset();
+}
+
 } // namespace kolmar::charts

@@ -90,4 +90,9 @@ private:
     std::vector<std::optional<double>> cells_;
 };
 
+// The frame of the life table's and the projection's line charts: the title
+// and the axis titles in Times New Roman 14, automatic axes with black grid
+// lines, the legend shown and each series in its own colour.
+void setLineChartFrame(ChartModel& model, const char* xTitle, const char* title, const char* yTitle);
+
 } // namespace kolmar::charts

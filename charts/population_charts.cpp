@@ -8,22 +8,6 @@ namespace kolmar::charts {
 
 namespace {
 
-void axes(ChartModel& model, const char* title, const char* yTitle)
-{
-    const ChartFont font{"Times New Roman", 14};
-    model.title = title;
-    model.titleFont = font;
-    model.legendShown = true;
-    for (ChartAxisSettings* axis : {&model.xAxis, &model.yAxis}) {
-        axis->automatic = true;
-        axis->gridColour = Rgb{};
-        axis->titleFont = font;
-    }
-    model.xAxis.title = "Age";
-    model.yAxis.title = yTitle;
-    model.seriesLineColour.reset();
-}
-
 // Series k (1-based) of an XY line chart: its x and y columns.
 void series(ChartModel& model, int k, const std::string& name, const std::vector<double>& values)
 {
@@ -47,7 +31,7 @@ void drawPopulationChart(ChartModel& model, const CohortStore& s, const LifeTabl
         // The core's series, as the page draws them: l(x) on its own axis.
         const session::SurvivalFecundityChart chart = session::survivalFecundityChart(t);
         model.setColumnCount(2 * static_cast<int>(chart.series.size()));
-        axes(model, chart.title.c_str(), chart.leftTitle.c_str());
+        setLineChartFrame(model, "Age", chart.title.c_str(), chart.leftTitle.c_str());
         model.xAxis.title = chart.xTitle;
         ChartAxisSettings right = model.yAxis;
         right.automatic = false;
@@ -72,7 +56,7 @@ void drawPopulationChart(ChartModel& model, const CohortStore& s, const LifeTabl
         const std::vector<std::vector<double>> columns =
             expectancy || t.stable ? lifeTableGridSeries(s, t, grid) : std::vector<std::vector<double>>{};
         model.setColumnCount(2 * static_cast<int>(columns.size()));
-        axes(model, expectancy ? "Age-stage specific life expectancy" : "Age-stage specific reproductive value",
+        setLineChartFrame(model, "Age", expectancy ? "Age-stage specific life expectancy" : "Age-stage specific reproductive value",
              expectancy ? "e(x,j)" : "v(x,j)");
         for (std::size_t j = 0; j < columns.size(); ++j)
             series(model, static_cast<int>(j) + 1, lifeTableStageName(s, static_cast<int>(j) + 1), columns[j]);

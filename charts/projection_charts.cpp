@@ -10,22 +10,6 @@ namespace kolmar::charts {
 
 namespace {
 
-void axes(ChartModel& model, const char* title, const char* yTitle)
-{
-    const ChartFont font{"Times New Roman", 14};
-    model.title = title;
-    model.titleFont = font;
-    model.legendShown = true;
-    for (ChartAxisSettings* axis : {&model.xAxis, &model.yAxis}) {
-        axis->automatic = true;
-        axis->gridColour = Rgb{};
-        axis->titleFont = font;
-    }
-    model.xAxis.title = "Day";
-    model.yAxis.title = yTitle;
-    model.seriesLineColour.reset();
-}
-
 // Series k (1-based): the day and value(t) of every t where it is a number.
 template <class Value>
 void series(ChartModel& model, int k, const std::string& name, const ProjectionSeries& S, const Value& value)
@@ -56,7 +40,7 @@ void drawProjectionChart(ChartModel& model, const ProjectionReport& r, const std
     if (which == ProjectionChart::Stages || which == ProjectionChart::StagesLinear) {
         const bool log = which == ProjectionChart::Stages;
         model.setColumnCount(2 * (m + 1));
-        axes(model, log ? "Projected population of each stage (log scale)" : "Projected population of each stage",
+        setLineChartFrame(model, "Day", log ? "Projected population of each stage (log scale)" : "Projected population of each stage",
              log ? "log10 N_j(t)" : "N_j(t)");
         for (int j = 1; j <= m + 1; ++j)
             series(model, j, stageNames[static_cast<std::size_t>(j - 1)], S, [&](long long t) {
@@ -77,7 +61,7 @@ void drawProjectionChart(ChartModel& model, const ProjectionReport& r, const std
                                                                  : Figure{"Projected cumulative consumption",
                                                                           "Cumulative C", S.cumulative, m + 4};
         model.setColumnCount(r.bands ? 8 : 2);
-        axes(model, f.title, f.name);
+        setLineChartFrame(model, "Day", f.title, f.name);
         // The projection's own line last, over its percentiles.
         if (r.bands) {
             for (int k = 0; k < 3; ++k)
