@@ -8,6 +8,7 @@
 // use (web/service-worker.mjs).
 import fs from "node:fs";
 import path from "node:path";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { writeServiceWorker } from "./service-worker.mjs";
@@ -21,7 +22,16 @@ const common = { bundle: true, minify: true, legalComments: "eof", target: "es20
 await esbuild.build({ ...common, entryPoints: [path.join(here, "src/main.js")], outfile: path.join(out, "app.js"), format: "esm" });
 for (const w of ["worker", "share-worker"])
   await esbuild.build({ ...common, entryPoints: [path.join(here, `src/${w}.js`)], outfile: path.join(out, `${w}.js`), format: "iife" });
-for (const f of ["index.html", "kolmar.css"]) fs.copyFileSync(path.join(here, f), path.join(out, f));
+fs.copyFileSync(path.join(here, "kolmar.css"), path.join(out, "kolmar.css"));
+// B's bounds and default in the page's text are the core's own constants.
+const core = await createRequire(import.meta.url)(path.join(wasmDir, "kolmar-core.js"))({
+  wasmBinary: fs.readFileSync(path.join(wasmDir, "kolmar-core.wasm")),
+});
+const counts = core.bootCounts();
+const page = fs.readFileSync(path.join(here, "index.html"), "utf8")
+  .replaceAll("{{B_DEFAULT}}", String(counts.otherwise)).replaceAll("{{B_LOW}}", String(counts.low))
+  .replaceAll("{{B_HIGH}}", String(counts.high));
+fs.writeFileSync(path.join(out, "index.html"), page);
 fs.copyFileSync(path.join(wasmDir, "kolmar-core-web.js"), path.join(out, "kolmar-core-web.js"));
 
 // The user manual, when it has been built (scripts/build-docs.sh), is shipped beside the page.

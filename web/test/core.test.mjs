@@ -265,3 +265,13 @@ test("the session decides the bootstrap's samples from the steps of a run", () =
   assert.equal(core.bootstrapSamples({ fecundity: "ladybird-fecundity.txt" }), "lifeTable");
   assert.deepEqual({ ...core.bootCounts() }, { low: 2, high: 100000, otherwise: 100000 });
 });
+
+test("the page's B default and range are the core's constants, written into the built page", (t) => {
+  const built = path.join(sourceDir, "build-web/site/index.html");
+  if (!fs.existsSync(built)) return t.skip("the page is not built (scripts/build-web.sh)");
+  const page = fs.readFileSync(built, "utf8");
+  const { low, high, otherwise } = core.bootCounts();
+  assert.ok(!page.includes("{{"), "a placeholder is left");
+  assert.match(page, new RegExp(`id="boot-b"[^>]*value="${otherwise}"`));
+  assert.ok(page.includes(`B samples (${low} to ${high})`));
+});
