@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ladybird_with_eggs.h"
 #include "support/test_support.h"
 
 namespace kolmar {
@@ -15,16 +16,7 @@ namespace {
 using test::runCli;
 using test::TempDir;
 
-struct Example {
-    TempDir dir;
-    std::string data = dir.file("ladybird.txt");
-    std::string eggs = dir.file("ladybird-fecundity.txt");
-    Example()
-    {
-        std::filesystem::copy_file(test::sourcePath("examples/ladybird.txt"), data);
-        std::filesystem::copy_file(test::sourcePath("examples/ladybird-fecundity.txt"), eggs);
-    }
-};
+using Example = test::LadybirdWithEggs;
 
 TEST(CliLifeTable, TheTemplateReadsBackAsACohortWithoutEggs)
 {

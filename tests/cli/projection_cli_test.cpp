@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "cli/ladybird_with_eggs.h"
 #include "support/test_support.h"
 
 namespace kolmar {
@@ -15,17 +16,7 @@ namespace {
 using test::runCli;
 using test::TempDir;
 
-struct Example {
-    TempDir dir;
-    std::string data = dir.file("ladybird.txt");
-    std::string eggs = dir.file("ladybird-fecundity.txt");
-    Example()
-    {
-        std::filesystem::copy_file(test::sourcePath("examples/ladybird.txt"), data);
-        std::filesystem::copy_file(test::sourcePath("examples/ladybird-fecundity.txt"), eggs);
-    }
-    std::string file(const char* suffix) const { return test::readText(dir.file(std::string("ladybird") + suffix)); }
-};
+using Example = test::LadybirdWithEggs;
 
 const char* const kFiles[] = {"_0P_Projection.txt", "_0P1_Projection by stage.txt", "_0P2_Projection consumption.txt"};
 

@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include "population/fecundity_file.h"
 #include "ui/screenshots/scripted_dialogs.h"
+#include "ui/support/example_folder.h"
 #include "ui/app/window_hub.h"
 
 using namespace kolmar;
@@ -46,23 +47,9 @@ using namespace kolmar::ui;
 
 namespace {
 
-QString source(const QString& relative)
-{
-    return qEnvironmentVariable("KOLMAR_SOURCE_DIR") + QLatin1Char('/') + relative;
-}
+using test::ExampleFolder;
+using test::source;
 
-// A folder with a copy of the example and its companion files.
-struct ExampleFolder {
-    QTemporaryDir dir;
-    ExampleFolder()
-    {
-        for (const char* name : {"ladybird.txt", "ladybird-lifetable-10A.txt", "ladybird-lifetable-11_Boot_samples.txt",
-                                 "ladybird-fecundity.txt"})
-            QFile::copy(source(QStringLiteral("examples/") + QLatin1String(name)), path(QLatin1String(name)));
-    }
-    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
-    QStringList listing() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
-};
 
 struct Session {
     CohortStore store;

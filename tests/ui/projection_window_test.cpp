@@ -31,31 +31,16 @@
 #include "ui/main/step_dialogs.h"
 #include "ui/results/projection_window.h"
 #include "ui/screenshots/scripted_dialogs.h"
+#include "ui/support/example_folder.h"
 
 using namespace kolmar;
 using namespace kolmar::ui;
 
 namespace {
 
-QString source(const QString& relative)
-{
-    return qEnvironmentVariable("KOLMAR_SOURCE_DIR") + QLatin1Char('/') + relative;
-}
+using test::ExampleFolder;
+using test::source;
 
-struct ExampleFolder {
-    QTemporaryDir dir;
-    ExampleFolder()
-    {
-        for (const char* name : {"ladybird.txt", "ladybird-fecundity.txt", "ladybird-lifetable-10A.txt"})
-            QFile::copy(source(QStringLiteral("examples/") + QLatin1String(name)), path(QLatin1String(name)));
-    }
-    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
-    QByteArray bytes(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
 
 const QString kFiles[] = {QStringLiteral("ladybird_0P_Projection.txt"), QStringLiteral("ladybird_0P1_Projection by stage.txt"),
                           QStringLiteral("ladybird_0P2_Projection consumption.txt")};

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,13 +113,7 @@ bool LifeTableWindow::saveTableCsv(int k, const QString& path) const
 
 void LifeTableWindow::showGridMenu(int k, const QPoint& at)
 {
-    QTableWidget* g = grid(k);
-    QMenu menu(g);
-    QAction* copy = menu.addAction(tr("Copy table"), this, [this, k] { copyTable(k); });
-    copy->setShortcut(QKeySequence::Copy);
-    menu.addSeparator();
-    menu.addAction(tr("Save table as CSV..."), this, [this, k] { askAndSaveTableCsv(k); });
-    menu.exec(g->viewport()->mapToGlobal(at));
+    showTableMenu(grid(k), at, [this, k] { copyTable(k); }, [this, k] { askAndSaveTableCsv(k); });
 }
 
 void LifeTableWindow::askAndSaveTableCsv(int k)

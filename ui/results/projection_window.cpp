@@ -11,7 +11,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -341,13 +340,7 @@ bool ProjectionWindow::saveTableCsv(int k, const QString& path) const
 
 void ProjectionWindow::showGridMenu(int k, const QPoint& at)
 {
-    QTableWidget* g = grid(k);
-    QMenu menu(g);
-    QAction* copy = menu.addAction(tr("Copy table"), this, [this, k] { copyTable(k); });
-    copy->setShortcut(QKeySequence::Copy);
-    menu.addSeparator();
-    menu.addAction(tr("Save table as CSV..."), this, [this, k] { askAndSaveTableCsv(k); });
-    menu.exec(g->viewport()->mapToGlobal(at));
+    showTableMenu(grid(k), at, [this, k] { copyTable(k); }, [this, k] { askAndSaveTableCsv(k); });
 }
 
 void ProjectionWindow::askAndSaveTableCsv(int k)

@@ -3,8 +3,10 @@
 
 #include <QSaveFile>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "ui/app/store_text.h"
@@ -91,6 +93,17 @@ bool saveTableCsv(const TextTable& table, const QString& path)
         return false;
     }
     return file.commit();
+}
+
+void showTableMenu(QTableWidget* grid, const QPoint& at, const std::function<void()>& copy,
+                   const std::function<void()>& saveCsv)
+{
+    QMenu menu(grid);
+    QAction* copyAction = menu.addAction(QCoreApplication::translate("TableMenu", "Copy table"), copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    menu.addSeparator();
+    menu.addAction(QCoreApplication::translate("TableMenu", "Save table as CSV..."), saveCsv);
+    menu.exec(grid->viewport()->mapToGlobal(at));
 }
 
 } // namespace kolmar::ui

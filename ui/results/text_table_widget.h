@@ -10,6 +10,7 @@
 
 #include "session/views.h"
 
+class QPoint;
 class QString;
 
 namespace kolmar::ui {
@@ -31,6 +32,11 @@ void prepareHeadingGrid(QTableWidget* grid);
 
 // Replaces the grid's cells by the table's.
 void fillHeadingGrid(QTableWidget* grid, const TextTable& table);
+
+// The context menu of a table's grid at `at`: "Copy table" (Ctrl+C) and
+// "Save table as CSV...".
+void showTableMenu(QTableWidget* grid, const QPoint& at, const std::function<void()>& copy,
+                   const std::function<void()>& saveCsv);
 
 // Writes the table as a comma-separated file, whole or not at all.
 bool saveTableCsv(const TextTable& table, const QString& path);
