@@ -119,6 +119,7 @@ LifeTableAnalysis runLifeTableAnalysis(CohortStore& s, const CohortLifeTable& co
     LifeTableAnalysis a;
     a.predation = runStep3aOnCohortLifeTable(s, cohort, o.bootstrap.has_value(), dialogs);
     a.table = cohort.table;
+    a.eggs = cohort.eggs;
     const LifeTable& t = a.table;
     writeLifeTableDataFiles(s, t);
     if (t.stable && o.stableTables)

@@ -41,6 +41,7 @@ struct LifeTableAnalysisOptions {
 
 struct LifeTableAnalysis {
     LifeTable table;
+    EggSchedule eggs; // the eggs the table was made from (the projection's samples draw on them)
     std::optional<FinitePredationRate> predation; // step 3a on the table's file 10A (none without eggs)
     std::optional<BootstrapRun> bootstrap;
     std::vector<ParameterInterval> intervals;     // after the bootstrap: r, lambda, R0, T, GRR

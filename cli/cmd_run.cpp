@@ -111,7 +111,7 @@ void runAnalysis(const RunOptions& o, session::AnalysisOptions a)
     events.lifeTableDone = [&](const CohortStore& s, const LifeTableAnalysis& analysis) {
         printLifeTable(s, analysis);
         if (o.projectionAnswers)
-            runAndPrintProjection(s, analysis.table, o.fecundity, *o.projectionAnswers, o.bootstrap.threads,
+            runAndPrintProjection(s, analysis.table, analysis.eggs, *o.projectionAnswers, o.bootstrap.threads,
                                   o.charts.empty() ? nullptr : &charts);
         if (!o.charts.empty()) {
             printPaths(charts.writeCurveCharts(s));

@@ -86,12 +86,12 @@ std::optional<session::ProjectionAnswers> projectionAnswers(const ProjectionArgu
     return a;
 }
 
-void runAndPrintProjection(const CohortStore& s, const LifeTable& t, const std::string& fecundity,
+void runAndPrintProjection(const CohortStore& s, const LifeTable& t, const EggSchedule& eggs,
                            const session::ProjectionAnswers& answers, int threads, ChartImageWriter* charts)
 {
     session::ProjectionRunControl control;
     control.threads = threads;
-    const session::ProjectionResult r = session::runProjection(s, t, fecundity, answers, control);
+    const session::ProjectionResult r = session::runProjection(s, t, eggs, answers, control);
     std::cout << "Projection from " << r.start << "\n";
     std::cout << "N at day " << r.day << ": " << r.N << "\n";
     std::cout << "Cumulative consumption to day " << r.day << ": " << r.cumulative << "\n";

@@ -39,7 +39,7 @@ std::optional<session::ProjectionAnswers> projectionAnswers(const ProjectionArgu
 
 // Runs the projection after the life table and prints its figures; writes
 // its charts when charts is given.
-void runAndPrintProjection(const CohortStore& s, const LifeTable& t, const std::string& fecundity,
+void runAndPrintProjection(const CohortStore& s, const LifeTable& t, const EggSchedule& eggs,
                            const session::ProjectionAnswers& answers, int threads, ChartImageWriter* charts);
 
 } // namespace kolmar::cli

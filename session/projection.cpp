@@ -3,7 +3,6 @@
 
 #include "bootstrap/boot_engine.h"
 #include "population/egg_schedule.h"
-#include "population/fecundity_file.h"
 #include "session/refusals.h"
 #include "store/errors.h"
 #include "store/output_file_names.h"
@@ -32,12 +31,10 @@ std::optional<std::string> projectionAnswersFault(const ProjectionAnswers& a, do
     return projectionFault(optionsOf(a), timeUnit);
 }
 
-ProjectionResult runProjection(const CohortStore& s, const LifeTable& t, const std::string& fecundityFile,
+ProjectionResult runProjection(const CohortStore& s, const LifeTable& t, const EggSchedule& e,
                                const ProjectionAnswers& a, const ProjectionRunControl& control)
 {
     OutputCommand command;
-    const FecundityFile f = readFecundityFile(fecundityFile, s);
-    const EggSchedule e = makeEggSchedule(s, f);
     ProjectionControl c;
     c.threads = workerThreads(control.threads);
     c.seed = control.seed ? *control.seed : s.BootSeed;

@@ -50,10 +50,10 @@ struct ProjectionResult {
 std::optional<std::string> projectionAnswersFault(const ProjectionAnswers& a, double timeUnit);
 
 // The projection of the cohort in s (after its Basic Run and its life table
-// t from fecundityFile). Throws NotCarriedOut with the message for a
+// t, made from the eggs e). Throws NotCarriedOut with the message for a
 // projection that is refused (nothing written), Cancelled when it was
 // cancelled, OutputError.
-ProjectionResult runProjection(const CohortStore& s, const LifeTable& t, const std::string& fecundityFile,
+ProjectionResult runProjection(const CohortStore& s, const LifeTable& t, const EggSchedule& e,
                                const ProjectionAnswers& a, const ProjectionRunControl& control);
 
 } // namespace kolmar::session

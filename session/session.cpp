@@ -93,7 +93,6 @@ LifeTableShown Session::lifeTable(const LifeTableAnalysisOptions& options, Dialo
     if (a.bootstrap && a.bootstrap->outcome != BootstrapOutcome::Completed)
         throw NotCarriedOut("the bootstrap did not run");
     lifeTable_ = std::move(read);
-    lifeTableFile_ = options.fecundityFile;
     lifeTableIntervals_.clear();
     steps_.lifeTableRead(a.predation.has_value());
     if (a.bootstrap)
@@ -110,7 +109,6 @@ void Session::closeAnalysis()
     // The steps start again even when the flow record cannot be put in place.
     steps_ = StepState{};
     lifeTable_.reset();
-    lifeTableFile_.clear();
     lifeTableIntervals_.clear();
     kolmar::session::closeAnalysis(store_);
 }

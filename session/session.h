@@ -62,9 +62,6 @@ public:
     void closeAnalysis();
     // The cohort's life table as last read; none before the life table.
     const CohortLifeTable* lifeTable() const { return lifeTable_ ? &*lifeTable_ : nullptr; }
-    // The fecundity file that life table was read from (the projection's
-    // bands draw from it); empty before the life table.
-    const std::string& lifeTableFile() const { return lifeTableFile_; }
     // The intervals of the life table's parameters from its bootstrap;
     // none before it has completed on the table read last.
     const std::vector<ParameterInterval>& lifeTableIntervals() const { return lifeTableIntervals_; }
@@ -126,7 +123,6 @@ private:
     CohortStore& store_;
     StepState steps_;
     std::optional<CohortLifeTable> lifeTable_;
-    std::string lifeTableFile_;
     std::vector<ParameterInterval> lifeTableIntervals_;
 };
 

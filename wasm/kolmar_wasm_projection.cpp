@@ -191,7 +191,7 @@ val project(val o, val progress)
                     if (progress(done, total, 0, 0).isTrue())
                         cancel = true;
                 };
-            r.set("projection", projectionValues(s, session::runProjection(s, lifeTable.table, a.fecundity,
+            r.set("projection", projectionValues(s, session::runProjection(s, lifeTable.table, lifeTable.eggs,
                                                                             *form.answers, c)));
         };
         try {

@@ -26,13 +26,16 @@ struct AfterLifeTable {
     RecordingDialogs dialogs;
     CohortStore s;
     LifeTable table;
+    EggSchedule schedule;
     AfterLifeTable()
     {
         std::filesystem::copy_file(test::sourcePath("examples/ladybird.txt"), data);
         openAndRunBasic(s, data, 1, false, dialogs);
         LifeTableAnalysisOptions o;
         o.fecundityFile = eggs;
-        table = runLifeTableAnalysis(s, o, dialogs).table;
+        LifeTableAnalysis a = runLifeTableAnalysis(s, o, dialogs);
+        table = std::move(a.table);
+        schedule = std::move(a.eggs);
     }
     bool written(const char* suffix) const { return std::filesystem::exists(dir.file(std::string("ladybird") + suffix)); }
 };
@@ -49,7 +52,7 @@ TEST(SessionProjection, WritesItsFilesAndShowsTheFiguresAtTheHorizon)
     control.seed = 3;
     int calls = 0;
     control.progress = [&](int, int) { ++calls; };
-    const ProjectionResult r = runProjection(x.s, x.table, x.eggs, a, control);
+    const ProjectionResult r = runProjection(x.s, x.table, x.schedule, a, control);
     EXPECT_EQ(r.start, "N0 = 1 at the stable age-stage distribution a(x,j)");
     EXPECT_EQ(r.day, "30");
     EXPECT_EQ(r.N, "41.09"); // λ^30 per individual
@@ -69,10 +72,10 @@ TEST(SessionProjection, ACancelledOrRefusedProjectionWritesNothing)
     std::atomic<bool> cancel{true};
     ProjectionRunControl control;
     control.cancel = &cancel;
-    EXPECT_THROW(runProjection(x.s, x.table, x.eggs, a, control), Cancelled);
+    EXPECT_THROW(runProjection(x.s, x.table, x.schedule, a, control), Cancelled);
     a.bands = 0;
     a.horizonDays = 50000;
-    EXPECT_THROW(runProjection(x.s, x.table, x.eggs, a, {}), NotCarriedOut);
+    EXPECT_THROW(runProjection(x.s, x.table, x.schedule, a, {}), NotCarriedOut);
     for (const char* suffix : {"_0P_Projection.txt", "_0P1_Projection by stage.txt", "_0P2_Projection consumption.txt"})
         EXPECT_FALSE(x.written(suffix)) << suffix;
     EXPECT_EQ(projectionAnswersFault(a, 1), std::nullopt); // refused by its figures, not by its answers

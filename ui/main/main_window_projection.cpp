@@ -24,7 +24,7 @@ void MainWindow::projection()
             return;
         const session::ProjectionForm& form = dialog->form();
         auto* w = static_cast<ProjectionWindow*>(hub_.open(WindowId::Projection, this, true));
-        w->start(cohort->table, session_.lifeTableFile(), *form.answers, form.seed, job_->threads());
+        w->start(cohort->table, cohort->eggs, *form.answers, form.seed, job_->threads());
     });
     dialog->open();
 }

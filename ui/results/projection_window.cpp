@@ -125,7 +125,7 @@ ProjectionWindow::~ProjectionWindow()
         thread_->wait();
 }
 
-bool ProjectionWindow::start(const LifeTable& t, const std::string& fecundityFile,
+bool ProjectionWindow::start(const LifeTable& t, const EggSchedule& eggs,
                              const session::ProjectionAnswers& answers, std::optional<std::uint64_t> seed, int threads)
 {
     if (thread_)
@@ -172,9 +172,9 @@ bool ProjectionWindow::start(const LifeTable& t, const std::string& fecundityFil
         QMetaObject::invokeMethod(
             this, [this, run, done, total] { if (run == run_) showProgress(done, total); }, Qt::QueuedConnection);
     };
-    thread_ = QThread::create([&store, t = table_, fecundityFile, answers, control, outcome] {
+    thread_ = QThread::create([&store, t = table_, eggs, answers, control, outcome] {
         try {
-            outcome->result = session::runProjection(store, t, fecundityFile, answers, control);
+            outcome->result = session::runProjection(store, t, eggs, answers, control);
         } catch (const Cancelled&) {
             outcome->cancelled = true;
         } catch (const std::exception& e) {

@@ -42,9 +42,9 @@ public:
     explicit ProjectionWindow(WindowHub& hub);
     ~ProjectionWindow() override;
 
-    // Projects the cohort from its life table t (made from fecundityFile) on
-    // a worker thread; false while a projection runs.
-    bool start(const LifeTable& t, const std::string& fecundityFile, const session::ProjectionAnswers& answers,
+    // Projects the cohort from its life table t (made from the eggs) on a
+    // worker thread; false while a projection runs.
+    bool start(const LifeTable& t, const EggSchedule& eggs, const session::ProjectionAnswers& answers,
                std::optional<std::uint64_t> seed, int threads = 0);
     void cancel();
     bool running() const { return thread_ != nullptr; }
