@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bootstrap/boot_driver.h"
@@ -71,6 +72,56 @@ private:
     fs::path path_;
 };
 
+// The B values of each parameter of a treatment, kept in files of the
+// scratch folder rather than in memory: the treatments' values together
+// (T × parameters × B doubles, 160 MB for three treatments of B = 100000)
+// would otherwise be held until every pair is compared. Column k is put once,
+// from any thread, and read back whole where a pair needs it.
+class ValueColumns {
+public:
+    void open(const fs::path& folder, std::size_t index)
+    {
+        folder_ = folder;
+        stem_ = "values-" + std::to_string(index + 1) + "-";
+    }
+    // Room for count columns; put() on distinct columns may run side by side.
+    void reserve(std::size_t count)
+    {
+        sizes_.resize(count);
+        se_.resize(count);
+    }
+    std::size_t size() const { return sizes_.size(); }
+    void put(std::size_t k, const std::vector<double>& v)
+    {
+        const BootStat st = bootStatistic(v);
+        se_[k] = st.N > 1 ? st.SE : kNoValue;
+        sizes_[k] = v.size();
+        std::ofstream out(pathOf(k), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(double)));
+        out.close();
+        if (!out)
+            throw OutputError("cannot write a temporary file in " + utf8Path(folder_));
+    }
+    std::vector<double> get(std::size_t k) const
+    {
+        std::vector<double> v(sizes_[k]);
+        std::ifstream in(pathOf(k), std::ios::binary);
+        in.read(reinterpret_cast<char*>(v.data()), static_cast<std::streamsize>(v.size() * sizeof(double)));
+        if (!in)
+            throw OutputError("cannot read a temporary file in " + utf8Path(folder_));
+        return v;
+    }
+    // The bootstrap standard error of column k (kNoValue below two values).
+    double se(std::size_t k) const { return se_[k]; }
+
+private:
+    fs::path pathOf(std::size_t k) const { return folder_ / nativePath(stem_ + std::to_string(k)); }
+    fs::path folder_;
+    std::string stem_;
+    std::vector<std::size_t> sizes_;
+    std::vector<double> se_;
+};
+
 struct Treatment {
     std::string path, name;
     CohortStore s;
@@ -82,13 +133,8 @@ struct Treatment {
     std::optional<LifeTableSamples> drawn; // the samples and their life tables
     const BootFile11& samples() const { return drawn ? drawn->file : file11; }
     std::vector<BootParameter> params;
-    std::vector<std::vector<double>> values; // per parameter, B values
-    double seOf(std::size_t k) const
-    {
-        const std::vector<double>& v = values[k];
-        const BootStat st = bootStatistic(v);
-        return st.N > 1 ? st.SE : kNoValue;
-    }
+    ValueColumns values; // per parameter, B values
+    double seOf(std::size_t k) const { return values.se(k); }
     int find(const std::string& parameter) const
     {
         int at = -1;
@@ -248,12 +294,17 @@ bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t se
             r.BootQp[i] = transformationRate(r.BootC0[i], r.BootR0[i]);
         }
     t.params = bootParameters(s, {.qp = t.same, .psi = psi});
-    t.values.assign(t.params.size(), {});
-    runTasks(workerThreads(o.threads), t.params.size(), [&t, &r](std::size_t k) {
+    const std::size_t own = t.params.size();
+    std::size_t count = own;
+    if (t.eggs)
+        for (const LifeTableParameterInfo& info : kLifeTableParameterTable)
+            count += info.compared ? 1 : 0;
+    t.values.reserve(count);
+    runTasks(workerThreads(o.threads), own, [&t, &r](std::size_t k) {
         std::vector<double> v = parameterValues(t.params[k], r);
         for (double& x : v)
             x = finiteOr(x);
-        t.values[k] = std::move(v);
+        t.values.put(k, v);
     });
     if (t.eggs) {
         // The life table's own parameters, sample by sample.
@@ -267,7 +318,7 @@ bool bootstrapTreatment(Treatment& t, BootReplicates& r, int B, std::uint64_t se
             if (info.compared) {
                 const std::optional<double> estimate = lifeTableValue(t.table, info.id);
                 t.params.push_back({info.symbol, estimate ? *estimate : kNoValue, {}});
-                t.values.push_back(rows(samplesOf(*t.drawn, info.id)));
+                t.values.put(t.params.size() - 1, rows(samplesOf(*t.drawn, info.id)));
             }
     }
     return true;
@@ -351,6 +402,7 @@ std::vector<std::unique_ptr<Treatment>> analyseTreatments(const CompareOptions& 
         auto t = std::make_unique<Treatment>();
         t->path = o.dataFiles[i];
         t->name = treatmentName(t->path);
+        t->values.open(scratch, i);
         try {
             try {
                 analyse(*t, o, i, scratch);
@@ -414,15 +466,21 @@ bool drawTreatmentSamples(std::vector<std::unique_ptr<Treatment>>& ts, int B, st
     return true;
 }
 
-// Every pair, every parameter both have; the differences on the threads.
+// Every pair, every parameter both have; the differences on the threads, a
+// parameter at a time, each treatment's values of it read once.
 void compareEveryPair(const std::vector<std::unique_ptr<Treatment>>& ts, const std::vector<std::string>& parameters,
                       int threads, CompareResult& result)
 {
     const std::size_t T = ts.size();
-    std::vector<std::pair<const std::vector<double>*, const std::vector<double>*>> paired;
+    // Per pair: the parameter's place in parameters, and its column in each treatment.
+    struct Paired {
+        std::size_t parameter, i, k, a, b;
+    };
+    std::vector<Paired> paired;
     for (std::size_t i = 0; i < T; ++i)
         for (std::size_t k = i + 1; k < T; ++k)
-            for (const std::string& name : parameters) {
+            for (std::size_t p = 0; p < parameters.size(); ++p) {
+                const std::string& name = parameters[p];
                 const int a = ts[i]->find(name), b = ts[k]->find(name);
                 if (a < 0 || b < 0)
                     continue;
@@ -434,19 +492,29 @@ void compareEveryPair(const std::vector<std::unique_ptr<Treatment>>& ts, const s
                 c.estimateB = finiteOr(ts[k]->params[static_cast<std::size_t>(b)].estimate);
                 c.difference = finiteOr(c.estimateA - c.estimateB);
                 result.pairs.push_back(c);
-                paired.emplace_back(&ts[i]->values[static_cast<std::size_t>(a)],
-                                    &ts[k]->values[static_cast<std::size_t>(b)]);
+                paired.push_back({p, i, k, static_cast<std::size_t>(a), static_cast<std::size_t>(b)});
             }
-    runTasks(workerThreads(threads), paired.size(), [&](std::size_t q) {
-        const PairedDifference d = pairedDifference(*paired[q].first, *paired[q].second);
-        PairComparison& c = result.pairs[q];
-        c.count = d.count;
-        c.meanD = d.mean;
-        c.seD = d.se;
-        c.lower = d.lower;
-        c.upper = d.upper;
-        c.p = d.p;
-        c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
+    runTasks(workerThreads(threads), parameters.size(), [&](std::size_t p) {
+        std::vector<std::vector<double>> columns(T);
+        const auto column = [&](std::size_t t, std::size_t at) -> const std::vector<double>& {
+            if (columns[t].empty())
+                columns[t] = ts[t]->values.get(at);
+            return columns[t];
+        };
+        for (std::size_t q = 0; q < paired.size(); ++q) {
+            const Paired& x = paired[q];
+            if (x.parameter != p)
+                continue;
+            const PairedDifference d = pairedDifference(column(x.i, x.a), column(x.k, x.b));
+            PairComparison& c = result.pairs[q];
+            c.count = d.count;
+            c.meanD = d.mean;
+            c.seD = d.se;
+            c.lower = d.lower;
+            c.upper = d.upper;
+            c.p = d.p;
+            c.significant = d.count >= 2 && std::isfinite(d.p) && d.p < kLevel;
+        }
     });
 }
 
