@@ -23,6 +23,22 @@
 
 namespace kolmar {
 
+// A thread for work: a thread started while the other cores are still busy
+// (or were a moment ago) is put beside the thread that starts it, and the
+// system may leave the two sharing one core for tens of milliseconds while
+// another idles. Sleeping a moment before the work lets the thread's waking
+// put it on an idle core. (Windows sleeps at least a timer tick: no pause.)
+template <class Work>
+std::thread startWorker(Work&& work)
+{
+    return std::thread([work = std::forward<Work>(work)]() mutable {
+#if !defined(_WIN32)
+        std::this_thread::sleep_for(std::chrono::microseconds(1));
+#endif
+        work();
+    });
+}
+
 template <class Task>
 void runTasks(int threads, std::size_t count, const Task& task)
 {
@@ -42,7 +58,7 @@ void runTasks(int threads, std::size_t count, const Task& task)
     };
     std::vector<std::thread> others;
     for (int t = 1; t < threads; ++t)
-        others.emplace_back(work);
+        others.push_back(startWorker(work));
     work();
     for (std::thread& t : others)
         t.join();
@@ -108,7 +124,7 @@ void runWatchedTasks(int threads, std::size_t count, std::atomic<bool>& stop, co
     std::vector<std::thread> workers;
     workers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back(work);
+        workers.push_back(startWorker(work));
     try {
         while (watch() && working.load() > 0) {
             std::unique_lock<std::mutex> lock(mutex);
