@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/number_chars.h"
 
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -22,6 +23,23 @@ namespace {
 
 #if defined(__SIZEOF_INT128__)
 using Wide = unsigned __int128;
+
+// The eight decimal digits of v < 10^8, leading zeros included, as the
+// bytes 0..9 of a word, the first digit in the lowest byte: v split into
+// two halves of four digits, each half into two pairs, each pair into two
+// digits, every split of the word's lanes done by one product (x/100 is
+// x·10486 >> 20 for x < 10^4, y/10 is y·103 >> 10 for y < 100).
+std::uint64_t eightDigits(std::uint32_t v)
+{
+    const std::uint64_t halves = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+    return tens | ((pairs - tens * 10) << 8);
+}
+
+// The number of zero digits at the end of a word of eightDigits (not 0).
+int trailingZeroDigits(std::uint64_t digits) { return std::countl_zero(digits) / 8; }
 
 Wide powerOfTen(int k)
 {
@@ -91,28 +109,42 @@ int integerGeneral(char* out, double v, int precision)
         static const char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
-        // The digits eight at a time from the right, in 32-bit pieces.
-        char digits[18];
+        char text[40];
+        const char* digits = text;
         auto n = static_cast<std::uint64_t>(rounded);
-        int k = precision;
-        for (; k > 8; k -= 8, n /= 100000000) {
-            auto eight = static_cast<std::uint32_t>(n % 100000000);
-            for (int j = k - 2; j >= k - 8; j -= 2, eight /= 100)
-                std::memcpy(digits + j, pairs + 2 * (eight % 100), 2);
-        }
-        auto rest8 = static_cast<std::uint32_t>(n);
-        for (; k >= 2; k -= 2, rest8 /= 100)
-            std::memcpy(digits + k - 2, pairs + 2 * (rest8 % 100), 2);
-        if (k == 1)
-            digits[0] = static_cast<char>('0' + rest8);
         int used = precision;
-        while (used > 1 && digits[used - 1] == '0')
-            --used;
+        if (precision <= 16 && std::endian::native == std::endian::little) {
+            // Sixteen digits of n, the last precision of them its own.
+            const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(n / 100000000));
+            const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(n % 100000000));
+            const std::uint64_t ascii = 0x3030303030303030ull;
+            const std::uint64_t words[2] = {high | ascii, low | ascii};
+            std::memcpy(text, words, sizeof words);
+            digits = text + 16 - precision;
+            used -= low != 0 ? trailingZeroDigits(low) : 8 + trailingZeroDigits(high);
+        } else {
+            // The digits eight at a time from the right, in 32-bit pieces.
+            int k = precision;
+            for (; k > 8; k -= 8, n /= 100000000) {
+                auto eight = static_cast<std::uint32_t>(n % 100000000);
+                for (int j = k - 2; j >= k - 8; j -= 2, eight /= 100)
+                    std::memcpy(text + j, pairs + 2 * (eight % 100), 2);
+            }
+            auto rest8 = static_cast<std::uint32_t>(n);
+            for (; k >= 2; k -= 2, rest8 /= 100)
+                std::memcpy(text + k - 2, pairs + 2 * (rest8 % 100), 2);
+            if (k == 1)
+                text[0] = static_cast<char>('0' + rest8);
+            while (used > 1 && text[used - 1] == '0')
+                --used;
+        }
         char* at = out;
         if (v < 0)
             *at++ = '-';
+        // Digits are copied 17 at a time, whatever their count (out has
+        // room for kGeneralCharsRoom, text for 17 past any digit).
         const auto put = [&at](const char* from, int count) {
-            std::memcpy(at, from, static_cast<std::size_t>(count));
+            std::memcpy(at, from, 17);
             at += count;
         };
         if (exponent < -4 || exponent >= precision) {
@@ -124,7 +156,8 @@ int integerGeneral(char* out, double v, int precision)
             *at++ = 'e';
             *at++ = exponent < 0 ? '-' : '+';
             const int e = exponent < 0 ? -exponent : exponent; // below 100 here
-            put(pairs + 2 * e, 2);
+            std::memcpy(at, pairs + 2 * e, 2);
+            at += 2;
         } else if (exponent >= 0) {
             put(digits, exponent + 1);
             if (used > exponent + 1) {

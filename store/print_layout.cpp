@@ -29,7 +29,8 @@ int fifteenDigits(char* out, double v)
         return n;
     }
     const int n = generalChars(out, v, 15);
-    for (int k = 0; k < n; ++k)
+    // The exponent, if any, has two or three digits.
+    for (int k = std::max(0, n - 5); k < n - 3; ++k)
         if (out[k] == 'e')
             out[k] = 'E';
     return n;
