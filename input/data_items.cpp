@@ -41,12 +41,13 @@ std::string ItemName::str() const
 ItemPlace DataItems::placeOfMissingEnd() const
 {
     const ItemPlace last = reader_.place();
-    return before_.line > 0 && before_.line < last.line && last.item == 1 ? before_ : last;
+    const ItemPlace before = reader_.placeOf(before_);
+    return before.line > 0 && before.line < last.line && last.item == 1 ? before : last;
 }
 
 std::string DataItems::text(const ItemName& what)
 {
-    before_ = reader_.place();
+    before_ = reader_.mark();
     auto item = reader_.next();
     if (!item)
         fail("The file ends where " + what.str() + " should follow.");
@@ -55,7 +56,7 @@ std::string DataItems::text(const ItemName& what)
 
 double DataItems::number(const ItemName& what)
 {
-    before_ = reader_.place();
+    before_ = reader_.mark();
     auto item = reader_.next();
     if (!item)
         fail("The file ends where " + what.str() + " should follow.");

@@ -71,7 +71,7 @@ private:
     ItemReader reader_;
     std::string fileName_;
     int individual_ = 0;
-    ItemPlace before_; // the place of the item read before the last one
+    ItemReader::Mark before_; // the item read before the last one
 };
 
 // Header items 1 to 7 into the store (FileCohortSize = CohortSize).

@@ -88,24 +88,24 @@ std::optional<std::string> ItemReader::next()
     return itemText(text_, item);
 }
 
-ItemPlace ItemReader::place() const
+ItemPlace ItemReader::placeOf(const Mark& at) const
 {
-    if (ended_ || lastLine_ == 0)
-        return endPlace();
-    return {lastLine_, lastItem_, text_.substr(lastFrom_, lastTo_ - lastFrom_), false};
+    if (at.ended || at.line == 0)
+        return endPlace(at.line);
+    return {at.line, at.item, text_.substr(at.from, at.to - at.from), false};
 }
 
-ItemPlace ItemReader::endPlace() const
+ItemPlace ItemReader::endPlace(int lastLine) const
 {
     // The end is named by the line of the last item: the lines after it are empty.
-    return {lastLine_ > 0 ? lastLine_ : 1, 0, {}, true};
+    return {lastLine > 0 ? lastLine : 1, 0, {}, true};
 }
 
 ItemPlace ItemReader::placeOfNext()
 {
     skipBlanksAndEmptyLines();
     if (pos_ >= text_.size())
-        return endPlace();
+        return endPlace(lastLine_);
     ItemReader ahead(*this);
     ahead.next();
     return ahead.place();

@@ -47,7 +47,16 @@ public:
 
     // The place of the item given last (of the end of the file once next()
     // has found no more items).
-    ItemPlace place() const;
+    ItemPlace place() const { return placeOf(mark()); }
+    // The item given last as a mark, whose place placeOf names later: a
+    // mark costs nothing to keep for each item read.
+    struct Mark {
+        int line = 0, item = 0;
+        std::size_t from = 0, to = 0;
+        bool ended = false;
+    };
+    Mark mark() const { return {lastLine_, lastItem_, lastFrom_, lastTo_, ended_}; }
+    ItemPlace placeOf(const Mark& at) const;
     // The place where the next item would be looked for: the end of the file
     // when there is none.
     ItemPlace placeOfNext();
@@ -55,7 +64,7 @@ public:
 private:
     void skipBlanksAndEmptyLines();
     void endLine();
-    ItemPlace endPlace() const;
+    ItemPlace endPlace(int lastLine) const;
     std::string text_;
     std::size_t pos_ = 0;
     int line_ = 1;       // line of pos_
