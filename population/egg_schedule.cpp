@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace kolmar {
 
@@ -39,6 +40,19 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f)
         for (double v : e.eggs[a])
             e.fecundity[a] += v;
     }
+    std::vector<int> bySpan(static_cast<std::size_t>(n));
+    std::iota(bySpan.begin(), bySpan.end(), 1);
+    std::stable_sort(bySpan.begin(), bySpan.end(), [&e](int a, int b) { return e.lifeSpan[a] < e.lifeSpan[b]; });
+    e.slot.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 0; k < n; ++k) {
+        const int a = bySpan[static_cast<std::size_t>(k)];
+        e.slot[static_cast<std::size_t>(a)] = k;
+        if (e.spanAge.empty() || e.spanAge.back() != e.lifeSpan[a]) {
+            e.spanAge.push_back(e.lifeSpan[a]);
+            e.spanEnd.push_back(k);
+        }
+        e.spanEnd.back() = k + 1;
+    }
     // Whole numbers whose sums over any n individuals stay within 16 or 32 bits.
     double largest = 0;
     bool whole = true;
@@ -49,17 +63,27 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f)
         }
     e.wholeBits = !whole ? 0 : largest * n <= 32767 ? 16 : largest * n <= 2147483647.0 ? 32 : 0;
     if (e.wholeBits != 0) {
-        e.wholeFirst.assign(static_cast<std::size_t>(n) + 2, 0);
+        constexpr int A = EggSchedule::kEggRowAlign;
+        e.rowAges = (e.ages + A - 1) / A * A;
+        e.wholeFirst.assign(1, 0);
+        std::vector<double> row;
         for (int a = 1; a <= n; ++a) {
-            e.wholeFirst[static_cast<std::size_t>(a)] = e.wholeBits == 16 ? e.shortEggs.size() : e.wholeEggs.size();
-            for (double v : e.eggs[a]) {
+            if (e.eggs[a].empty())
+                continue;
+            const int age = e.firstEggAge[a] / A * A;
+            row.assign(static_cast<std::size_t>(e.firstEggAge[a] - age), 0.0);
+            row.insert(row.end(), e.eggs[a].begin(), e.eggs[a].end());
+            row.resize((row.size() + A - 1) / A * A, 0.0);
+            e.rowSlot.push_back(e.slot[static_cast<std::size_t>(a)]);
+            e.rowAge.push_back(age);
+            for (double v : row) {
                 if (e.wholeBits == 16)
                     e.shortEggs.push_back(static_cast<std::int16_t>(v));
                 else
                     e.wholeEggs.push_back(static_cast<std::int32_t>(v));
             }
+            e.wholeFirst.push_back(e.wholeBits == 16 ? e.shortEggs.size() : e.wholeEggs.size());
         }
-        e.wholeFirst[static_cast<std::size_t>(n) + 1] = e.wholeBits == 16 ? e.shortEggs.size() : e.wholeEggs.size();
     }
     return e;
 }
@@ -73,37 +97,37 @@ void addTo(T* __restrict at, const T* __restrict laid, std::size_t count)
         at[x] = static_cast<T>(at[x] + laid[x]);
 }
 
+// The sample's eggs at each age added as integers, each laying female once
+// with the number of times she was drawn (in her slot of w.drawn), then
+// made doubles.
 template <class T>
-void addTimes(T* __restrict at, const T* __restrict laid, std::size_t count, T times)
+void addWhole(const EggSchedule& e, const std::vector<T>& values, std::vector<T>& sums, SampleWork& w)
 {
-    for (std::size_t x = 0; x < count; ++x)
-        at[x] = static_cast<T>(at[x] + times * laid[x]);
-}
-
-// The sample's eggs at each age added as integers, each individual once
-// with the number of times it was drawn, then made doubles.
-template <class T>
-void addWhole(const EggSchedule& e, const int* sample, int n, const std::vector<T>& values, std::vector<T>& sums,
-              std::vector<int>& drawn, std::vector<double>& eggsAtAge)
-{
-    const auto ages = static_cast<std::size_t>(e.ages);
-    sums.assign(ages, 0);
-    drawn.assign(static_cast<std::size_t>(e.size) + 1, 0);
-    for (int k = 0; k < n; ++k)
-        ++drawn[static_cast<std::size_t>(sample[k])];
-    for (std::size_t a = 1; a <= static_cast<std::size_t>(e.size); ++a) {
-        const std::size_t count = e.wholeFirst[a + 1] - e.wholeFirst[a];
-        if (drawn[a] == 0 || count == 0)
-            continue;
-        T* at = sums.data() + e.firstEggAge[a];
-        if (drawn[a] == 1)
-            addTo(at, values.data() + e.wholeFirst[a], count);
-        else
-            addTimes(at, values.data() + e.wholeFirst[a], count, static_cast<T>(drawn[a]));
+    constexpr std::size_t A = EggSchedule::kEggRowAlign;
+    sums.assign(static_cast<std::size_t>(e.rowAges), 0);
+    // The rows of the females drawn, listed without a branch.
+    const std::size_t rows = e.rowAge.size();
+    w.rows.resize(rows);
+    std::size_t drawnRows = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        w.rows[drawnRows] = static_cast<int>(r);
+        drawnRows += w.drawn[static_cast<std::size_t>(e.rowSlot[r])] != 0 ? 1 : 0;
     }
-    eggsAtAge.resize(ages);
+    T* __restrict const at = sums.data();
+    for (std::size_t k = 0; k < drawnRows; ++k) {
+        const auto r = static_cast<std::size_t>(w.rows[k]);
+        const T times = static_cast<T>(w.drawn[static_cast<std::size_t>(e.rowSlot[r])]);
+        const T* __restrict laid = values.data() + e.wholeFirst[r];
+        T* __restrict to = at + e.rowAge[r];
+        const std::size_t count = e.wholeFirst[r + 1] - e.wholeFirst[r];
+        for (std::size_t x = 0; x < count; x += A)
+            for (std::size_t i = 0; i < A; ++i)
+                to[x + i] = static_cast<T>(to[x + i] + times * laid[x + i]);
+    }
+    const auto ages = static_cast<std::size_t>(e.ages);
+    w.eggsAtAge.resize(ages);
     for (std::size_t x = 0; x < ages; ++x)
-        eggsAtAge[x] = sums[x];
+        w.eggsAtAge[x] = sums[x];
 }
 
 } // namespace
@@ -111,14 +135,20 @@ void addWhole(const EggSchedule& e, const int* sample, int n, const std::vector<
 void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWork& w)
 {
     const auto ages = static_cast<std::size_t>(e.ages);
-    w.deaths.assign(ages + 1, 0);
-    w.alive.resize(ages);
+    w.drawn.assign(static_cast<std::size_t>(e.size), 0);
     for (int k = 0; k < n; ++k)
-        ++w.deaths[static_cast<std::size_t>(e.lifeSpan[sample[k]])];
+        ++w.drawn[static_cast<std::size_t>(e.slot[static_cast<std::size_t>(sample[k])])];
+    w.deaths.assign(ages + 1, 0);
+    for (std::size_t g = 0, k = 0; g < e.spanAge.size(); ++g) {
+        int died = 0;
+        for (const auto end = static_cast<std::size_t>(e.spanEnd[g]); k < end; ++k)
+            died += w.drawn[k];
+        w.deaths[static_cast<std::size_t>(e.spanAge[g])] = died;
+    }
     if (e.wholeBits == 16) {
-        addWhole(e, sample, n, e.shortEggs, w.shortAtAge, w.drawn, w.eggsAtAge);
+        addWhole(e, e.shortEggs, w.shortAtAge, w);
     } else if (e.wholeBits == 32) {
-        addWhole(e, sample, n, e.wholeEggs, w.wholeAtAge, w.drawn, w.eggsAtAge);
+        addWhole(e, e.wholeEggs, w.wholeAtAge, w);
     } else {
         w.eggsAtAge.assign(ages, 0.0);
         for (int k = 0; k < n; ++k) {
@@ -126,6 +156,7 @@ void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWo
             addTo(w.eggsAtAge.data() + e.firstEggAge[a], e.eggs[a].data(), e.eggs[a].size());
         }
     }
+    w.alive.resize(ages);
     int alive = n;
     for (std::size_t x = 0; x < ages; ++x) {
         alive -= w.deaths[x];
