@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace kolmar {
 
@@ -113,6 +114,7 @@ void addWhole(const EggSchedule& e, const std::vector<T>& values, std::vector<T>
         w.rows[drawnRows] = static_cast<int>(r);
         drawnRows += w.drawn[static_cast<std::size_t>(e.rowSlot[r])] != 0 ? 1 : 0;
     }
+    w.rows.resize(drawnRows);
     T* __restrict const at = sums.data();
     for (std::size_t k = 0; k < drawnRows; ++k) {
         const auto r = static_cast<std::size_t>(w.rows[k]);
@@ -164,10 +166,90 @@ void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWo
     }
 }
 
+SampleRootStart sampleRootStart(const EggSchedule& e, double q0)
+{
+    constexpr int K = SampleRootStart::kTerms;
+    SampleRootStart start;
+    start.q0 = q0;
+    if (e.wholeBits == 0 || !(q0 > 0))
+        return start;
+    // q0^{x+1} for every age, and the cohort's weighted mean age.
+    std::vector<double> power(static_cast<std::size_t>(e.rowAges));
+    double p = q0, P = 0, D = 0;
+    for (std::size_t x = 0; x < power.size(); ++x, p *= q0)
+        power[x] = p;
+    const std::size_t rows = e.rowAge.size();
+    auto value = [&e](std::size_t i) {
+        return e.wholeBits == 16 ? static_cast<double>(e.shortEggs[i]) : static_cast<double>(e.wholeEggs[i]);
+    };
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t i = e.wholeFirst[r]; i < e.wholeFirst[r + 1]; ++i) {
+            const std::size_t x = static_cast<std::size_t>(e.rowAge[r]) + (i - e.wholeFirst[r]);
+            P += value(i) * power[x];
+            D += value(i) * power[x] * static_cast<double>(x + 1);
+        }
+    start.c = P > 0 ? D / P : 0;
+    start.moments.assign(rows * K, 0.0);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (std::size_t i = e.wholeFirst[r]; i < e.wholeFirst[r + 1]; ++i) {
+            const std::size_t x = static_cast<std::size_t>(e.rowAge[r]) + (i - e.wholeFirst[r]);
+            const double u = static_cast<double>(x + 1) - start.c;
+            double term = value(i) * power[x];
+            for (int k = 0; k < K; ++k) {
+                start.moments[r * K + static_cast<std::size_t>(k)] += term;
+                term *= u / (k + 1);
+            }
+        }
+    return start;
+}
+
+namespace {
+
+// The estimate of the root of the sample whose drawn rows and times are in w.
+std::optional<double> estimatedRoot(const EggSchedule& e, const SampleRootStart& start, const SampleWork& w, int n)
+{
+    constexpr int K = SampleRootStart::kTerms;
+    double C[K] = {};
+    for (int r : w.rows) {
+        const double times = w.drawn[static_cast<std::size_t>(e.rowSlot[static_cast<std::size_t>(r)])];
+        const double* m = start.moments.data() + static_cast<std::size_t>(r) * K;
+        for (int k = 0; k < K; ++k)
+            C[k] += times * m[k];
+    }
+    // Newton on F(h) = ln S(h) + hc - ln n, S(h) = Σ_k C_k h^k.
+    const double logN = std::log(static_cast<double>(n));
+    double h = 0;
+    for (int step = 0; step < 8; ++step) {
+        double S = C[K - 1], dS = 0;
+        for (int k = K - 2; k >= 0; --k) {
+            dS = dS * h + S;
+            S = S * h + C[k];
+        }
+        if (!(S > 0) || !std::isfinite(dS))
+            return std::nullopt;
+        const double F = std::log(S) + h * start.c - logN, dF = dS / S + start.c;
+        if (!(dF > 0))
+            return std::nullopt;
+        const double next = h - F / dF;
+        const bool done = std::fabs(next - h) < 1e-16;
+        h = next;
+        if (done)
+            break;
+    }
+    const double q = start.q0 * std::exp(h);
+    return q > 0 && std::isfinite(q) ? std::optional<double>(q) : std::nullopt;
+}
+
+} // namespace
+
 LifeTableParameters sampleParameters(const EggSchedule& e, const int* sample, int n, SampleWork& w, double guessInverseLambdaU)
 {
     sampleEggsAndAlive(e, sample, n, w);
-    return lifeTableParameters(w.eggsAtAge.data(), w.alive.data(), e.ages, n, e.timeUnit, w.scratch, guessInverseLambdaU);
+    std::optional<double> start;
+    if (w.start && w.start->q0 == guessInverseLambdaU && !w.start->moments.empty() && n == e.size)
+        start = estimatedRoot(e, *w.start, w, n);
+    return lifeTableParameters(w.eggsAtAge.data(), w.alive.data(), e.ages, n, e.timeUnit, w.scratch, guessInverseLambdaU,
+                               start);
 }
 
 } // namespace kolmar

@@ -59,8 +59,23 @@ struct EggSchedule {
 // with the eggs of the fecundity file.
 EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f);
 
+// An estimate of a sample's root from the eggs of the females it drew: with
+// s = ln q about s0 = ln q0 (q0 the cohort's root, c the cohort's mean age of
+// the eggs weighted by q0^{x+1}),
+//   P(q0 e^h) = e^{hc} Σ_r t_r Σ_k h^k M_{r,k},  M_{r,k} = Σ_x e_r(x) q0^{x+1} (x+1-c)^k / k!
+// for female r drawn t_r times; a few Newton steps on its logarithm give
+// where the search of the root begins.
+struct SampleRootStart {
+    static constexpr int kTerms = 16;
+    double q0 = 0, c = 0;
+    std::vector<double> moments; // [r·kTerms + k]
+};
+// The estimate for schedule e about its root q0 (the cohort's 1/λ_u).
+SampleRootStart sampleRootStart(const EggSchedule& e, double q0);
+
 // Work space of one thread for samples of a schedule.
 struct SampleWork {
+    const SampleRootStart* start = nullptr; // when set, the root of a sample searched from q0 begins at its estimate
     std::vector<double> eggsAtAge;
     std::vector<std::int16_t> shortAtAge;
     std::vector<std::int32_t> wholeAtAge;

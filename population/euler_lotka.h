@@ -41,11 +41,18 @@ inline double lambdaPerTimeUnit(const LifeTableParameters& p) { return 1 / *p.in
 // The root q > 0 of Σ_{x=0..X} E(x) q^{x+1} = n (every E(x) >= 0, some > 0),
 // searched from guess (a root near it is found in fewer steps); scratch is
 // the caller's work space.
-double eulerLotkaRoot(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch);
+// start, when given, is a nearer estimate of the root where the search
+// begins (the result is the same, found in fewer sums when it is near).
+double eulerLotkaRoot(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch,
+                      std::optional<double> start = std::nullopt);
+// The same root by the bracket search alone, which eulerLotkaRoot shortens
+// where the sums show the result ahead (the same double).
+double eulerLotkaRootByBracket(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch);
 
 // The parameters from E(x) and N(x), x = 0..ages-1, of a cohort of n; the
 // root is searched from guessInverseLambdaU (a sample's from its cohort's 1/λ_u).
 LifeTableParameters lifeTableParameters(const double* eggsAtAge, const int* alive, int ages, int n, double timeUnit,
-                                        std::vector<double>& scratch, double guessInverseLambdaU = 1);
+                                        std::vector<double>& scratch, double guessInverseLambdaU = 1,
+                                        std::optional<double> start = std::nullopt);
 
 } // namespace kolmar
