@@ -166,12 +166,19 @@ void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWo
     }
 }
 
+namespace {
+
+constexpr int kRootStartAges = 128;
+
+} // namespace
+
 SampleRootStart sampleRootStart(const EggSchedule& e, double q0)
 {
     constexpr int K = SampleRootStart::kTerms;
     SampleRootStart start;
     start.q0 = q0;
-    if (e.wholeBits == 0 || !(q0 > 0))
+    // Over few ages a sum costs less than the estimate.
+    if (e.wholeBits == 0 || !(q0 > 0) || e.ages < kRootStartAges)
         return start;
     // q0^{x+1} for every age, and the cohort's weighted mean age.
     std::vector<double> power(static_cast<std::size_t>(e.rowAges));

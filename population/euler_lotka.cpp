@@ -52,12 +52,16 @@ int prepare(const double* eggs, int ages, std::vector<double>& scratch, bool& ne
     if (last < 0)
         return 0;
     const int count = (last + 4) / 4 * 4;
-    scratch.assign(2 * static_cast<std::size_t>(count), 0.0);
+    scratch.resize(2 * static_cast<std::size_t>(count));
+    double* const e = scratch.data();
+    double* const d = e + count;
     for (int x = 0; x <= last; ++x) {
-        scratch[static_cast<std::size_t>(x)] = eggs[x];
-        scratch[static_cast<std::size_t>(count + x)] = (x + 1) * eggs[x];
+        e[x] = eggs[x];
+        d[x] = (x + 1) * eggs[x];
         negative = negative || eggs[x] < 0;
     }
+    for (int x = last + 1; x < count; ++x)
+        e[x] = d[x] = 0;
     return count;
 }
 
@@ -239,8 +243,14 @@ LifeTableParameters lifeTableParameters(const double* e, const int* alive, int a
                                         std::optional<double> start)
 {
     LifeTableParameters p;
+    // The ages before the first eggs and after the last add +0 to either sum.
+    int first = 0, end = ages;
+    while (first < end && e[first] == 0)
+        ++first;
+    while (end > first && e[end - 1] == 0)
+        --end;
     double total = 0;
-    for (int x = 0; x < ages; ++x) {
+    for (int x = first; x < end; ++x) {
         total += e[x];
         if (alive[x] > 0)
             p.GRR += e[x] / alive[x];

@@ -14,7 +14,13 @@
 // straight in s = ln q, so a few steps from any start) while far away, then
 // Newton steps on P itself, and the neighbouring double of the last point
 // to close the bracket. P and P' are evaluated by Horner's rule in q^4 on
-// four interleaved sums (E(x) and (x+1)E(x) by x mod 4). r and T
+// four interleaved sums (E(x) and (x+1)E(x) by x mod 4). Each operation of
+// that rule is monotone on non-negative values, so the computed P does not
+// decrease as q grows either, and the bracket ends at the one place where
+// P - n changes sign, whatever the path; a shorter search that evaluates P
+// at the neighbouring doubles beside its points stops as soon as it sees
+// that place, and leaves to the bracket the rare P = n at several doubles
+// (where the path decides). r and T
 // are given per day: r = r_u/u and T = u ln R0 / r_u for a time unit of u
 // days, λ = e^r per day (1/q when u = 1). A cohort without eggs has no r,
 // λ or T.
