@@ -217,18 +217,27 @@ std::optional<double> signChangeSearch(const double* e, int count, double n, dou
 
 } // namespace
 
-double eulerLotkaRoot(const double* eggs, int ages, double n, double guess, std::vector<double>& scratch,
+namespace {
+
+// The root from the sums prepare made.
+double rootOfPrepared(const std::vector<double>& scratch, int count, bool negative, double n, double guess,
                       std::optional<double> start)
 {
-    bool negative = false;
-    const int count = prepare(eggs, ages, scratch, negative);
-    if (count == 0)
-        return NAN;
     if (negative)
         return bracketSearch(scratch.data(), count, n, guess); // P is not monotone
     if (const std::optional<double> q = signChangeSearch(scratch.data(), count, n, start ? *start : guess))
         return *q;
     return bracketSearch(scratch.data(), count, n, guess);
+}
+
+} // namespace
+
+double eulerLotkaRoot(const double* eggs, int ages, double n, double guess, std::vector<double>& scratch,
+                      std::optional<double> start)
+{
+    bool negative = false;
+    const int count = prepare(eggs, ages, scratch, negative);
+    return count == 0 ? NAN : rootOfPrepared(scratch, count, negative, n, guess, start);
 }
 
 double eulerLotkaRootByBracket(const double* eggs, int ages, double n, double guess, std::vector<double>& scratch)
@@ -249,16 +258,33 @@ LifeTableParameters lifeTableParameters(const double* e, const int* alive, int a
         ++first;
     while (end > first && e[end - 1] == 0)
         --end;
-    double total = 0;
+    // The sums of the root prepared in the same loop, as prepare makes them
+    // when no E(x) < 0 (a last E(x) < 0 is left to prepare).
+    const int count = first < end && e[end - 1] > 0 ? (end - 1 + 4) / 4 * 4 : 0;
+    scratch.resize(2 * static_cast<std::size_t>(count));
+    double* const sums = scratch.data();
+    double* const weighted = sums + count;
+    for (int x = 0; x < std::min(first, count); ++x)
+        sums[x] = weighted[x] = 0;
+    double total = 0, lowest = 0;
     for (int x = first; x < end; ++x) {
         total += e[x];
         if (alive[x] > 0)
             p.GRR += e[x] / alive[x];
+        if (count > 0) {
+            sums[x] = e[x];
+            weighted[x] = (x + 1) * e[x];
+            lowest = std::min(lowest, e[x]);
+        }
     }
+    for (int x = end; x < count; ++x)
+        sums[x] = weighted[x] = 0;
     p.R0 = total / n;
     if (!(total > 0))
         return p;
-    const double q = eulerLotkaRoot(e, ages, n, guessInverseLambdaU, scratch, start);
+    const double q = count > 0 && lowest == 0
+                         ? rootOfPrepared(scratch, count, false, n, guessInverseLambdaU, start)
+                         : eulerLotkaRoot(e, ages, n, guessInverseLambdaU, scratch, start);
     p.inverseLambdaU = q;
     const double ru = -elementary::log(q);
     p.r = ru / timeUnit;
