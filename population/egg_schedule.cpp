@@ -85,6 +85,8 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f)
             }
             e.wholeFirst.push_back(e.wholeBits == 16 ? e.shortEggs.size() : e.wholeEggs.size());
         }
+        if (e.wholeBits == 16 && largest <= 255)
+            e.byteEggs.assign(e.shortEggs.begin(), e.shortEggs.end());
     }
     return e;
 }
@@ -101,8 +103,8 @@ void addTo(T* __restrict at, const T* __restrict laid, std::size_t count)
 // The sample's eggs at each age added as integers, each laying female once
 // with the number of times she was drawn (in her slot of w.drawn), then
 // made doubles.
-template <class T>
-void addWhole(const EggSchedule& e, const std::vector<T>& values, std::vector<T>& sums, SampleWork& w)
+template <class V, class T>
+void addWhole(const EggSchedule& e, const std::vector<V>& values, std::vector<T>& sums, SampleWork& w)
 {
     constexpr std::size_t A = EggSchedule::kEggRowAlign;
     sums.assign(static_cast<std::size_t>(e.rowAges), 0);
@@ -119,12 +121,12 @@ void addWhole(const EggSchedule& e, const std::vector<T>& values, std::vector<T>
     for (std::size_t k = 0; k < drawnRows; ++k) {
         const auto r = static_cast<std::size_t>(w.rows[k]);
         const T times = static_cast<T>(w.drawn[static_cast<std::size_t>(e.rowSlot[r])]);
-        const T* __restrict laid = values.data() + e.wholeFirst[r];
+        const V* __restrict laid = values.data() + e.wholeFirst[r];
         T* __restrict to = at + e.rowAge[r];
         const std::size_t count = e.wholeFirst[r + 1] - e.wholeFirst[r];
         for (std::size_t x = 0; x < count; x += A)
             for (std::size_t i = 0; i < A; ++i)
-                to[x + i] = static_cast<T>(to[x + i] + times * laid[x + i]);
+                to[x + i] = static_cast<T>(to[x + i] + times * static_cast<T>(laid[x + i]));
     }
     const auto ages = static_cast<std::size_t>(e.ages);
     w.eggsAtAge.resize(ages);
@@ -147,7 +149,9 @@ void sampleEggsAndAlive(const EggSchedule& e, const int* sample, int n, SampleWo
             died += w.drawn[k];
         w.deaths[static_cast<std::size_t>(e.spanAge[g])] = died;
     }
-    if (e.wholeBits == 16) {
+    if (e.wholeBits == 16 && !e.byteEggs.empty()) {
+        addWhole(e, e.byteEggs, w.shortAtAge, w);
+    } else if (e.wholeBits == 16) {
         addWhole(e, e.shortEggs, w.shortAtAge, w);
     } else if (e.wholeBits == 32) {
         addWhole(e, e.wholeEggs, w.wholeAtAge, w);

@@ -36,9 +36,10 @@ struct EggSchedule {
     // rowAge[r] that is a multiple of kEggRowAlign and holds a multiple of
     // kEggRowAlign values (the ages without eggs 0), so that the rows add
     // whole vectors to the sums at the same places.
-    static constexpr int kEggRowAlign = 8;
+    static constexpr int kEggRowAlign = 16;
     int wholeBits = 0; // 16, 32, or 0: the doubles are added
     std::vector<std::int16_t> shortEggs;
+    std::vector<std::uint8_t> byteEggs; // the same rows as bytes when each value is at most 255: half the memory to read
     std::vector<std::int32_t> wholeEggs;
     std::vector<std::size_t> wholeFirst; // [r], r = 0..rows
     std::vector<int> rowAge;             // [r]
@@ -66,7 +67,7 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f);
 // for female r drawn t_r times; a few Newton steps on its logarithm give
 // where the search of the root begins.
 struct SampleRootStart {
-    static constexpr int kTerms = 16;
+    static constexpr int kTerms = 8;
     double q0 = 0, c = 0;
     std::vector<double> moments; // [r·kTerms + k]
 };

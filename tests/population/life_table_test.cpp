@@ -170,7 +170,9 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
     const CohortStore plain = computed(data);
     const Analysed a = analyse(data, generateFecundityText(plain, {.seed = 21, .peakEggs = 30}));
     ASSERT_EQ(a.e.wholeBits, 16);
-    EggSchedule wide = a.e, doubles = a.e;
+    ASSERT_FALSE(a.e.byteEggs.empty());
+    EggSchedule shorts = a.e, wide = a.e, doubles = a.e;
+    shorts.byteEggs.clear();
     wide.wholeBits = 32;
     for (std::int16_t v : a.e.shortEggs)
         wide.wholeEggs.push_back(v);
@@ -181,7 +183,7 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
     SampleWork w;
     sampleEggsAndAlive(a.e, sample.data(), 90, w);
     const std::vector<double> E = w.eggsAtAge;
-    for (const EggSchedule* e : {&wide, &doubles}) {
+    for (const EggSchedule* e : {&shorts, &wide, &doubles}) {
         sampleEggsAndAlive(*e, sample.data(), 90, w);
         EXPECT_EQ(w.eggsAtAge, E);
     }
