@@ -66,11 +66,14 @@ int prepare(const double* eggs, int ages, std::vector<double>& scratch, bool& ne
 }
 
 // The Newton step on ln P(e^s) while it is long (at most a factor e^2 at a
-// time), then on P.
+// time), then on P; with the library's log and exp where only the path
+// depends on them.
+template <bool ownFunctions = true>
 double newtonStep(const Value& v, double n, double x)
 {
-    const double ds = std::clamp(-elementary::log(v.P / n) * v.P / (x * v.df), -2.0, 2.0);
-    return std::fabs(ds) > 1e-3 ? x * elementary::exp(ds) : x - v.f / v.df;
+    const double ln = ownFunctions ? elementary::log(v.P / n) : std::log(v.P / n);
+    const double ds = std::clamp(-ln * v.P / (x * v.df), -2.0, 2.0);
+    return std::fabs(ds) > 1e-3 ? x * (ownFunctions ? elementary::exp(ds) : std::exp(ds)) : x - v.f / v.df;
 }
 
 double bracketSearch(const double* e, int count, double n, double guess)
@@ -163,8 +166,10 @@ Neighbours evaluateWithNeighbours(const double* e, int count, double n, double q
 // neighbouring doubles lo < hi with P(lo) < n < P(hi), of which it takes the
 // one nearer by |P - n|. Newton steps as the bracket search takes them, each
 // sum with P at the neighbouring doubles too, stop as soon as one sum shows
-// that place. Where P = n at neighbouring doubles (the path would choose),
-// or a sum overflows or underflows, nothing: the bracket search decides.
+// that place (its steps may use the library's log and exp: the place does
+// not depend on the path). Where P = n at neighbouring doubles (the path
+// would choose), or a sum overflows or underflows, nothing: the bracket
+// search decides.
 std::optional<double> signChangeSearch(const double* e, int count, double n, double guess)
 {
     if (!(guess > 0 && std::isfinite(guess)))
@@ -198,7 +203,7 @@ std::optional<double> signChangeSearch(const double* e, int count, double n, dou
             near = true; // whether it is the only zero
             continue;
         }
-        double next = newtonStep(v, n, x);
+        double next = newtonStep<false>(v, n, x);
         const bool sawNeighbours = near;
         near = std::fabs(next - x) <= 0x1p-40 * x;
         if (sawNeighbours) {
