@@ -55,12 +55,13 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f)
         e.spanEnd.back() = k + 1;
     }
     // Whole numbers whose sums over any n individuals stay within 16 or 32 bits.
-    double largest = 0;
+    double largest = 0, smallest = 0;
     bool whole = true;
     for (int a = 1; a <= n; ++a)
         for (double v : e.eggs[a]) {
             whole = whole && v == std::floor(v);
             largest = std::max(largest, v);
+            smallest = std::min(smallest, v);
         }
     e.wholeBits = !whole ? 0 : largest * n <= 32767 ? 16 : largest * n <= 2147483647.0 ? 32 : 0;
     if (e.wholeBits != 0) {
@@ -85,7 +86,7 @@ EggSchedule makeEggSchedule(const CohortStore& s, const FecundityFile& f)
             }
             e.wholeFirst.push_back(e.wholeBits == 16 ? e.shortEggs.size() : e.wholeEggs.size());
         }
-        if (e.wholeBits == 16 && largest <= 255)
+        if (e.wholeBits == 16 && largest <= 255 && smallest >= 0)
             e.byteEggs.assign(e.shortEggs.begin(), e.shortEggs.end());
     }
     return e;
