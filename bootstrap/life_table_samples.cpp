@@ -42,9 +42,12 @@ std::optional<LifeTableSamples> drawLifeTableSamples(const EggSchedule& e, const
     std::atomic<long long> redrawn{0};
     std::atomic<bool> failed{false};
 
+    const double q0 = *t.parameters.inverseLambdaU;
+    const SampleRootStart start = sampleRootStart(e, q0);
     const int blocks = (B + kBlock - 1) / kBlock;
     runTasks(std::max(1, std::min(threads, blocks)), static_cast<std::size_t>(blocks), [&](std::size_t block) {
         SampleWork w;
+        w.start = &start;
         std::vector<int> sample(static_cast<std::size_t>(n) + 1);
         const int first = static_cast<int>(block) * kBlock + 1;
         const int last = std::min(B, first + kBlock - 1);
@@ -60,7 +63,7 @@ std::optional<LifeTableSamples> drawLifeTableSamples(const EggSchedule& e, const
                                                            "life table needs more reproductive females.");
                 }
                 Bootstrap(seed + static_cast<std::uint64_t>(attempt) * kAttemptStep, d, n, n, sample.data());
-                p = sampleParameters(e, sample.data() + 1, n, w, *t.parameters.inverseLambdaU);
+                p = sampleParameters(e, sample.data() + 1, n, w, q0);
                 if (p.r)
                     break;
                 redrawn.fetch_add(1, std::memory_order_relaxed);

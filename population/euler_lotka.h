@@ -14,7 +14,13 @@
 // straight in s = ln q, so a few steps from any start) while far away, then
 // Newton steps on P itself, and the neighbouring double of the last point
 // to close the bracket. P and P' are evaluated by Horner's rule in q^4 on
-// four interleaved sums (E(x) and (x+1)E(x) by x mod 4). r and T
+// four interleaved sums (E(x) and (x+1)E(x) by x mod 4). Each operation of
+// that rule is monotone on non-negative values, so the computed P does not
+// decrease as q grows either, and the bracket ends at the one place where
+// P - n changes sign, whatever the path; a shorter search that evaluates P
+// at the neighbouring doubles beside its points stops as soon as it sees
+// that place, and leaves to the bracket the rare P = n at several doubles
+// (where the path decides). r and T
 // are given per day: r = r_u/u and T = u ln R0 / r_u for a time unit of u
 // days, λ = e^r per day (1/q when u = 1). A cohort without eggs has no r,
 // λ or T.
@@ -41,11 +47,18 @@ inline double lambdaPerTimeUnit(const LifeTableParameters& p) { return 1 / *p.in
 // The root q > 0 of Σ_{x=0..X} E(x) q^{x+1} = n (every E(x) >= 0, some > 0),
 // searched from guess (a root near it is found in fewer steps); scratch is
 // the caller's work space.
-double eulerLotkaRoot(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch);
+// start, when given, is a nearer estimate of the root where the search
+// begins (the result is the same, found in fewer sums when it is near).
+double eulerLotkaRoot(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch,
+                      std::optional<double> start = std::nullopt);
+// The same root by the bracket search alone, which eulerLotkaRoot shortens
+// where the sums show the result ahead (the same double).
+double eulerLotkaRootByBracket(const double* eggsAtAge, int ages, double n, double guess, std::vector<double>& scratch);
 
 // The parameters from E(x) and N(x), x = 0..ages-1, of a cohort of n; the
 // root is searched from guessInverseLambdaU (a sample's from its cohort's 1/λ_u).
 LifeTableParameters lifeTableParameters(const double* eggsAtAge, const int* alive, int ages, int n, double timeUnit,
-                                        std::vector<double>& scratch, double guessInverseLambdaU = 1);
+                                        std::vector<double>& scratch, double guessInverseLambdaU = 1,
+                                        std::optional<double> start = std::nullopt);
 
 } // namespace kolmar

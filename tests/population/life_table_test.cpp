@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/sampling.h"
 #include "consumption/consumption_fixture.h"
 #include "population/life_table_fixture.h"
 #include "store/elementary_functions.h"
@@ -169,7 +170,9 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
     const CohortStore plain = computed(data);
     const Analysed a = analyse(data, generateFecundityText(plain, {.seed = 21, .peakEggs = 30}));
     ASSERT_EQ(a.e.wholeBits, 16);
-    EggSchedule wide = a.e, doubles = a.e;
+    ASSERT_FALSE(a.e.byteEggs.empty());
+    EggSchedule shorts = a.e, wide = a.e, doubles = a.e;
+    shorts.byteEggs.clear();
     wide.wholeBits = 32;
     for (std::int16_t v : a.e.shortEggs)
         wide.wholeEggs.push_back(v);
@@ -180,7 +183,7 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
     SampleWork w;
     sampleEggsAndAlive(a.e, sample.data(), 90, w);
     const std::vector<double> E = w.eggsAtAge;
-    for (const EggSchedule* e : {&wide, &doubles}) {
+    for (const EggSchedule* e : {&shorts, &wide, &doubles}) {
         sampleEggsAndAlive(*e, sample.data(), 90, w);
         EXPECT_EQ(w.eggsAtAge, E);
     }
@@ -190,6 +193,75 @@ TEST(LifeTable, SamplesAddTheirEggsAlikeAsIntegersOrDoubles)
     EXPECT_EQ(p.GRR, fromOne.GRR);
     // The root does not depend on where its search began.
     EXPECT_EQ(*p.inverseLambdaU, *fromOne.inverseLambdaU);
+}
+
+TEST(LifeTable, TheShortSearchEndsAtTheBracketSearchsRoot)
+{
+    // Sums where P(q) = n exactly at q = 1, and for 1.001q at two
+    // neighbouring doubles (where the bracket search's path decides), and
+    // sums that underflow or overflow on the way.
+    const std::pair<std::vector<double>, double> cases[] = {
+        {{3}, 3}, {{0, 5}, 5}, {{2, 0, 0, 1}, 3}, {{1.001}, 2.0004985}, {{0, 0, 1e-200}, 1}, {{0, 1e200, 0, 5}, 3},
+        {{1e-30, 0, 0, 0, 0, 0, 0, 0, 0, 1e-30}, 2},
+    };
+    std::vector<double> scratch;
+    for (const auto& [eggs, n] : cases)
+        for (double guess : {1.0, 0.5, 1e-3, 40.0}) {
+            const int ages = static_cast<int>(eggs.size());
+            const double q = eulerLotkaRootByBracket(eggs.data(), ages, n, guess, scratch);
+            for (std::optional<double> start :
+                 {std::optional<double>(), std::optional<double>(1.0), std::optional<double>(std::nextafter(1.0, 0.0)),
+                  std::optional<double>(std::nextafter(q, 0.0)), std::optional<double>(std::nextafter(q, 4.0)),
+                  std::optional<double>(0.9)}) {
+                EXPECT_EQ(eulerLotkaRoot(eggs.data(), ages, n, guess, scratch, start), q)
+                    << eggs.size() << " ages, n " << n << " from " << guess << (start ? " starting at " : "")
+                    << (start ? *start : 0);
+            }
+        }
+
+    // The bootstrap's samples of long-lived and ordinary cohorts, with few and
+    // many eggs and a time unit of half a day: their roots from the cohort's
+    // root and from its estimate for the sample, and from q = 1, are the
+    // bracket search's to the bit.
+    struct Cohort {
+        CohortSpec spec;
+        double peakEggs, timeUnit;
+        int samples;
+    };
+    CohortSpec ordinary;
+    ordinary.cohortSize = 120;
+    const Cohort cohorts[] = {
+        {CohortSpec::longLived(3), 8, 1, 1500}, {ordinary, 12, 1, 3000}, {ordinary, 0.6, 1, 3000},
+        {ordinary, 30, 0.5, 3000},
+    };
+    for (const Cohort& c : cohorts) {
+        const std::string data = generateCohortText(c.spec);
+        const CohortStore plain = computed(data, c.timeUnit);
+        const Analysed a = analyse(data, generateFecundityText(plain, {.seed = 5, .peakEggs = c.peakEggs}), c.timeUnit);
+        ASSERT_TRUE(a.t.parameters.inverseLambdaU);
+        const double q0 = *a.t.parameters.inverseLambdaU;
+        const int n = a.e.size;
+        const SampleRootStart start = sampleRootStart(a.e, q0);
+        SampleWork w, estimated;
+        estimated.start = &start;
+        std::vector<int> sample(static_cast<std::size_t>(n) + 1);
+        int compared = 0;
+        for (int d = 1; d <= c.samples; ++d) {
+            Bootstrap(2024, d, n, n, sample.data());
+            const LifeTableParameters p = sampleParameters(a.e, sample.data() + 1, n, estimated, q0);
+            if (!p.inverseLambdaU)
+                continue;
+            sampleEggsAndAlive(a.e, sample.data() + 1, n, w);
+            const double* E = w.eggsAtAge.data();
+            const double q = eulerLotkaRootByBracket(E, a.e.ages, n, q0, scratch);
+            ASSERT_EQ(*p.inverseLambdaU, q) << "sample " << d;
+            ASSERT_EQ(eulerLotkaRoot(E, a.e.ages, n, q0, scratch), q) << "sample " << d;
+            ASSERT_EQ(eulerLotkaRoot(E, a.e.ages, n, 1, scratch), eulerLotkaRootByBracket(E, a.e.ages, n, 1, scratch))
+                << "sample " << d;
+            ++compared;
+        }
+        EXPECT_GT(compared, c.samples / 2);
+    }
 }
 
 TEST(LifeTable, PeriodsOfTheReproductiveFemalesAndATimeUnitOfHalfADay)
