@@ -240,6 +240,12 @@ void drawUpPool(CohortStore& s, BootPool& pool, std::optional<int> knownB, int t
 void writeBootstrapFiles(CohortStore& s, BootstrapRun& run, const ReplicateContext& ctx, ParameterScope scope,
                          const BootstrapControl& control, OutputFile* sampleRecord)
 {
+    if (control.share.put) {
+        if (scope.qp)
+            fillBootQp(run.replicates); // as the report does before the files
+        writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), {}, control.share);
+        return;
+    }
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
     std::vector<FileJob> jobs;
     jobs.push_back([&s, &run, &ctx, scope] {
@@ -252,7 +258,7 @@ void writeBootstrapFiles(CohortStore& s, BootstrapRun& run, const ReplicateConte
         Boot01(s, run.replicates, analyzedOn, &jobs);
         sampleRecord->finish();
     }
-    writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
+    writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs), control.share);
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
 }
@@ -335,7 +341,10 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     // is put in place with the other files (a cancelled run discards it).
     // Same samples with their file: it is made the same way.
     OutputFile sampleRecord;
-    if (!same) {
+    if (!same && control.share.put) {
+        settings.sampleRecord = [&put = control.share.put, path = s.OutputBase + kBootSamplesSuffix](
+                                    std::string_view block) { put(path, block); };
+    } else if (!same) {
         sampleRecord.open(s.OutputBase + kBootSamplesSuffix);
         settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
     } else if (options.samplesFile) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands "run" (with options.shares: the rows of every share, computed
 // elsewhere) and "replicateShare" (options.share = {k, count}: the rows of
-// share k only); see kolmar_wasm_shares.h. A share's rows travel as the
-// bytes of its doubles, replicate by replicate in the order of eachValue,
-// so that every bit (NaN included) arrives as computed; the sample record
-// of own samples is drawn again by the session's instance.
+// share k only, with its parts of the files); see kolmar_wasm_shares.h. A
+// share's rows travel as the bytes of its doubles, replicate by replicate in
+// the order of eachValue, so that every bit (NaN included) arrives as
+// computed; its parts of the files as their bytes, with the files' names.
 #include "wasm/kolmar_wasm_shares.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -68,30 +69,37 @@ std::string bytesFrom(const val& array)
     return out;
 }
 
-// The first replicate of share k of count among B (share count: B + 1).
-int shareStart(int B, int k, int count)
-{
-    return 1 + static_cast<int>(static_cast<std::int64_t>(B) * k / count);
-}
-
-// What a share hands back.
+// What a share hands back: its replicates' rows and its parts of the files
+// (path, bytes) in the order first written.
 struct Share {
     int from = 0, to = 0;
     std::vector<double> rows;
     double seconds = 0;
+    std::vector<std::pair<std::string, std::string>> parts;
+
+    void put(const std::string& path, std::string_view bytes)
+    {
+        auto at = std::find_if(parts.rbegin(), parts.rend(), [&path](const auto& p) { return p.first == path; });
+        if (at == parts.rend())
+            parts.emplace_back(path, std::string(bytes));
+        else
+            at->second.append(bytes);
+    }
 };
 
-// Computes share k of count into share and stops the run there (the run
-// counts as cancelled: it writes no bootstrap file).
+// Computes share k of count into share; the run goes on to write the
+// share's parts of the files.
 ReplicateHook computeShare(int k, int count, Share& share)
 {
     return [k, count, &share](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
                               const EngineSettings& settings) {
         const auto start = std::chrono::steady_clock::now();
         const int B = out.B;
-        share.from = shareStart(B, k, count);
-        share.to = shareStart(B, k + 1, count);
+        share.from = ColumnShare::shareStart(B, k, count);
+        share.to = ColumnShare::shareStart(B, k + 1, count);
         const bool own = source.file == nullptr;
+        const bool record = own && settings.sampleRecord;
+        std::string block;
         ReplicateWork w(ctx);
         for (int d = share.from; d < share.to; ++d) {
             if (settings.cancel && settings.cancel->load())
@@ -99,6 +107,13 @@ ReplicateHook computeShare(int k, int count, Share& share)
             double lambda = 0;
             if (own) {
                 Bootstrap(source.seed, d, source.poolSize, ctx.n, w.sample());
+                if (record) {
+                    appendSampleRecord(block, d, w.sample(), ctx.n);
+                    if (block.size() >= (1u << 20) || d + 1 == share.to) {
+                        settings.sampleRecord(block);
+                        block.clear();
+                    }
+                }
             } else {
                 BootstrapSameAsLifeTable(*source.file, d, w.sample());
                 lambda = source.file->BootLambda[static_cast<std::size_t>(d)];
@@ -114,31 +129,15 @@ ReplicateHook computeShare(int k, int count, Share& share)
         for (int d = share.from; d < share.to; ++d)
             eachValue(out, d, [&share](double& v) { share.rows.push_back(v); });
         share.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return EngineResult{};
+        EngineResult result;
+        result.completed = true;
+        result.seconds = share.seconds;
+        return result;
     };
 }
 
-// The sample record of own samples 1..B, drawn again here (drawing takes a
-// small part of a replicate's time, and the record is the largest of the
-// bootstrap's files: it is not handed from worker to worker).
-void writeSampleRecord(const ReplicateContext& ctx, const SampleSource& source, int B,
-                       const std::function<void(std::string_view)>& write)
-{
-    std::vector<int> sample(static_cast<std::size_t>(ctx.n) + 1, 0);
-    std::string block;
-    for (int d = 1; d <= B; ++d) {
-        Bootstrap(source.seed, d, source.poolSize, ctx.n, sample.data());
-        appendSampleRecord(block, d, sample.data(), ctx.n);
-        if (block.size() >= (1u << 20) || d == B) {
-            write(block);
-            block.clear();
-        }
-    }
-}
-
-// Takes the rows of the shares given (in replicate order, covering 1..B)
-// and writes the sample record of own samples; computes the replicates itself when
-// the shares do not fit the run.
+// Takes the rows of the shares given (in replicate order, covering 1..B);
+// computes the replicates itself when the shares do not fit the run.
 ReplicateHook takeShares(const val& shares)
 {
     return [shares](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
@@ -168,8 +167,6 @@ ReplicateHook takeShares(const val& shares)
             }
             result.seconds = std::max(result.seconds, s["seconds"].as<double>());
         }
-        if (source.file == nullptr && settings.sampleRecord)
-            writeSampleRecord(ctx, source, out.B, settings.sampleRecord);
         if (settings.progress)
             settings.progress(BootstrapProgress{out.B, out.B, result.seconds, 0});
         result.completed = true;
@@ -180,24 +177,42 @@ ReplicateHook takeShares(const val& shares)
 val run(val o, val progress)
 {
     const val shares = o["shares"];
-    return runWith(o, progress, shares.isUndefined() || shares.isNull() ? ReplicateHook() : takeShares(shares));
+    if (shares.isUndefined() || shares.isNull())
+        return runWith(o, progress, ReplicateHook());
+    ColumnShare none;
+    none.empty = true;
+    return runWith(o, progress, takeShares(shares), none);
 }
 
 // Share options.share.k of options.share.count of the bootstrap of run(options):
-// {ok, from, to, rows, seconds}; ok false with the run's result
-// when the run ends before the replicates.
+// {ok, from, to, rows, seconds, parts: [{name, bytes}]}; the run's result
+// when it ends before the replicates or fails after them.
 val replicateShare(val o, val progress)
 {
     Share share;
-    val r = runWith(o, progress, computeShare(o["share"]["k"].as<int>(), o["share"]["count"].as<int>(), share));
-    if (share.to == 0)
+    ColumnShare part;
+    part.k = o["share"]["k"].as<int>();
+    part.count = o["share"]["count"].as<int>();
+    part.put = [&share](const std::string& path, std::string_view bytes) { share.put(path, bytes); };
+    val r = runWith(o, progress, computeShare(part.k, part.count, share), part);
+    if (share.to == 0 || !r["ok"].isTrue())
         return r;
+    val parts = val::array();
+    for (auto& [path, bytes] : share.parts) {
+        const std::size_t slash = path.find_last_of('/');
+        val p = val::object();
+        p.set("name", slash == std::string::npos ? path : path.substr(slash + 1));
+        p.set("bytes", copied(bytes.data(), bytes.size()));
+        std::string().swap(bytes);
+        parts.call<void>("push", p);
+    }
     val s = val::object();
     s.set("ok", true);
     s.set("from", share.from);
     s.set("to", share.to);
     s.set("rows", copied(share.rows.data(), share.rows.size() * sizeof(double)));
     s.set("seconds", share.seconds);
+    s.set("parts", parts);
     return s;
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bootstrap's replicates on several workers: each worker runs the same
-// command on its own instance of the core and computes one share of the
-// replicates (the core's "replicateShare"); the session's worker gathers
-// every share and runs the command with them (options.shares), writing the
-// files as if it had computed them itself (the same bytes for any number of
-// workers). The life table's bootstrap from the fecundity file draws its
-// samples in the session's worker alone.
+// command on its own instance of the core, computes one share of the
+// replicates and formats its part of the column files and of the sample
+// record (the core's "replicateShare"); the session's worker gathers every
+// share, runs the command with them (options.shares), which writes the
+// other files and leaves those empty, and joins the shares' parts in their
+// place (the same bytes for any number of workers). The life table's
+// bootstrap from the fecundity file draws its samples in the session's
+// worker alone.
 
 // Whether the command computes bootstrap replicates that can be shared out.
 export function shareable(command, options) {
@@ -45,4 +47,29 @@ export async function gatherShares(count, startShare, progress) {
 export const shareOptions = (options, k, count) => ({ ...options, share: { k, count } });
 
 // The buffers of a share's result, to hand it on without copying.
-export const shareBuffers = (share) => [share.rows?.buffer].filter(Boolean);
+export const shareBuffers = (share) => [share.rows?.buffer, ...(share.parts ?? []).map((p) => p.bytes.buffer)]
+  .filter(Boolean);
+
+// The files of the session's run with shares (runCommand's files), each file
+// that the shares have parts of made of those parts in share order; the
+// parts are let go of as they are joined.
+export function joinParts(files, shares) {
+  const parts = new Map();
+  for (const share of shares)
+    for (const p of share.parts ?? []) {
+      if (!parts.has(p.name)) parts.set(p.name, []);
+      parts.get(p.name).push(p);
+    }
+  return files.map((f) => {
+    const list = parts.get(f.name);
+    if (!list) return f;
+    const bytes = new Uint8Array(list.reduce((n, p) => n + p.bytes.length, 0));
+    let at = 0;
+    for (const p of list) {
+      bytes.set(p.bytes, at);
+      at += p.bytes.length;
+      p.bytes = null;
+    }
+    return { name: f.name, bytes };
+  });
+}

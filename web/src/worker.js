@@ -8,7 +8,7 @@
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
-import { gatherShares, shareable, shareCount, shareOptions } from "./shares.js";
+import { gatherShares, joinParts, shareable, shareCount, shareOptions } from "./shares.js";
 
 /* global importScripts, createKolmarCore */
 importScripts("kolmar-core-web.js");
@@ -44,14 +44,17 @@ self.onmessage = async (event) => {
   };
   try {
     const count = shareCount(options, self.navigator?.hardwareConcurrency);
+    let shares = null;
     if (shareable(command, options) && count > 1) {
-      const shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
+      shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
         const elapsed = (Date.now() - started) / 1000;
         progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
       });
       if (shares) options = { ...options, shares };
     }
-    const { result, files } = runCommand(core, command, inputs, options, progress);
+    const run = runCommand(core, command, inputs, options, progress);
+    const { result } = run;
+    const files = shares && result.ok ? joinParts(run.files, shares) : run.files;
     self.postMessage({ id, type: "done", result, files }, files.map((f) => f.bytes.buffer));
   } catch (e) {
     self.postMessage({ id, type: "done", result: { ok: false, failure: String(e?.message ?? e) }, files: [] });

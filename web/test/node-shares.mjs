@@ -7,7 +7,7 @@
 import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
 import { fileURLToPath } from "node:url";
 import { runCommand } from "../src/core-session.js";
-import { gatherShares, shareBuffers, shareOptions } from "../src/shares.js";
+import { gatherShares, joinParts, shareBuffers, shareOptions } from "../src/shares.js";
 
 if (!isMainThread && workerData?.kolmarShare) {
   const { loadCore } = await import("./load-core.mjs");
@@ -35,5 +35,6 @@ function shareInThread(inputs, options, k, count, progress) {
 
 export async function runShared(core, inputs, options, count, progress) {
   const shares = await gatherShares(count, (k, n, p) => shareInThread(inputs, options, k, n, p), progress);
-  return runCommand(core, "run", inputs, shares ? { ...options, shares } : options);
+  const run = runCommand(core, "run", inputs, shares ? { ...options, shares } : options);
+  return shares && run.result.ok ? { result: run.result, files: joinParts(run.files, shares) } : run;
 }
