@@ -69,29 +69,51 @@ std::string bytesFrom(const val& array)
     return out;
 }
 
-// What a share hands back: its replicates' rows and its parts of the files
-// (path, bytes) in the order first written.
+// What a share hands back: its replicates' rows and its parts of the files,
+// [{name, pieces}] in the order first written, each piece copied out of the
+// core's memory as soon as it is made (the core's memory does not grow by
+// the parts' size).
 struct Share {
     int from = 0, to = 0;
     std::vector<double> rows;
     double seconds = 0;
-    std::vector<std::pair<std::string, std::string>> parts;
+    val parts = val::array();
+    std::vector<std::string> paths;
 
     void put(const std::string& path, std::string_view bytes)
     {
-        auto at = std::find_if(parts.rbegin(), parts.rend(), [&path](const auto& p) { return p.first == path; });
-        if (at == parts.rend())
-            parts.emplace_back(path, std::string(bytes));
-        else
-            at->second.append(bytes);
+        const auto at = std::find(paths.rbegin(), paths.rend(), path);
+        int k = static_cast<int>(paths.rend() - at) - 1;
+        if (k < 0) {
+            const std::size_t slash = path.find_last_of('/');
+            val part = val::object();
+            part.set("name", slash == std::string::npos ? path : path.substr(slash + 1));
+            part.set("pieces", val::array());
+            parts.call<void>("push", part);
+            paths.push_back(path);
+            k = static_cast<int>(paths.size()) - 1;
+        }
+        parts[k]["pieces"].call<void>("push", copied(bytes.data(), bytes.size()));
     }
 };
 
-// Computes share k of count into share; the run goes on to write the
-// share's parts of the files.
-ReplicateHook computeShare(int k, int count, Share& share)
+// {from, to, rows, seconds} of share, its rows copied out of the core's memory.
+val rowsOf(const Share& share)
 {
-    return [k, count, &share](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
+    val s = val::object();
+    s.set("from", share.from);
+    s.set("to", share.to);
+    s.set("rows", copied(share.rows.data(), share.rows.size() * sizeof(double)));
+    s.set("seconds", share.seconds);
+    return s;
+}
+
+// Computes share k of count into share, handing its rows to rowsReady when
+// that is a function (so that the session's run can start on them while this
+// one writes its parts of the files); the run goes on to write those parts.
+ReplicateHook computeShare(int k, int count, Share& share, const val& rowsReady)
+{
+    return [k, count, &share, rowsReady](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
                               const EngineSettings& settings) {
         const auto start = std::chrono::steady_clock::now();
         const int B = out.B;
@@ -129,6 +151,10 @@ ReplicateHook computeShare(int k, int count, Share& share)
         for (int d = share.from; d < share.to; ++d)
             eachValue(out, d, [&share](double& v) { share.rows.push_back(v); });
         share.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (rowsReady.typeOf().as<std::string>() == "function") {
+            rowsReady(rowsOf(share));
+            std::vector<double>().swap(share.rows);
+        }
         EngineResult result;
         result.completed = true;
         result.seconds = share.seconds;
@@ -185,8 +211,10 @@ val run(val o, val progress)
 }
 
 // Share options.share.k of options.share.count of the bootstrap of run(options):
-// {ok, from, to, rows, seconds, parts: [{name, bytes}]}; the run's result
-// when it ends before the replicates or fails after them.
+// {ok, from, to, rows, seconds, parts: [{name, pieces}]} (rows handed to
+// options.rowsReady instead when that is given, as soon as they are
+// computed); the run's result when it ends before the replicates or fails
+// after them.
 val replicateShare(val o, val progress)
 {
     Share share;
@@ -194,25 +222,12 @@ val replicateShare(val o, val progress)
     part.k = o["share"]["k"].as<int>();
     part.count = o["share"]["count"].as<int>();
     part.put = [&share](const std::string& path, std::string_view bytes) { share.put(path, bytes); };
-    val r = runWith(o, progress, computeShare(part.k, part.count, share), part);
+    val r = runWith(o, progress, computeShare(part.k, part.count, share, o["rowsReady"]), part);
     if (share.to == 0 || !r["ok"].isTrue())
         return r;
-    val parts = val::array();
-    for (auto& [path, bytes] : share.parts) {
-        const std::size_t slash = path.find_last_of('/');
-        val p = val::object();
-        p.set("name", slash == std::string::npos ? path : path.substr(slash + 1));
-        p.set("bytes", copied(bytes.data(), bytes.size()));
-        std::string().swap(bytes);
-        parts.call<void>("push", p);
-    }
-    val s = val::object();
+    val s = rowsOf(share);
     s.set("ok", true);
-    s.set("from", share.from);
-    s.set("to", share.to);
-    s.set("rows", copied(share.rows.data(), share.rows.size() * sizeof(double)));
-    s.set("seconds", share.seconds);
-    s.set("parts", parts);
+    s.set("parts", share.parts);
     return s;
 }
 

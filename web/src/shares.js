@@ -2,12 +2,14 @@
 // The bootstrap's replicates on several workers: each worker runs the same
 // command on its own instance of the core, computes one share of the
 // replicates and formats its part of the column files and of the sample
-// record (the core's "replicateShare"); the session's worker gathers every
-// share, runs the command with them (options.shares), which writes the
-// other files and leaves those empty, and joins the shares' parts in their
-// place (the same bytes for any number of workers). The life table's
-// bootstrap from the fecundity file draws its samples in the session's
-// worker alone.
+// record (the core's "replicateShare"), handing on its rows as soon as they
+// are computed; the session's worker gathers every share's rows and runs the
+// command with them (options.shares) while the shares format their parts,
+// its run writing the other files and leaving those empty; then it joins
+// the shares' parts in their place (the same bytes for any number of
+// workers). The life table's bootstrap from the fecundity file draws its
+// samples in the session's worker alone.
+import { runCommand } from "./core-session.js";
 
 // Whether the command computes bootstrap replicates that can be shared out.
 export function shareable(command, options) {
@@ -27,28 +29,57 @@ export function shareCount(options, cores) {
   return Math.max(1, Math.min(wanted, Math.floor(Number(cores) || 1)));
 }
 
-// Runs count shares, startShare(k, count, progress) giving a promise of
-// share k's result, progress(done, total) called with the replicates done
-// of all shares together. Resolves to the shares in replicate order, or to
-// null when one did not reach the replicates (the session's own run then
-// gives the command's message).
-export async function gatherShares(count, startShare, progress) {
+// Runs count shares, startShare(k, count, progress, rowsReady) giving a
+// promise of share k's result (its parts of the files) and calling
+// rowsReady(rows) as soon as its rows are computed, progress(done, total)
+// called with the replicates done of all shares together. Returns {rows,
+// parts}: promises of every share's rows, and of every share's result, in
+// replicate order; each null when a share did not reach the replicates or
+// failed (the session's own run then gives the command's message).
+export function gatherShares(count, startShare, progress) {
   const done = new Array(count).fill(0), totals = new Array(count).fill(0);
   const sum = (a) => a.reduce((x, y) => x + y, 0);
-  const results = await Promise.all(Array.from({ length: count }, (_, k) => startShare(k, count, (d, t) => {
-    done[k] = d;
-    totals[k] = t;
-    if (totals.every((x) => x > 0)) progress?.(sum(done), sum(totals));
-  })));
-  return results.every((r) => r?.ok) ? results : null;
+  const rows = [], results = [];
+  for (let k = 0; k < count; ++k) {
+    let ready;
+    rows.push(new Promise((resolve) => { ready = resolve; }));
+    results.push(startShare(k, count, (d, t) => {
+      done[k] = d;
+      totals[k] = t;
+      if (totals.every((x) => x > 0)) progress?.(sum(done), sum(totals));
+    }, ready).then((r) => {
+      ready(r?.ok ? r : null);
+      return r;
+    }));
+  }
+  return {
+    rows: Promise.all(rows).then((all) => (all.every((r) => r?.rows) ? all : null)),
+    parts: Promise.all(results).then((all) => (all.every((r) => r?.ok) ? all : null)),
+  };
+}
+
+// The command run with the shares of count workers on the session's core:
+// runCommand's {result, files}, the shares' parts joined in place of the
+// files they are parts of; the session's core alone when a share did not
+// reach the replicates or failed. startShare as gatherShares takes it.
+export async function runWithShares(core, command, inputs, options, count, startShare, progress, shareProgress) {
+  const gathered = gatherShares(count, startShare, shareProgress);
+  const rows = await gathered.rows;
+  if (rows) {
+    const run = runCommand(core, command, inputs, { ...options, shares: rows }, progress);
+    if (!run.result.ok) return run;
+    const parts = await gathered.parts;
+    if (parts) return { result: run.result, files: joinParts(run.files, parts) };
+  }
+  return runCommand(core, command, inputs, options, progress);
 }
 
 // options with the share k of count asked.
 export const shareOptions = (options, k, count) => ({ ...options, share: { k, count } });
 
 // The buffers of a share's result, to hand it on without copying.
-export const shareBuffers = (share) => [share.rows?.buffer, ...(share.parts ?? []).map((p) => p.bytes.buffer)]
-  .filter(Boolean);
+export const shareBuffers = (share) =>
+  [share.rows?.buffer, ...(share.parts ?? []).flatMap((p) => p.pieces.map((b) => b.buffer))].filter(Boolean);
 
 // The files of the session's run with shares (runCommand's files), each file
 // that the shares have parts of made of those parts in share order; the
@@ -63,12 +94,14 @@ export function joinParts(files, shares) {
   return files.map((f) => {
     const list = parts.get(f.name);
     if (!list) return f;
-    const bytes = new Uint8Array(list.reduce((n, p) => n + p.bytes.length, 0));
+    const bytes = new Uint8Array(list.reduce((n, p) => n + p.pieces.reduce((m, b) => m + b.length, 0), 0));
     let at = 0;
     for (const p of list) {
-      bytes.set(p.bytes, at);
-      at += p.bytes.length;
-      p.bytes = null;
+      for (const b of p.pieces) {
+        bytes.set(b, at);
+        at += b.length;
+      }
+      p.pieces = [];
     }
     return { name: f.name, bytes };
   });

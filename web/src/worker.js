@@ -8,19 +8,20 @@
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
-import { gatherShares, joinParts, shareable, shareCount, shareOptions } from "./shares.js";
+import { runWithShares, shareable, shareCount, shareOptions } from "./shares.js";
 
 /* global importScripts, createKolmarCore */
 importScripts("kolmar-core-web.js");
 const ready = createKolmarCore();
 
 // Share k of count in a worker of its own, ended when it is done.
-function shareInWorker(inputs, options, k, count, progress) {
+function shareInWorker(inputs, options, k, count, progress, rowsReady) {
   return new Promise((resolve) => {
     const w = new Worker("share-worker.js");
     const end = (result) => { w.terminate(); resolve(result); };
     w.onmessage = (e) => {
       if (e.data.type === "progress") progress(e.data.done, e.data.total);
+      else if (e.data.type === "rows") rowsReady(e.data.rows);
       else end(e.data.result);
     };
     w.onerror = () => end(null);
@@ -30,7 +31,7 @@ function shareInWorker(inputs, options, k, count, progress) {
 
 self.onmessage = async (event) => {
   const { id, command, inputs } = event.data;
-  let { options } = event.data;
+  const { options } = event.data;
   const core = await ready;
   const started = Date.now();
   let last = 0;
@@ -44,17 +45,13 @@ self.onmessage = async (event) => {
   };
   try {
     const count = shareCount(options, self.navigator?.hardwareConcurrency);
-    let shares = null;
-    if (shareable(command, options) && count > 1) {
-      shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
-        const elapsed = (Date.now() - started) / 1000;
-        progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
-      });
-      if (shares) options = { ...options, shares };
-    }
-    const run = runCommand(core, command, inputs, options, progress);
-    const { result } = run;
-    const files = shares && result.ok ? joinParts(run.files, shares) : run.files;
+    const { result, files } = shareable(command, options) && count > 1
+      ? await runWithShares(core, command, inputs, options, count,
+        (k, n, p, rowsReady) => shareInWorker(inputs, options, k, n, p, rowsReady), progress, (done, total) => {
+          const elapsed = (Date.now() - started) / 1000;
+          progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
+        })
+      : runCommand(core, command, inputs, options, progress);
     self.postMessage({ id, type: "done", result, files }, files.map((f) => f.bytes.buffer));
   } catch (e) {
     self.postMessage({ id, type: "done", result: { ok: false, failure: String(e?.message ?? e) }, files: [] });

@@ -7,7 +7,7 @@
 import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
 import { fileURLToPath } from "node:url";
 import { runCommand } from "../src/core-session.js";
-import { gatherShares, joinParts, shareBuffers, shareOptions } from "../src/shares.js";
+import { runWithShares, shareBuffers, shareOptions } from "../src/shares.js";
 
 if (!isMainThread && workerData?.kolmarShare) {
   const { loadCore } = await import("./load-core.mjs");
@@ -17,24 +17,25 @@ if (!isMainThread && workerData?.kolmarShare) {
     if (done % 5000 === 0 || done === total) parentPort.postMessage({ type: "progress", done, total });
     return false;
   };
-  const { result } = runCommand(core, "replicateShare", inputs, options, progress);
+  const rowsReady = (rows) => parentPort.postMessage({ type: "rows", rows }, [rows.rows.buffer]);
+  const { result } = runCommand(core, "replicateShare", inputs, { ...options, rowsReady }, progress);
   parentPort.postMessage({ type: "done", result }, result.ok ? shareBuffers(result) : []);
 }
 
-function shareInThread(inputs, options, k, count, progress) {
+function shareInThread(inputs, options, k, count, progress, rowsReady) {
   return new Promise((resolve, reject) => {
     const w = new Worker(fileURLToPath(import.meta.url),
       { workerData: { kolmarShare: true, inputs, options: shareOptions(options, k, count) } });
     w.on("message", (m) => {
       if (m.type === "progress") progress(m.done, m.total);
+      else if (m.type === "rows") rowsReady(m.rows);
       else { resolve(m.result); w.terminate(); }
     });
     w.on("error", reject);
   });
 }
 
-export async function runShared(core, inputs, options, count, progress) {
-  const shares = await gatherShares(count, (k, n, p) => shareInThread(inputs, options, k, n, p), progress);
-  const run = runCommand(core, "run", inputs, shares ? { ...options, shares } : options);
-  return shares && run.result.ok ? { result: run.result, files: joinParts(run.files, shares) } : run;
+export function runShared(core, inputs, options, count, progress) {
+  return runWithShares(core, "run", inputs, options, count,
+    (k, n, p, rowsReady) => shareInThread(inputs, options, k, n, p, rowsReady), undefined, progress);
 }
