@@ -12,6 +12,8 @@
 //   node web/bench/bootstrap.mjs [--runs N] [--replicates B] [--workers 1,4]
 // KOLMAR_CLI (default build/kolmar-cli), KOLMAR_MAKE_INPUTS (default
 // build/bench/make_inputs), KOLMAR_WASM_DIR (default build-wasm/wasm).
+// The files go to the system's temporary folder (TMPDIR): TMPDIR=/dev/shm
+// keeps the disk out of both programs' times.
 // The files of the first WebAssembly run are compared with those of an extra
 // kolmar-cli run (Kolmar's correctly rounded functions give the same bits).
 import fs from "node:fs";

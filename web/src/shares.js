@@ -16,16 +16,21 @@ export function shareable(command, options) {
   return command === "run" && options.bootstrap != null && !options.fecundity;
 }
 
-// The workers to use for a command: options.workers when given, up to the
-// machine's cores; otherwise one, the session's worker alone. Shares do not
-// pay yet (web/bench/bootstrap.mjs, B = 100000, n = 290, every file: 2.39 s
-// alone, 2.72 s with 2 workers, 2.66 s with 4; the same samples of a
-// 115 MB file no. 11 after step 3: 3.8 s alone, 3.6 s and 3.6 times the
-// memory with 4): each worker runs the analysis up to the replicates again
-// (the Basic Run, file no. 11 read whole), and writing the files, which
-// stays in the session's worker, takes most of the time.
-export function shareCount(options, cores) {
-  const wanted = Math.floor(Number(options.workers) || 1);
+// The workers to use for a command: options.workers when given; otherwise up
+// to 4 for an own-samples bootstrap of at least 50000 replicates (none given:
+// the core's default B, defaultB), one for any other; never more than the
+// machine's cores. Measured (web/bench/bootstrap.mjs, n = 290, every file, medians in
+// turns): B = 100000 takes 1.3 s with 4 workers, 2.0-2.3 s alone (native one
+// thread 0.8 s); B = 30000 0.64 s and 0.67 s; B = 10000 0.49 s and 0.37 s:
+// each worker loads the core and runs the analysis up to the replicates
+// again before its share. The same samples of file no. 11 stay with the
+// session's worker unless asked: every worker would read the whole file.
+export const kDefaultShares = 4, kSharedFrom = 50000;
+export function shareCount(options, cores, defaultB) {
+  const b = options.bootstrap;
+  const B = Number(b?.replicates) > 0 ? Number(b.replicates) : defaultB;
+  const wanted = options.workers != null ? Math.floor(Number(options.workers) || 1)
+    : b?.mode === "own" && B >= kSharedFrom ? kDefaultShares : 1;
   return Math.max(1, Math.min(wanted, Math.floor(Number(cores) || 1)));
 }
 

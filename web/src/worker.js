@@ -3,8 +3,9 @@
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the
 // bootstrap or the comparison runs, then {id, type: "done", result, files}.
-// With options.workers, the bootstrap's replicates are computed by workers
-// of its own, one share each (src/shares.js), up to the machine's cores.
+// A long own-samples bootstrap (or any, with options.workers) has its
+// replicates computed by workers of its own, one share each (src/shares.js),
+// up to the machine's cores.
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
@@ -44,7 +45,7 @@ self.onmessage = async (event) => {
     return false;
   };
   try {
-    const count = shareCount(options, self.navigator?.hardwareConcurrency);
+    const count = shareCount(options, self.navigator?.hardwareConcurrency, core.bootCounts().otherwise);
     const { result, files } = shareable(command, options) && count > 1
       ? await runWithShares(core, command, inputs, options, count,
         (k, n, p, rowsReady) => shareInWorker(inputs, options, k, n, p, rowsReady), progress, (done, total) => {

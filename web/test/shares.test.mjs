@@ -11,6 +11,7 @@ import assert from "node:assert/strict";
 import { loadCore } from "./load-core.mjs";
 import { runCommand } from "../src/core-session.js";
 import { runShared } from "./node-shares.mjs";
+import { shareCount } from "../src/shares.js";
 import { assertSameFiles, source } from "./cli-files.mjs";
 
 let core;
@@ -50,4 +51,15 @@ test("a share that ends before the replicates: the session's message, no bootstr
   const shared = await runShared(core, inputs, options, 2);
   assert.deepEqual(shared.result, alone.result);
   assert.deepEqual(shared.files.map((f) => f.name), alone.files.map((f) => f.name));
+});
+
+test("the workers a command takes: 4 for a long own-samples bootstrap, the cores at most, the number asked", () => {
+  const own = (replicates) => ({ bootstrap: { mode: "own", replicates } });
+  const cases = [
+    [own(100000), 8, 4], [own(100000), 2, 2], [own(100000), undefined, 1], [own(0), 8, 4], [own(50000), 8, 4],
+    [own(49999), 8, 1], [{ bootstrap: { mode: "same", file11: "x_11.txt" } }, 8, 1], [{}, 8, 1],
+    [{ ...own(1000), workers: 3 }, 8, 3], [{ ...own(100000), workers: 1 }, 8, 1], [{ ...own(100000), workers: 16 }, 6, 6],
+  ];
+  for (const [options, cores, count] of cases)
+    assert.equal(shareCount(options, cores, 100000), count, JSON.stringify([options, cores]));
 });
