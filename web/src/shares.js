@@ -20,8 +20,9 @@ export function shareable(command, options) {
 // to 4 for an own-samples bootstrap of at least 50000 replicates (none given:
 // the core's default B, defaultB), one for any other; never more than the
 // machine's cores. Measured (web/bench/bootstrap.mjs, n = 290, every file, medians in
-// turns): B = 100000 takes 1.3 s with 4 workers, 2.0-2.3 s alone (native one
-// thread 0.8 s); B = 30000 0.64 s and 0.67 s; B = 10000 0.49 s and 0.37 s:
+// turns): B = 100000 takes 1.30 s with 4 workers, 1.40 s with 2, 1.85 s
+// alone (native one thread 0.77 s); B = 30000 0.64 s with 4, 0.67 s alone;
+// B = 10000 0.49 s and 0.37 s:
 // each worker loads the core and runs the analysis up to the replicates
 // again before its share. The same samples of file no. 11 stay with the
 // session's worker unless asked: every worker would read the whole file.
