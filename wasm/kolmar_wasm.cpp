@@ -314,9 +314,13 @@ val runWith(val o, val progress, const ReplicateHook& replicates, const ColumnSh
             if (const int n = steps["length"].as<int>(); n > 0)
                 steps[n - 1].set("lnOmega", s.IntrinsicPredationRate ? *s.IntrinsicPredationRate : std::nan(""));
         };
+        // A share for another run (share.put) shows nothing: its values are not made.
+        const bool shown = !share.put;
         events.stepsDone = [&](CohortStore& s) {
             lnOmega(s);
             r.set("steps", steps);
+            if (!shown)
+                return;
             const FullStageNames fullNames(s);
             r.set("charts", chartValues(s));
             r.set("tables", resultTables(s));
@@ -337,7 +341,8 @@ val runWith(val o, val progress, const ReplicateHook& replicates, const ColumnSh
             r.set("tables", resultTables(s));
         };
         events.bootstrapDone = [&](const CohortStore& s, const session::BootstrapResult& result) {
-            r.set("bootstrap", bootstrapOf(s, result, !result.sameSamples));
+            if (shown)
+                r.set("bootstrap", bootstrapOf(s, result, !result.sameSamples));
         };
         session::runAnalysis(a, dialogs, control, events);
     });
