@@ -48,7 +48,12 @@ if (process.argv[2] === "--child") {
     process.exit(1);
   }
   const t2 = performance.now();
-  for (const f of files) fs.writeFileSync(path.join(out, f.name), f.bytes);
+  for (const f of files) {
+    const fd = fs.openSync(path.join(out, f.name), "w");
+    for (const b of f.pieces ?? [f.bytes])
+      for (let at = 0; at < b.length;) at += fs.writeSync(fd, b, at);
+    fs.closeSync(fd);
+  }
   const t3 = performance.now();
   console.log(JSON.stringify({ load: (t1 - t0) / 1000, run: (t2 - t1) / 1000, write: (t3 - t2) / 1000 }));
   process.exit(0);

@@ -988,7 +988,10 @@ test("the page's worker shares the bootstrap's replicates out among workers of i
   // Alone, with 3 workers asked (an uneven split), and with the workers a long bootstrap takes by itself.
   const runs = await page.evaluate(async (data) => {
     const bytes = Uint8Array.from(data, (c) => c.charCodeAt(0));
-    const digest = async (f) => {
+    const digest = async (file) => {
+      // A file of the shares comes in pieces (src/pieces.js).
+      const pieces = file.pieces ?? [file.bytes], f = { name: file.name, bytes: new Uint8Array(pieces.reduce((n, b) => n + b.length, 0)) };
+      pieces.reduce((at, b) => (f.bytes.set(b, at), at + b.length), 0);
       const t = new TextDecoder("latin1").decode(f.bytes);
       const dated = t.includes("Analyzed on : ");
       const d = await crypto.subtle.digest("SHA-256", dated

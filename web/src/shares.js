@@ -5,8 +5,8 @@
 // record (the core's "replicateShare"), handing on its rows as soon as they
 // are computed; the session's worker gathers every share's rows and runs the
 // command with them (options.shares) while the shares format their parts,
-// its run writing the other files and leaving those empty; then it joins
-// the shares' parts in their place (the same bytes for any number of
+// its run writing the other files and leaving those empty; the shares'
+// parts, in order, take their place (the same bytes for any number of
 // workers). The life table's bootstrap from the fecundity file draws its
 // samples in the session's worker alone.
 import { runCommand } from "./core-session.js";
@@ -65,8 +65,8 @@ export function gatherShares(count, startShare, progress) {
 }
 
 // The command run with the shares of count workers on the session's core:
-// runCommand's {result, files}, the shares' parts joined in place of the
-// files they are parts of; the session's core alone when a share did not
+// runCommand's {result, files}, the files that the shares have parts of
+// made of those parts (withPieces); the session's core alone when a share did not
 // reach the replicates or failed. startShare as gatherShares takes it.
 export async function runWithShares(core, command, inputs, options, count, startShare, progress, shareProgress) {
   const gathered = gatherShares(count, startShare, shareProgress);
@@ -75,7 +75,7 @@ export async function runWithShares(core, command, inputs, options, count, start
     const run = runCommand(core, command, inputs, { ...options, shares: rows }, progress);
     if (!run.result.ok) return run;
     const parts = await gathered.parts;
-    if (parts) return { result: run.result, files: joinParts(run.files, parts) };
+    if (parts) return { result: run.result, files: withPieces(run.files, parts) };
   }
   return runCommand(core, command, inputs, options, progress);
 }
@@ -88,27 +88,14 @@ export const shareBuffers = (share) =>
   [share.rows?.buffer, ...(share.parts ?? []).flatMap((p) => p.pieces.map((b) => b.buffer))].filter(Boolean);
 
 // The files of the session's run with shares (runCommand's files), each file
-// that the shares have parts of made of those parts in share order; the
-// parts are let go of as they are joined.
-export function joinParts(files, shares) {
-  const parts = new Map();
+// that the shares have parts of as {name, pieces}: the pieces of those
+// parts in share order (src/pieces.js joins them).
+export function withPieces(files, shares) {
+  const pieces = new Map();
   for (const share of shares)
     for (const p of share.parts ?? []) {
-      if (!parts.has(p.name)) parts.set(p.name, []);
-      parts.get(p.name).push(p);
+      if (!pieces.has(p.name)) pieces.set(p.name, []);
+      pieces.get(p.name).push(...p.pieces);
     }
-  return files.map((f) => {
-    const list = parts.get(f.name);
-    if (!list) return f;
-    const bytes = new Uint8Array(list.reduce((n, p) => n + p.pieces.reduce((m, b) => m + b.length, 0), 0));
-    let at = 0;
-    for (const p of list) {
-      for (const b of p.pieces) {
-        bytes.set(b, at);
-        at += b.length;
-      }
-      p.pieces = [];
-    }
-    return { name: f.name, bytes };
-  });
+  return files.map((f) => (pieces.has(f.name) ? { name: f.name, pieces: pieces.get(f.name) } : f));
 }

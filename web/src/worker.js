@@ -2,13 +2,15 @@
 // The worker that owns the WebAssembly core and the session. Messages in:
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the
-// bootstrap or the comparison runs, then {id, type: "done", result, files}.
+// bootstrap or the comparison runs, then {id, type: "done", result, files}
+// (a file {name, bytes}, or {name, pieces}: src/pieces.js).
 // A long own-samples bootstrap (or any, with options.workers) has its
 // replicates computed by workers of its own, one share each (src/shares.js),
 // up to the machine's cores.
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
+import { fileBuffers } from "./pieces.js";
 import { runWithShares, shareable, shareCount, shareOptions } from "./shares.js";
 
 /* global importScripts, createKolmarCore */
@@ -53,7 +55,7 @@ self.onmessage = async (event) => {
           progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
         })
       : runCommand(core, command, inputs, options, progress);
-    self.postMessage({ id, type: "done", result, files }, files.map((f) => f.bytes.buffer));
+    self.postMessage({ id, type: "done", result, files }, fileBuffers(files));
   } catch (e) {
     self.postMessage({ id, type: "done", result: { ok: false, failure: String(e?.message ?? e) }, files: [] });
   }

@@ -3,7 +3,8 @@
 // thread of its own (worker_threads) with its own instance of the core, as
 // the page's workers; then the command in the calling thread with every
 // share. runShared(core, inputs, options, count) returns runCommand's
-// {result, files}.
+// {result, files}, the files that the shares have parts of as {name, pieces}
+// (src/pieces.js).
 import { Worker, isMainThread, parentPort, workerData } from "node:worker_threads";
 import { fileURLToPath } from "node:url";
 import { runCommand } from "../src/core-session.js";

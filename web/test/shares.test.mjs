@@ -12,6 +12,7 @@ import { loadCore } from "./load-core.mjs";
 import { runCommand } from "../src/core-session.js";
 import { runShared } from "./node-shares.mjs";
 import { shareCount } from "../src/shares.js";
+import { withBytes } from "../src/pieces.js";
 import { assertSameFiles, source } from "./cli-files.mjs";
 
 let core;
@@ -37,7 +38,7 @@ for (const [name, inputs, options] of cases) {
       const seen = [];
       const shared = await runShared(core, inputs, options, workers, (done, total) => seen.push([done, total]));
       assert.equal(shared.result.ok, true, JSON.stringify(shared.result));
-      assertSameFiles(shared.files, alone.files.map((f) => ({ name: f.name, bytes: Buffer.from(f.bytes) })));
+      assertSameFiles(shared.files.map(withBytes), alone.files.map((f) => ({ name: f.name, bytes: Buffer.from(f.bytes) })));
       assert.deepEqual(seen.at(-1), [alone.result.bootstrap.B, alone.result.bootstrap.B]);
       assert.equal(shared.result.bootstrap.meanC0, alone.result.bootstrap.meanC0);
     }

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A file that comes in pieces (the parts of the bootstrap's shares, in
+// order: src/shares.js) as one array of bytes, joined only when its bytes are
+// first read, so that a run's files are not held twice over meanwhile.
+
+// The pieces joined into one array.
+export function joinPieces(pieces) {
+  const bytes = new Uint8Array(pieces.reduce((n, b) => n + b.length, 0));
+  let at = 0;
+  for (const b of pieces) {
+    bytes.set(b, at);
+    at += b.length;
+  }
+  return bytes;
+}
+
+// A file {name, bytes} or {name, pieces} as one whose bytes can be read:
+// the file itself, or a file whose bytes are its pieces joined when first
+// read (the pieces then let go of).
+export function withBytes(f) {
+  if (!f.pieces) return f;
+  let pieces = f.pieces, bytes = null;
+  return {
+    name: f.name,
+    get bytes() {
+      if (!bytes) {
+        bytes = joinPieces(pieces);
+        pieces = null;
+      }
+      return bytes;
+    },
+  };
+}
+
+// The buffers of files {name, bytes} or {name, pieces}, to hand them on without copying.
+export const fileBuffers = (files) => files.flatMap((f) => (f.pieces ?? [f.bytes]).map((b) => b.buffer));
