@@ -1010,7 +1010,7 @@ test("the page's worker shares the bootstrap's replicates out among workers of i
         options: { dataFile: "ladybird.txt", workers, bootstrap: { mode: "own", replicates, sampleSize: 20, seed: "99" } } });
     });
     return { cores: navigator.hardwareConcurrency,
-      runs: [await run(1, 50000), await run(3, 50000), await run(undefined, 50000)] };
+      runs: [await run(1, 30000), await run(3, 30000), await run(undefined, 30000)] };
   }, text);
   assert.ok(runs.cores > 1, "the browser offers more than one core");
   const [alone, ...shared] = runs.runs;

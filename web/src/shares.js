@@ -17,16 +17,16 @@ export function shareable(command, options) {
 }
 
 // The workers to use for a command: options.workers when given; otherwise up
-// to 4 for an own-samples bootstrap of at least 50000 replicates (none given:
+// to 4 for an own-samples bootstrap of at least 30000 replicates (none given:
 // the core's default B, defaultB), one for any other; never more than the
-// machine's cores. Measured (web/bench/bootstrap.mjs, n = 290, every file, medians in
-// turns): B = 100000 takes 1.30 s with 4 workers, 1.40 s with 2, 1.85 s
-// alone (native one thread 0.77 s); B = 30000 0.64 s with 4, 0.67 s alone;
-// B = 10000 0.49 s and 0.37 s:
-// each worker loads the core and runs the analysis up to the replicates
-// again before its share. The same samples of file no. 11 stay with the
-// session's worker unless asked: every worker would read the whole file.
-export const kDefaultShares = 4, kSharedFrom = 50000;
+// machine's cores. Measured (web/bench/bootstrap.mjs, n = 290, every file,
+// medians of 5 in turns, whole process): B = 100000 takes 1.18 s with 4
+// workers, 1.24 s with 2, 1.93 s alone (native one thread 0.81 s); B = 30000
+// 0.64 s with 4, 0.72 s alone; B = 10000 0.46 s with 4, 0.39 s alone: each
+// worker loads the core and runs the analysis up to the replicates again
+// before its share. The same samples of file no. 11 stay with the session's
+// worker unless asked: every worker would read the whole file.
+export const kDefaultShares = 4, kSharedFrom = 30000;
 export function shareCount(options, cores, defaultB) {
   const b = options.bootstrap;
   const B = Number(b?.replicates) > 0 ? Number(b.replicates) : defaultB;

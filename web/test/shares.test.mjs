@@ -57,8 +57,8 @@ test("a share that ends before the replicates: the session's message, no bootstr
 test("the workers a command takes: 4 for a long own-samples bootstrap, the cores at most, the number asked", () => {
   const own = (replicates) => ({ bootstrap: { mode: "own", replicates } });
   const cases = [
-    [own(100000), 8, 4], [own(100000), 2, 2], [own(100000), undefined, 1], [own(0), 8, 4], [own(50000), 8, 4],
-    [own(49999), 8, 1], [{ bootstrap: { mode: "same", file11: "x_11.txt" } }, 8, 1], [{}, 8, 1],
+    [own(100000), 8, 4], [own(100000), 2, 2], [own(100000), undefined, 1], [own(0), 8, 4], [own(30000), 8, 4],
+    [own(29999), 8, 1], [{ bootstrap: { mode: "same", file11: "x_11.txt" } }, 8, 1], [{}, 8, 1],
     [{ ...own(1000), workers: 3 }, 8, 3], [{ ...own(100000), workers: 1 }, 8, 1], [{ ...own(100000), workers: 16 }, 6, 6],
   ];
   for (const [options, cores, count] of cases)
