@@ -185,10 +185,17 @@ ReplicateHook takeShares(const val& shares)
         for (int k = 0; k < count; ++k) {
             const val s = shares[k];
             const int from = s["from"].as<int>(), to = s["to"].as<int>();
-            {
-                const std::string bytes = bytesFrom(s["rows"]);
+            // A few thousand rows at a time, so that the core's memory does not
+            // grow by a whole share's rows beside the table they go into.
+            constexpr int kRowsAtOnce = 4096;
+            const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(perRow);
+            for (int a = from; a < to; a += kRowsAtOnce) {
+                const int b = std::min(to, a + kRowsAtOnce);
+                const std::string bytes =
+                    bytesFrom(s["rows"].call<val>("subarray", rowBytes * static_cast<std::size_t>(a - from),
+                                                  rowBytes * static_cast<std::size_t>(b - from)));
                 const auto* v = reinterpret_cast<const double*>(bytes.data());
-                for (int d = from; d < to; ++d)
+                for (int d = a; d < b; ++d)
                     eachValue(out, d, [&v](double& cell) { cell = *v++; });
             }
             result.seconds = std::max(result.seconds, s["seconds"].as<double>());
