@@ -172,8 +172,12 @@ test("the Basic Run of the example shows step 1's counts, the headline values an
   await page.click("#zip-all");
   const zip = path.join(work, "ladybird.zip");
   for (let k = 0; k < 100 && !fs.existsSync(zip); ++k) await new Promise((r) => setTimeout(r, 100));
-  const names = Object.keys(unzipSync(new Uint8Array(fs.readFileSync(zip)))).sort();
-  assert.deepEqual(names, native.names);
+  const entries = unzipSync(new Uint8Array(fs.readFileSync(zip)));
+  assert.deepEqual(Object.keys(entries).sort(), native.names);
+  const undated = (t) => t.replace(/Analyzed on : [^\r\n]*/g, "");
+  for (const name of native.names)
+    assert.equal(undated(Buffer.from(entries[name]).toString("latin1")),
+      undated(fs.readFileSync(path.join(native.dir, name), "latin1")), name);
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run"]);
 });
 

@@ -16,7 +16,8 @@ export function joinPieces(pieces) {
 
 // A file {name, bytes} or {name, pieces} as one whose bytes can be read:
 // the file itself, or a file whose bytes are its pieces joined when first
-// read (the pieces then let go of).
+// read (the pieces then let go of); chunks() gives its pieces, or its bytes
+// once joined, without joining them.
 export function withBytes(f) {
   if (!f.pieces) return f;
   let pieces = f.pieces, bytes = null;
@@ -29,8 +30,12 @@ export function withBytes(f) {
       }
       return bytes;
     },
+    chunks: () => pieces ?? [bytes],
   };
 }
+
+// The bytes of a file as withBytes gives it, as one or more arrays in order.
+export const chunksOf = (f) => f.chunks?.() ?? [f.bytes];
 
 // The buffers of files {name, bytes} or {name, pieces}, to hand them on without copying.
 export const fileBuffers = (files) => files.flatMap((f) => (f.pieces ?? [f.bytes]).map((b) => b.buffer));
