@@ -37,5 +37,24 @@ export function withBytes(f) {
 // The bytes of a file as withBytes gives it, as one or more arrays in order.
 export const chunksOf = (f) => f.chunks?.() ?? [f.bytes];
 
+// Whether two files as withBytes gives them hold the same bytes, read
+// piece by piece (neither is joined).
+export function sameBytes(f, g) {
+  const a = chunksOf(f), b = chunksOf(g);
+  const size = (cs) => cs.reduce((n, c) => n + c.length, 0);
+  if (size(a) !== size(b)) return false;
+  let i = 0, j = 0, x = 0, y = 0;
+  while (i < a.length && j < b.length) {
+    const p = a[i], q = b[j];
+    const n = Math.min(p.length - x, q.length - y);
+    for (let k = 0; k < n; ++k) if (p[x + k] !== q[y + k]) return false;
+    x += n;
+    y += n;
+    if (x === p.length) { ++i; x = 0; }
+    if (y === q.length) { ++j; y = 0; }
+  }
+  return true;
+}
+
 // The buffers of files {name, bytes} or {name, pieces}, to hand them on without copying.
 export const fileBuffers = (files) => files.flatMap((f) => (f.pieces ?? [f.bytes]).map((b) => b.buffer));

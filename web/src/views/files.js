@@ -5,19 +5,18 @@
 // report in a fixed-width font, a data file as a table) and downloaded; the
 // current files all at once as a zip.
 import { Zip, ZipPassThrough } from "fflate";
-import { chunksOf, withBytes } from "../pieces.js";
+import { chunksOf, sameBytes, withBytes } from "../pieces.js";
 import { $, dataStem, download, model } from "../state.js";
 
 const latin1 = new TextDecoder("latin1");
 const VIEWER_ROWS = 5000, VIEWER_CHARS = 4000000;
-const equalBytes = (a, b) => a.length === b.length && a.every((v, k) => v === b[k]);
 
 // Adds the files of one command to the list under its group (a file in
 // pieces is joined when its bytes are first read).
 export function addFiles(files, group) {
   for (const f of files.map(withBytes)) {
     const same = model.files.find((o) => !o.replaced && o.name === f.name);
-    if (same && equalBytes(same.bytes, f.bytes)) continue;
+    if (same && sameBytes(same, f)) continue;
     if (same) { same.replaced = true; same.replacedBy = group; }
     model.files.push(Object.assign(f, { group, replaced: false }));
   }
