@@ -52,7 +52,7 @@ export function renderFiles() {
       save.className = "small";
       save.textContent = "Download";
       save.setAttribute("aria-label", `Download ${f.name}`);
-      save.onclick = () => download(f.name, f.bytes);
+      save.onclick = () => download(f.name, new Blob(chunksOf(f), { type: "text/plain" }));
       li.append(view, " ", save);
       if (f.replaced) {
         const note = document.createElement("span");
