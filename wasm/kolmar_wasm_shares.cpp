@@ -75,7 +75,7 @@ std::string bytesFrom(const val& array)
 // the parts' size).
 struct Share {
     int from = 0, to = 0;
-    std::vector<double> rows;
+    val rows = val::null(); // a Uint8Array of JavaScript's memory
     double seconds = 0;
     val parts = val::array();
     std::vector<std::string> paths;
@@ -97,13 +97,13 @@ struct Share {
     }
 };
 
-// {from, to, rows, seconds} of share, its rows copied out of the core's memory.
+// {from, to, rows, seconds} of share.
 val rowsOf(const Share& share)
 {
     val s = val::object();
     s.set("from", share.from);
     s.set("to", share.to);
-    s.set("rows", copied(share.rows.data(), share.rows.size() * sizeof(double)));
+    s.set("rows", share.rows);
     s.set("seconds", share.seconds);
     return s;
 }
@@ -147,13 +147,25 @@ ReplicateHook computeShare(int k, int count, Share& share, const val& rowsReady)
             if (settings.progress && (done % 1000 == 0 || d + 1 == share.to))
                 settings.progress(BootstrapProgress{done, share.to - share.from, 0, 0});
         }
-        share.rows.reserve(static_cast<std::size_t>(share.to - share.from) * static_cast<std::size_t>(valuesPerRow(out)));
-        for (int d = share.from; d < share.to; ++d)
-            eachValue(out, d, [&share](double& v) { share.rows.push_back(v); });
+        // The rows go out a few thousand at a time: the core's memory does not
+        // grow by a copy of them all.
+        constexpr int kRowsAtOnce = 4096;
+        const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(valuesPerRow(out));
+        share.rows = val::global("Uint8Array").new_(rowBytes * static_cast<std::size_t>(share.to - share.from));
+        std::vector<double> rows;
+        for (int a = share.from; a < share.to; a += kRowsAtOnce) {
+            rows.clear();
+            for (int d = a; d < std::min(share.to, a + kRowsAtOnce); ++d)
+                eachValue(out, d, [&rows](double& v) { rows.push_back(v); });
+            share.rows.call<void>("set",
+                                  val(emscripten::typed_memory_view(rows.size() * sizeof(double),
+                                                                    reinterpret_cast<const std::uint8_t*>(rows.data()))),
+                                  rowBytes * static_cast<std::size_t>(a - share.from));
+        }
         share.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (rowsReady.typeOf().as<std::string>() == "function") {
-            rowsReady(rowsOf(share));
-            std::vector<double>().swap(share.rows);
+            rowsReady(rowsOf(share)); // which may hand their buffer on
+            share.rows = val::global("Uint8Array").new_(0);
         }
         EngineResult result;
         result.completed = true;
@@ -162,8 +174,9 @@ ReplicateHook computeShare(int k, int count, Share& share, const val& rowsReady)
     };
 }
 
-// Takes the rows of the shares given (in replicate order, covering 1..B);
-// computes the replicates itself when the shares do not fit the run.
+// Takes the rows of the shares given (in replicate order, covering 1..B),
+// each share's rows set to null once taken; computes the replicates itself
+// when the shares do not fit the run.
 ReplicateHook takeShares(const val& shares)
 {
     return [shares](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
@@ -183,7 +196,7 @@ ReplicateHook takeShares(const val& shares)
             return runReplicates(ctx, source, out, settings);
         EngineResult result;
         for (int k = 0; k < count; ++k) {
-            const val s = shares[k];
+            val s = shares[k];
             const int from = s["from"].as<int>(), to = s["to"].as<int>();
             // A few thousand rows at a time, so that the core's memory does not
             // grow by a whole share's rows beside the table they go into.
@@ -199,6 +212,7 @@ ReplicateHook takeShares(const val& shares)
                     eachValue(out, d, [&v](double& cell) { cell = *v++; });
             }
             result.seconds = std::max(result.seconds, s["seconds"].as<double>());
+            s.set("rows", val::null()); // taken: JavaScript may let go of them while the run goes on
         }
         if (settings.progress)
             settings.progress(BootstrapProgress{out.B, out.B, result.seconds, 0});
