@@ -20,9 +20,9 @@ export function shareable(command, options) {
 // to 4 for an own-samples bootstrap of at least 30000 replicates (none given:
 // the core's default B, defaultB), one for any other; never more than the
 // machine's cores. Measured (web/bench/bootstrap.mjs, n = 290, every file,
-// medians of 5 in turns, whole process): B = 100000 takes 1.18 s with 4
-// workers, 1.24 s with 2, 1.93 s alone (native one thread 0.81 s); B = 30000
-// 0.64 s with 4, 0.72 s alone; B = 10000 0.46 s with 4, 0.39 s alone: each
+// medians of 5 in turns, whole process): B = 100000 takes 0.88 s with 4
+// workers, 0.99 s with 2, 1.53 s alone (native one thread 0.66 s); B = 30000
+// 0.54 s with 4, 0.65 s alone; B = 10000 0.38 s with 4, 0.33 s alone: each
 // worker loads the core and runs the analysis up to the replicates again
 // before its share. The same samples of file no. 11 stay with the session's
 // worker unless asked: every worker would read the whole file.
