@@ -22,12 +22,18 @@ constexpr const char* kStageB = "Next line is effective bootstrap number (B)";
 constexpr auto valueField = &Field::numberOrMissing;
 
 // Where a writer puts the files it writes: written at once, or collected to
-// be written on worker threads.
-using JobSink = std::function<void(FileJob)>;
+// be written on worker threads; of each file the part share.
+struct JobSink {
+    std::function<void(FileJob)> add;
+    const ColumnShare* share;
+
+    void operator()(FileJob job) const { add(std::move(job)); }
+};
 
 const JobSink& writeNow()
 {
-    static const JobSink now = [](FileJob job) { job(); };
+    static const ColumnShare whole;
+    static const JobSink now{[](FileJob job) { job(); }, &whole};
     return now;
 }
 
@@ -38,9 +44,12 @@ thread_local std::string tLastText;
 
 Printer filePrinter() { return Printer(std::move(tLastText)); }
 
-void writeFile(const std::string& path, Printer& p)
+void writeFile(const std::string& path, Printer& p, const ColumnShare& share)
 {
-    writeOutputFile(path, p.bytes());
+    if (share.put)
+        share.put(path, p.bytes());
+    else
+        writeOutputFile(path, p.bytes());
     tLastText = p.take();
 }
 
@@ -74,18 +83,20 @@ template <class Value>
 void writeColumnFile(const JobSink& sink, const CohortStore& s, const std::string& suffix, const ColumnHead& head,
                      const WholeCohort& whole, int B, Value value)
 {
-    sink([path = s.OutputBase + suffix, head, whole, B, value] {
+    sink([path = s.OutputBase + suffix, head, whole, B, value, &share = *sink.share] {
         Printer p = filePrinter();
-        beginColumnFile(p, head, B);
-        p.record({whole.label, whole.count, valueField(whole.value)});
-        for (int b = 1; b <= B; ++b) {
+        if (share.head()) {
+            beginColumnFile(p, head, B);
+            p.record({whole.label, whole.count, valueField(whole.value)});
+        }
+        for (int b = share.first(B), last = share.last(B); b <= last; ++b) {
             const double v = value(b);
             if (exists(v))
                 p.numbers({v});
             else
                 p.record({Field::missing()});
         }
-        writeFile(path, p);
+        writeFile(path, p, share);
     });
 }
 
@@ -141,19 +152,21 @@ void withSerialNumbers(const JobSink& sink, const CohortStore& s, const char* su
                        const char* serialHeading, int B, Value value)
 {
     writeColumnFile(sink, s, suffix, head, whole, B, value);
-    sink([path = s.OutputBase + serialSuffix, head, serialWhole, serialHeading, B, value] {
+    sink([path = s.OutputBase + serialSuffix, head, serialWhole, serialHeading, B, value, &share = *sink.share] {
         Printer p = filePrinter();
-        beginColumnFile(p, head, B);
-        p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
-        p.record({"Serial no.", serialHeading});
-        for (int b = 1; b <= B; ++b) {
+        if (share.head()) {
+            beginColumnFile(p, head, B);
+            p.record({serialWhole.label, serialWhole.count, valueField(serialWhole.value)});
+            p.record({"Serial no.", serialHeading});
+        }
+        for (int b = share.first(B), last = share.last(B); b <= last; ++b) {
             const double v = value(b);
             if (exists(v))
                 p.numbers({static_cast<double>(b), v});
             else
                 p.record({b, Field::missing()});
         }
-        writeFile(path, p);
+        writeFile(path, p, share);
     });
 }
 
@@ -336,16 +349,19 @@ void dailyConsumptionFiles(const JobSink& sink, const CohortStore& s, const Boot
             whole = {"Preadult", s.EntConsStat[i].NKept, s.StageDailyConsumptionKept[i]};
         const ColumnHead head{s.DateText + (p < m ? "-" + stageName(s, p) : std::string(titles[p - m])), kParamN,
                               s.SampleSize, "Next line is the effective bootstrap numbers (B)"};
-        sink([path = s.OutputBase + file, head, whole, B, p, &r] {
+        sink([path = s.OutputBase + file, head, whole, B, p, &r, &share = *sink.share] {
             Printer out = filePrinter();
-            beginColumnFile(out, head, B);
-            out.record({whole.label, whole.count, valueField(whole.value)});
-            for (int b = 1; b <= B; ++b) {
+            if (share.head()) {
+                beginColumnFile(out, head, B);
+                out.record({whole.label, whole.count, valueField(whole.value)});
+            }
+            for (int b = share.first(B), last = share.last(B); b <= last; ++b) {
                 const double v = r.BootStageDaily(b, p);
                 (exists(v) ? out.num(v) : out.missing()).endl();
             }
-            out.line("-1");
-            writeFile(path, out);
+            if (share.tail())
+                out.line("-1");
+            writeFile(path, out, share);
         });
     }
 }
@@ -404,9 +420,10 @@ void WriteBootstageMeaninColumn(const CohortStore& s, const BootReplicates& r)
     tLastText = std::string();
 }
 
-void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs)
+void writeBootstrapDataFiles(CohortStore& s, const BootReplicates& r, int threads, std::vector<FileJob> jobs,
+                             const ColumnShare& share)
 {
-    const JobSink collect = [&jobs](FileJob job) { jobs.push_back(std::move(job)); };
+    const JobSink collect{[&jobs](FileJob job) { jobs.push_back(std::move(job)); }, &share};
     netConsumptionFile(collect, s, r);
     if (s.SasdRead) {
         stablePredationRateFile(collect, s, r);

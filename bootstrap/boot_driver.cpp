@@ -216,8 +216,9 @@ bool takeFile11(CohortStore& s, const BootstrapOptions& options, Dialogs& dialog
 
 // The pool of the bootstrap. With B known already, the replicates' rows are
 // set while the pool is drawn up, on the worker threads (their memory is
-// mapped as they are set).
-void drawUpPool(CohortStore& s, BootPool& pool, std::optional<int> knownB, int threads, BootReplicates& replicates)
+// mapped as they are set); a share's run sets only its own rows.
+void drawUpPool(CohortStore& s, BootPool& pool, std::optional<int> knownB, int threads, BootReplicates& replicates,
+                const ColumnShare& share)
 {
     s.flow("InputDataForBootstrap");
     if (!knownB) {
@@ -225,11 +226,12 @@ void drawUpPool(CohortStore& s, BootPool& pool, std::optional<int> knownB, int t
         return;
     }
     replicates.allocate(*knownB, s.StageCount, s.TypeCount);
+    const int first = share.put ? share.first(*knownB) : 0, last = share.put ? share.last(*knownB) : *knownB;
     runTasks(workerThreads(threads), 1 + BootReplicates::parts(), [&](std::size_t k) {
         if (k == 0)
             InputDataForBootstrap(s, pool);
         else
-            replicates.setPart(static_cast<int>(k) - 1);
+            replicates.setPart(static_cast<int>(k) - 1, first, last);
     });
 }
 
@@ -240,6 +242,12 @@ void drawUpPool(CohortStore& s, BootPool& pool, std::optional<int> knownB, int t
 void writeBootstrapFiles(CohortStore& s, BootstrapRun& run, const ReplicateContext& ctx, ParameterScope scope,
                          const BootstrapControl& control, OutputFile* sampleRecord)
 {
+    if (control.share.put) {
+        if (scope.qp)
+            fillBootQp(run.replicates); // as the report does before the files
+        writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), {}, control.share);
+        return;
+    }
     const std::string analyzedOn = control.now ? control.now() : generalDateTime();
     std::vector<FileJob> jobs;
     jobs.push_back([&s, &run, &ctx, scope] {
@@ -252,7 +260,7 @@ void writeBootstrapFiles(CohortStore& s, BootstrapRun& run, const ReplicateConte
         Boot01(s, run.replicates, analyzedOn, &jobs);
         sampleRecord->finish();
     }
-    writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs));
+    writeBootstrapDataFiles(s, run.replicates, workerThreads(control.threads), std::move(jobs), control.share);
     ShowFreqC0(s);
     WriteBootstrapFrequency(s);
 }
@@ -300,7 +308,7 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     const std::optional<int> knownB = same                ? std::optional<int>(file11.B)
                                       : options.ownSamples ? std::optional<int>(options.ownSamples->B)
                                                            : std::nullopt;
-    drawUpPool(s, pool, knownB, control.threads, run.replicates);
+    drawUpPool(s, pool, knownB, control.threads, run.replicates, control.share);
     int B = 0, n = 0;
     if (same) {
         B = file11.B;
@@ -335,7 +343,10 @@ BootstrapRun runBootstrap(CohortStore& s, const BootstrapOptions& options, Dialo
     // is put in place with the other files (a cancelled run discards it).
     // Same samples with their file: it is made the same way.
     OutputFile sampleRecord;
-    if (!same) {
+    if (!same && control.share.put) {
+        settings.sampleRecord = [&put = control.share.put, path = s.OutputBase + kBootSamplesSuffix](
+                                    std::string_view block) { put(path, block); };
+    } else if (!same) {
         sampleRecord.open(s.OutputBase + kBootSamplesSuffix);
         settings.sampleRecord = [&sampleRecord](std::string_view block) { sampleRecord.write(block); };
     } else if (options.samplesFile) {

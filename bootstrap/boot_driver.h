@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "bootstrap/boot_data_files.h"
 #include "bootstrap/boot_engine.h"
 #include "bootstrap/confidence_intervals.h"
 #include "bootstrap/replicate.h"
@@ -74,6 +75,11 @@ struct BootstrapControl {
     // arguments (the page hands shares of them to workers of its own).
     std::function<EngineResult(const ReplicateContext&, const SampleSource&, BootReplicates&, const EngineSettings&)>
         replicates;
+    // The part of the column files this run writes (boot_data_files.h). With
+    // share.put the run is one share for another run: it hands on its part
+    // of the column files and its replicates' part of the sample record
+    // (own samples) and writes no other file of the bootstrap.
+    ColumnShare share;
 };
 
 struct BootstrapRun {

@@ -31,7 +31,7 @@ void BootReplicates::allocate(int b, int stages, int typeCount)
     BootTypeConsMean.allocate(rows, 0, types * m - 1);
 }
 
-void BootReplicates::setPart(int part)
+void BootReplicates::setPart(int part, int first, int last)
 {
     const auto rows = static_cast<std::size_t>(B) + 1;
     std::vector<double>* const vectors[] = {&BootZPreadult, &BootZAdult, &BootPreadultCons, &BootC0, &BootSumN,
@@ -45,9 +45,11 @@ void BootReplicates::setPart(int part)
         const int k = part - kVectorParts;
         const auto from = static_cast<int>(rows * static_cast<std::size_t>(k) / kRowParts);
         const auto to = static_cast<int>(rows * static_cast<std::size_t>(k + 1) / kRowParts);
+        if (std::max(from, first) > std::min(to - 1, last))
+            return;
         for (ReplicateColumns* g : {&BootDurMean, &BootCumDurMean, &BootConsMean, &BootEntConsMean, &BootTypeConsMean,
                                     &BootStageDaily, &BootZj})
-            g->fillRows(from, to, kNoValue);
+            g->fillRows(std::max(from, first), std::min(to - 1, last) + 1, kNoValue);
     }
 }
 

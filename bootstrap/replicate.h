@@ -116,7 +116,10 @@ struct BootReplicates {
     // the parts 0..parts()-1 set, in any order, each on any thread.
     void allocate(int B, int m, int types);
     static constexpr int parts() { return kVectorParts + kRowParts; }
-    void setPart(int part);
+    void setPart(int part) { setPart(part, 0, B); }
+    // The same with only the rows first..last of the columns set (a share of
+    // the replicates: the other rows are never touched, nor their memory mapped).
+    void setPart(int part, int first, int last);
     int typeColumn(int t, int j) const { return (t - 1) * m + j - 1; }
     double& typeConsMean(int b, int t, int j) { return BootTypeConsMean(b, typeColumn(t, j)); }
     double typeConsMean(int b, int t, int j) const { return BootTypeConsMean(b, typeColumn(t, j)); }

@@ -193,8 +193,46 @@ std::string generalChars(double v, int precision)
     return std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
 }
 
+// Plain decimal text (an optional minus, at most 15 digits with at most one
+// point, no exponent), the usual number of a data file: its digits d as a
+// whole number and its decimals k give v = d / 10^k, both exact in a double,
+// so the one correctly rounded division is the correctly rounded value.
+// False for any other text.
+namespace {
+bool readPlainDecimal(std::string_view text, double& v)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                         1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool negative = i == 1;
+    std::int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + (c - '0');
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    const double r = static_cast<double>(digits) / kPowers[decimals];
+    v = negative ? -r : r;
+    return true;
+}
+} // namespace
+
 bool readDecimalChars(std::string_view text, double& v)
 {
+    if (readPlainDecimal(text, v))
+        return true;
     // strtod also takes what from_chars does not (spaces, a plus sign,
     // hexadecimal): such text is refused before it gets there.
     if (text.empty())

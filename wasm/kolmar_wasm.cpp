@@ -267,8 +267,9 @@ val bootstrapOf(const CohortStore& s, const session::BootstrapResult& b, bool se
 
 // Step 1 (both checks), the Basic Run and, on request, steps 3 / 3a and the
 // bootstrap, as `kolmar-cli run` does; replicates, when set, computes the
-// bootstrap's replicates (wasm/kolmar_wasm_shares.h).
-val runWith(val o, val progress, const ReplicateHook& replicates)
+// bootstrap's replicates, and share is the part of its files written
+// (wasm/kolmar_wasm_shares.h).
+val runWith(val o, val progress, const ReplicateHook& replicates, const ColumnShare& share)
 {
     RecordingDialogs dialogs = pageDialogs();
     return guarded(dialogs, [&](val& r) {
@@ -299,6 +300,7 @@ val runWith(val o, val progress, const ReplicateHook& replicates)
         control.cancel = &cancel;
         control.progress = progressTo(progress, cancel);
         control.replicates = replicates;
+        control.share = share;
         session::AnalysisEvents events;
         events.basicRunDone = [&](const std::vector<HeadlineValue>& headline) { r.set("headline", headlineOf(headline)); };
         val steps = val::array();
@@ -312,9 +314,13 @@ val runWith(val o, val progress, const ReplicateHook& replicates)
             if (const int n = steps["length"].as<int>(); n > 0)
                 steps[n - 1].set("lnOmega", s.IntrinsicPredationRate ? *s.IntrinsicPredationRate : std::nan(""));
         };
+        // A share for another run (share.put) shows nothing: its values are not made.
+        const bool shown = !share.put;
         events.stepsDone = [&](CohortStore& s) {
             lnOmega(s);
             r.set("steps", steps);
+            if (!shown)
+                return;
             const FullStageNames fullNames(s);
             r.set("charts", chartValues(s));
             r.set("tables", resultTables(s));
@@ -335,7 +341,8 @@ val runWith(val o, val progress, const ReplicateHook& replicates)
             r.set("tables", resultTables(s));
         };
         events.bootstrapDone = [&](const CohortStore& s, const session::BootstrapResult& result) {
-            r.set("bootstrap", bootstrapOf(s, result, !result.sameSamples));
+            if (shown)
+                r.set("bootstrap", bootstrapOf(s, result, !result.sameSamples));
         };
         session::runAnalysis(a, dialogs, control, events);
     });

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands "run" (with options.shares: the rows of every share, computed
 // elsewhere) and "replicateShare" (options.share = {k, count}: the rows of
-// share k only); see kolmar_wasm_shares.h. A share's rows travel as the
-// bytes of its doubles, replicate by replicate in the order of eachValue,
-// so that every bit (NaN included) arrives as computed; the sample record
-// of own samples is drawn again by the session's instance.
+// share k only, with its parts of the files); see kolmar_wasm_shares.h. A
+// share's rows travel as the bytes of its doubles, replicate by replicate in
+// the order of eachValue, so that every bit (NaN included) arrives as
+// computed; its parts of the files as their bytes, with the files' names.
 #include "wasm/kolmar_wasm_shares.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -68,30 +69,59 @@ std::string bytesFrom(const val& array)
     return out;
 }
 
-// The first replicate of share k of count among B (share count: B + 1).
-int shareStart(int B, int k, int count)
-{
-    return 1 + static_cast<int>(static_cast<std::int64_t>(B) * k / count);
-}
-
-// What a share hands back.
+// What a share hands back: its replicates' rows and its parts of the files,
+// [{name, pieces}] in the order first written, each piece copied out of the
+// core's memory as soon as it is made (the core's memory does not grow by
+// the parts' size).
 struct Share {
     int from = 0, to = 0;
-    std::vector<double> rows;
+    val rows = val::null(); // a Uint8Array of JavaScript's memory
     double seconds = 0;
+    val parts = val::array();
+    std::vector<std::string> paths;
+
+    void put(const std::string& path, std::string_view bytes)
+    {
+        const auto at = std::find(paths.rbegin(), paths.rend(), path);
+        int k = static_cast<int>(paths.rend() - at) - 1;
+        if (k < 0) {
+            const std::size_t slash = path.find_last_of('/');
+            val part = val::object();
+            part.set("name", slash == std::string::npos ? path : path.substr(slash + 1));
+            part.set("pieces", val::array());
+            parts.call<void>("push", part);
+            paths.push_back(path);
+            k = static_cast<int>(paths.size()) - 1;
+        }
+        parts[k]["pieces"].call<void>("push", copied(bytes.data(), bytes.size()));
+    }
 };
 
-// Computes share k of count into share and stops the run there (the run
-// counts as cancelled: it writes no bootstrap file).
-ReplicateHook computeShare(int k, int count, Share& share)
+// {from, to, rows, seconds} of share.
+val rowsOf(const Share& share)
 {
-    return [k, count, &share](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
+    val s = val::object();
+    s.set("from", share.from);
+    s.set("to", share.to);
+    s.set("rows", share.rows);
+    s.set("seconds", share.seconds);
+    return s;
+}
+
+// Computes share k of count into share, handing its rows to rowsReady when
+// that is a function (so that the session's run can start on them while this
+// one writes its parts of the files); the run goes on to write those parts.
+ReplicateHook computeShare(int k, int count, Share& share, const val& rowsReady)
+{
+    return [k, count, &share, rowsReady](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
                               const EngineSettings& settings) {
         const auto start = std::chrono::steady_clock::now();
         const int B = out.B;
-        share.from = shareStart(B, k, count);
-        share.to = shareStart(B, k + 1, count);
+        share.from = ColumnShare::shareStart(B, k, count);
+        share.to = ColumnShare::shareStart(B, k + 1, count);
         const bool own = source.file == nullptr;
+        const bool record = own && settings.sampleRecord;
+        std::string block;
         ReplicateWork w(ctx);
         for (int d = share.from; d < share.to; ++d) {
             if (settings.cancel && settings.cancel->load())
@@ -99,6 +129,13 @@ ReplicateHook computeShare(int k, int count, Share& share)
             double lambda = 0;
             if (own) {
                 Bootstrap(source.seed, d, source.poolSize, ctx.n, w.sample());
+                if (record) {
+                    appendSampleRecord(block, d, w.sample(), ctx.n);
+                    if (block.size() >= (1u << 20) || d + 1 == share.to) {
+                        settings.sampleRecord(block);
+                        block.clear();
+                    }
+                }
             } else {
                 BootstrapSameAsLifeTable(*source.file, d, w.sample());
                 lambda = source.file->BootLambda[static_cast<std::size_t>(d)];
@@ -110,35 +147,36 @@ ReplicateHook computeShare(int k, int count, Share& share)
             if (settings.progress && (done % 1000 == 0 || d + 1 == share.to))
                 settings.progress(BootstrapProgress{done, share.to - share.from, 0, 0});
         }
-        share.rows.reserve(static_cast<std::size_t>(share.to - share.from) * static_cast<std::size_t>(valuesPerRow(out)));
-        for (int d = share.from; d < share.to; ++d)
-            eachValue(out, d, [&share](double& v) { share.rows.push_back(v); });
+        // The rows go out a few thousand at a time: the core's memory does not
+        // grow by a copy of them all.
+        constexpr int kRowsAtOnce = 4096;
+        const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(valuesPerRow(out));
+        share.rows = val::global("Uint8Array").new_(rowBytes * static_cast<std::size_t>(share.to - share.from));
+        std::vector<double> rows;
+        for (int a = share.from; a < share.to; a += kRowsAtOnce) {
+            rows.clear();
+            for (int d = a; d < std::min(share.to, a + kRowsAtOnce); ++d)
+                eachValue(out, d, [&rows](double& v) { rows.push_back(v); });
+            share.rows.call<void>("set",
+                                  val(emscripten::typed_memory_view(rows.size() * sizeof(double),
+                                                                    reinterpret_cast<const std::uint8_t*>(rows.data()))),
+                                  rowBytes * static_cast<std::size_t>(a - share.from));
+        }
         share.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return EngineResult{};
+        if (rowsReady.typeOf().as<std::string>() == "function") {
+            rowsReady(rowsOf(share)); // which may hand their buffer on
+            share.rows = val::global("Uint8Array").new_(0);
+        }
+        EngineResult result;
+        result.completed = true;
+        result.seconds = share.seconds;
+        return result;
     };
 }
 
-// The sample record of own samples 1..B, drawn again here (drawing takes a
-// small part of a replicate's time, and the record is the largest of the
-// bootstrap's files: it is not handed from worker to worker).
-void writeSampleRecord(const ReplicateContext& ctx, const SampleSource& source, int B,
-                       const std::function<void(std::string_view)>& write)
-{
-    std::vector<int> sample(static_cast<std::size_t>(ctx.n) + 1, 0);
-    std::string block;
-    for (int d = 1; d <= B; ++d) {
-        Bootstrap(source.seed, d, source.poolSize, ctx.n, sample.data());
-        appendSampleRecord(block, d, sample.data(), ctx.n);
-        if (block.size() >= (1u << 20) || d == B) {
-            write(block);
-            block.clear();
-        }
-    }
-}
-
-// Takes the rows of the shares given (in replicate order, covering 1..B)
-// and writes the sample record of own samples; computes the replicates itself when
-// the shares do not fit the run.
+// Takes the rows of the shares given (in replicate order, covering 1..B),
+// each share's rows set to null once taken; computes the replicates itself
+// when the shares do not fit the run.
 ReplicateHook takeShares(const val& shares)
 {
     return [shares](const ReplicateContext& ctx, const SampleSource& source, BootReplicates& out,
@@ -158,18 +196,24 @@ ReplicateHook takeShares(const val& shares)
             return runReplicates(ctx, source, out, settings);
         EngineResult result;
         for (int k = 0; k < count; ++k) {
-            const val s = shares[k];
+            val s = shares[k];
             const int from = s["from"].as<int>(), to = s["to"].as<int>();
-            {
-                const std::string bytes = bytesFrom(s["rows"]);
+            // A few thousand rows at a time, so that the core's memory does not
+            // grow by a whole share's rows beside the table they go into.
+            constexpr int kRowsAtOnce = 4096;
+            const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(perRow);
+            for (int a = from; a < to; a += kRowsAtOnce) {
+                const int b = std::min(to, a + kRowsAtOnce);
+                const std::string bytes =
+                    bytesFrom(s["rows"].call<val>("subarray", rowBytes * static_cast<std::size_t>(a - from),
+                                                  rowBytes * static_cast<std::size_t>(b - from)));
                 const auto* v = reinterpret_cast<const double*>(bytes.data());
-                for (int d = from; d < to; ++d)
+                for (int d = a; d < b; ++d)
                     eachValue(out, d, [&v](double& cell) { cell = *v++; });
             }
             result.seconds = std::max(result.seconds, s["seconds"].as<double>());
+            s.set("rows", val::null()); // taken: JavaScript may let go of them while the run goes on
         }
-        if (source.file == nullptr && settings.sampleRecord)
-            writeSampleRecord(ctx, source, out.B, settings.sampleRecord);
         if (settings.progress)
             settings.progress(BootstrapProgress{out.B, out.B, result.seconds, 0});
         result.completed = true;
@@ -180,24 +224,31 @@ ReplicateHook takeShares(const val& shares)
 val run(val o, val progress)
 {
     const val shares = o["shares"];
-    return runWith(o, progress, shares.isUndefined() || shares.isNull() ? ReplicateHook() : takeShares(shares));
+    if (shares.isUndefined() || shares.isNull())
+        return runWith(o, progress, ReplicateHook());
+    ColumnShare none;
+    none.empty = true;
+    return runWith(o, progress, takeShares(shares), none);
 }
 
 // Share options.share.k of options.share.count of the bootstrap of run(options):
-// {ok, from, to, rows, seconds}; ok false with the run's result
-// when the run ends before the replicates.
+// {ok, from, to, rows, seconds, parts: [{name, pieces}]} (rows handed to
+// options.rowsReady instead when that is given, as soon as they are
+// computed); the run's result when it ends before the replicates or fails
+// after them.
 val replicateShare(val o, val progress)
 {
     Share share;
-    val r = runWith(o, progress, computeShare(o["share"]["k"].as<int>(), o["share"]["count"].as<int>(), share));
-    if (share.to == 0)
+    ColumnShare part;
+    part.k = o["share"]["k"].as<int>();
+    part.count = o["share"]["count"].as<int>();
+    part.put = [&share](const std::string& path, std::string_view bytes) { share.put(path, bytes); };
+    val r = runWith(o, progress, computeShare(part.k, part.count, share, o["rowsReady"]), part);
+    if (share.to == 0 || !r["ok"].isTrue())
         return r;
-    val s = val::object();
+    val s = rowsOf(share);
     s.set("ok", true);
-    s.set("from", share.from);
-    s.set("to", share.to);
-    s.set("rows", copied(share.rows.data(), share.rows.size() * sizeof(double)));
-    s.set("seconds", share.seconds);
+    s.set("parts", share.parts);
     return s;
 }
 

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bootstrap/boot_pool.h"
 #include "bootstrap/replicate.h"
@@ -276,6 +279,36 @@ TEST(ReplicateSums, ValuesOutsideTheirOwnCellsCountAsTheMatricesCountThem)
         checkRandomReplicates(pc, 6, false, seed, 4);
         checkRandomReplicates(pc, 6, true, seed, 4);
         checkRandomReplicates(pc, 3, false, seed, 4);
+    }
+}
+
+// A share's rows of the table: every part set with a range of rows sets
+// those rows of every column and no other (the parts' own row ranges cut
+// across it), and the vectors whole.
+TEST(ReplicateTable, PartsSetOnlyTheRowsOfTheRangeGiven)
+{
+    constexpr int B = 100, m = 3, types = 2;
+    constexpr double kOther = 7.5;
+    for (const auto& [first, last] : {std::pair{0, B}, {1, 25}, {26, 50}, {12, 13}, {13, 13}, {99, 100}, {100, 100}}) {
+        BootReplicates r;
+        r.allocate(B, m, types);
+        for (ReplicateColumns* g : {&r.BootDurMean, &r.BootCumDurMean, &r.BootConsMean, &r.BootEntConsMean,
+                                    &r.BootTypeConsMean, &r.BootStageDaily, &r.BootZj})
+            g->fillRows(0, B + 1, kOther);
+        for (int part = 0; part < BootReplicates::parts(); ++part)
+            r.setPart(part, first, last);
+        for (int b = 0; b <= B; ++b) {
+            const double want = b >= first && b <= last ? kNoValue : kOther;
+            const auto same = [want](double v) { return std::bit_cast<std::uint64_t>(v) == std::bit_cast<std::uint64_t>(want); };
+            const std::string where = "rows " + std::to_string(first) + ".." + std::to_string(last) + ", row " + std::to_string(b);
+            EXPECT_TRUE(same(r.BootDurMean(b, 1)) && same(r.BootDurMean(b, m)) && same(r.BootCumDurMean(b, 2)) &&
+                        same(r.BootConsMean(b, m + 3)) && same(r.BootEntConsMean(b, 1)) && same(r.BootStageDaily(b, 2)) &&
+                        same(r.BootZj(b, m + 1)) && same(r.typeConsMean(b, types, m)))
+                << where;
+        }
+        EXPECT_EQ(r.BootPsi.size(), static_cast<std::size_t>(B + 1));
+        EXPECT_TRUE(std::all_of(r.BootQp.begin(), r.BootQp.end(), [](double v) { return !exists(v); }));
+        EXPECT_EQ(r.BootPreadultCount, std::vector<int>(B + 1, 0));
     }
 }
 

@@ -144,6 +144,10 @@ TEST(NumberChars, PortableReaderReadsTheValuesOfFromChars)
         std::string(400, '9'), "0." + std::string(350, '0') + "1", std::string(5000, '1') + "e-4990",
         "1e", "1e+", "1.2.3", "+1", " 1", "1 ", "0x10", "0x1p3", "inf", "-inf", "nan", "infinity", "INF", "-Infinity", "NaN", "infin", "nan(1)", "nan()", "nan(x y)", "nan(", "", ".", "-",
         "-.5", "--1", "1e5e5", "e5",
+        // Plain decimals, read by the short way up to 15 digits.
+        "0", "-0", "-0.0", "1.", "-1.", "12.50", "0.000000000000001", ".000000000000001", "123456789012345",
+        "-999999999999999.", "99999999999999.9", "1234567890123456", "0.0000000000000001", "8.675309", "1..2",
+        "1-", "-1.2.", "00000000000000000001",
     };
     std::mt19937_64 random(7);
     for (const double v : tableOfValues()) {

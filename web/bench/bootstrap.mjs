@@ -12,6 +12,8 @@
 //   node web/bench/bootstrap.mjs [--runs N] [--replicates B] [--workers 1,4]
 // KOLMAR_CLI (default build/kolmar-cli), KOLMAR_MAKE_INPUTS (default
 // build/bench/make_inputs), KOLMAR_WASM_DIR (default build-wasm/wasm).
+// The files go to the system's temporary folder (TMPDIR): TMPDIR=/dev/shm
+// keeps the disk out of both programs' times.
 // The files of the first WebAssembly run are compared with those of an extra
 // kolmar-cli run (Kolmar's correctly rounded functions give the same bits).
 import fs from "node:fs";
@@ -46,7 +48,12 @@ if (process.argv[2] === "--child") {
     process.exit(1);
   }
   const t2 = performance.now();
-  for (const f of files) fs.writeFileSync(path.join(out, f.name), f.bytes);
+  for (const f of files) {
+    const fd = fs.openSync(path.join(out, f.name), "w");
+    for (const b of f.pieces ?? [f.bytes])
+      for (let at = 0; at < b.length;) at += fs.writeSync(fd, b, at);
+    fs.closeSync(fd);
+  }
   const t3 = performance.now();
   console.log(JSON.stringify({ load: (t1 - t0) / 1000, run: (t2 - t1) / 1000, write: (t3 - t2) / 1000 }));
   process.exit(0);

@@ -172,8 +172,12 @@ test("the Basic Run of the example shows step 1's counts, the headline values an
   await page.click("#zip-all");
   const zip = path.join(work, "ladybird.zip");
   for (let k = 0; k < 100 && !fs.existsSync(zip); ++k) await new Promise((r) => setTimeout(r, 100));
-  const names = Object.keys(unzipSync(new Uint8Array(fs.readFileSync(zip)))).sort();
-  assert.deepEqual(names, native.names);
+  const entries = unzipSync(new Uint8Array(fs.readFileSync(zip)));
+  assert.deepEqual(Object.keys(entries).sort(), native.names);
+  const undated = (t) => t.replace(/Analyzed on : [^\r\n]*/g, "");
+  for (const name of native.names)
+    assert.equal(undated(Buffer.from(entries[name]).toString("latin1")),
+      undated(fs.readFileSync(path.join(native.dir, name), "latin1")), name);
   assert.deepEqual(await page.$$eval("#file-list h3", (h) => h.map((x) => x.textContent)), ["Basic Run"]);
 });
 
@@ -985,28 +989,39 @@ test("the manual's pages and images open offline, whether the manual was built b
 
 test("the page's worker shares the bootstrap's replicates out among workers of its own: the same files as alone", async () => {
   const text = fs.readFileSync(path.join(source, "examples/ladybird.txt"), "latin1");
+  // Alone, with 3 workers asked (an uneven split), and with the workers a long bootstrap takes by itself.
   const runs = await page.evaluate(async (data) => {
     const bytes = Uint8Array.from(data, (c) => c.charCodeAt(0));
-    const run = (workers) => new Promise((resolve) => {
+    const digest = async (file) => {
+      // A file of the shares comes in pieces (src/pieces.js).
+      const pieces = file.pieces ?? [file.bytes], f = { name: file.name, bytes: new Uint8Array(pieces.reduce((n, b) => n + b.length, 0)) };
+      pieces.reduce((at, b) => (f.bytes.set(b, at), at + b.length), 0);
+      const t = new TextDecoder("latin1").decode(f.bytes);
+      const dated = t.includes("Analyzed on : ");
+      const d = await crypto.subtle.digest("SHA-256", dated
+        ? Uint8Array.from(t.replace(/Analyzed on : [^\r\n]*/g, ""), (c) => c.charCodeAt(0)) : f.bytes);
+      return [f.name, f.bytes.length, [...new Uint8Array(d)].map((x) => x.toString(16).padStart(2, "0")).join("")];
+    };
+    const run = (workers, replicates) => new Promise((resolve) => {
       const w = new Worker("worker.js");
-      w.onmessage = (e) => {
+      w.onmessage = async (e) => {
         if (e.data.type !== "done") return;
         w.terminate();
         resolve({ ok: e.data.result.ok, failure: e.data.result.failure ?? "",
-          files: e.data.files.map((f) => [f.name, new TextDecoder("latin1").decode(f.bytes).replace(/Analyzed on : [^\r\n]*/g, "")]) });
+          files: await Promise.all(e.data.files.map(digest)) });
       };
       w.postMessage({ id: 1, command: "run", inputs: [{ name: "ladybird.txt", bytes }],
-        options: { dataFile: "ladybird.txt", workers, bootstrap: { mode: "own", replicates: 1001, sampleSize: 20, seed: "99" } } });
+        options: { dataFile: "ladybird.txt", workers, bootstrap: { mode: "own", replicates, sampleSize: 20, seed: "99" } } });
     });
-    return [await run(1), await run(3)];
+    return { cores: navigator.hardwareConcurrency,
+      runs: [await run(1, 30000), await run(3, 30000), await run(undefined, 30000)] };
   }, text);
-  const [alone, shared] = runs;
+  assert.ok(runs.cores > 1, "the browser offers more than one core");
+  const [alone, ...shared] = runs.runs;
   assert.equal(alone.ok, true, alone.failure);
-  assert.equal(shared.ok, true, shared.failure);
-  assert.equal(shared.files.length, alone.files.length);
-  for (const [k, [name, text]] of shared.files.entries()) {
-    assert.equal(name, alone.files[k][0]);
-    assert.ok(text === alone.files[k][1], name);
-  }
   assert.ok(alone.files.some(([name]) => name.includes("_0B_Boot_Output")));
+  for (const r of shared) {
+    assert.equal(r.ok, true, r.failure);
+    assert.deepEqual(r.files, alone.files);
+  }
 });

@@ -2,7 +2,8 @@
 // A worker of the session's worker with its own instance of the core: one
 // share of the bootstrap's replicates (src/shares.js). Message in:
 // {inputs, options} (options.share = {k, count}); out: {type: "progress",
-// done, total} and {type: "done", result}.
+// done, total}, {type: "rows", rows} as soon as the share's rows are
+// computed, and {type: "done", result} with its parts of the files.
 import { runCommand } from "./core-session.js";
 import { shareBuffers } from "./shares.js";
 
@@ -24,7 +25,8 @@ self.onmessage = async (event) => {
   };
   let result;
   try {
-    result = runCommand(core, "replicateShare", inputs, options, progress).result;
+    const rowsReady = (rows) => self.postMessage({ type: "rows", rows }, [rows.rows.buffer]);
+    result = runCommand(core, "replicateShare", inputs, { ...options, rowsReady }, progress).result;
   } catch (e) {
     result = { ok: false, failure: String(e?.message ?? e) };
   }

@@ -2,25 +2,29 @@
 // The worker that owns the WebAssembly core and the session. Messages in:
 //   {id, command, inputs: [{name, bytes}], options}
 // Messages out: {id, type: "progress", done, total, elapsed, left} while the
-// bootstrap or the comparison runs, then {id, type: "done", result, files}.
-// With options.workers, the bootstrap's replicates are computed by workers
-// of its own, one share each (src/shares.js), up to the machine's cores.
+// bootstrap or the comparison runs, then {id, type: "done", result, files}
+// (a file {name, bytes}, or {name, pieces}: src/pieces.js).
+// A long own-samples bootstrap (or any, with options.workers) has its
+// replicates computed by workers of its own, one share each (src/shares.js),
+// up to the machine's cores.
 // The page cancels by ending this worker and starting another: nothing of
 // the cancelled run is kept (its share workers end with it).
 import { runCommand } from "./core-session.js";
-import { gatherShares, shareable, shareCount, shareOptions } from "./shares.js";
+import { fileBuffers } from "./pieces.js";
+import { runWithShares, shareable, shareCount, shareOptions } from "./shares.js";
 
 /* global importScripts, createKolmarCore */
 importScripts("kolmar-core-web.js");
 const ready = createKolmarCore();
 
 // Share k of count in a worker of its own, ended when it is done.
-function shareInWorker(inputs, options, k, count, progress) {
+function shareInWorker(inputs, options, k, count, progress, rowsReady) {
   return new Promise((resolve) => {
     const w = new Worker("share-worker.js");
     const end = (result) => { w.terminate(); resolve(result); };
     w.onmessage = (e) => {
       if (e.data.type === "progress") progress(e.data.done, e.data.total);
+      else if (e.data.type === "rows") rowsReady(e.data.rows);
       else end(e.data.result);
     };
     w.onerror = () => end(null);
@@ -30,7 +34,7 @@ function shareInWorker(inputs, options, k, count, progress) {
 
 self.onmessage = async (event) => {
   const { id, command, inputs } = event.data;
-  let { options } = event.data;
+  const { options } = event.data;
   const core = await ready;
   const started = Date.now();
   let last = 0;
@@ -43,16 +47,15 @@ self.onmessage = async (event) => {
     return false;
   };
   try {
-    const count = shareCount(options, self.navigator?.hardwareConcurrency);
-    if (shareable(command, options) && count > 1) {
-      const shares = await gatherShares(count, (k, n, p) => shareInWorker(inputs, options, k, n, p), (done, total) => {
-        const elapsed = (Date.now() - started) / 1000;
-        progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
-      });
-      if (shares) options = { ...options, shares };
-    }
-    const { result, files } = runCommand(core, command, inputs, options, progress);
-    self.postMessage({ id, type: "done", result, files }, files.map((f) => f.bytes.buffer));
+    const count = shareCount(options, self.navigator?.hardwareConcurrency, core.bootCounts().otherwise);
+    const { result, files } = shareable(command, options) && count > 1
+      ? await runWithShares(core, command, inputs, options, count,
+        (k, n, p, rowsReady) => shareInWorker(inputs, options, k, n, p, rowsReady), progress, (done, total) => {
+          const elapsed = (Date.now() - started) / 1000;
+          progress(Math.min(done, total - 1), total, elapsed, done > 0 ? elapsed * (total - done) / done : 0);
+        })
+      : runCommand(core, command, inputs, options, progress);
+    self.postMessage({ id, type: "done", result, files }, fileBuffers(files));
   } catch (e) {
     self.postMessage({ id, type: "done", result: { ok: false, failure: String(e?.message ?? e) }, files: [] });
   }

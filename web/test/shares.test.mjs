@@ -11,6 +11,8 @@ import assert from "node:assert/strict";
 import { loadCore } from "./load-core.mjs";
 import { runCommand } from "../src/core-session.js";
 import { runShared } from "./node-shares.mjs";
+import { shareCount } from "../src/shares.js";
+import { withBytes } from "../src/pieces.js";
 import { assertSameFiles, source } from "./cli-files.mjs";
 
 let core;
@@ -36,7 +38,7 @@ for (const [name, inputs, options] of cases) {
       const seen = [];
       const shared = await runShared(core, inputs, options, workers, (done, total) => seen.push([done, total]));
       assert.equal(shared.result.ok, true, JSON.stringify(shared.result));
-      assertSameFiles(shared.files, alone.files.map((f) => ({ name: f.name, bytes: Buffer.from(f.bytes) })));
+      assertSameFiles(shared.files.map(withBytes), alone.files.map((f) => ({ name: f.name, bytes: Buffer.from(f.bytes) })));
       assert.deepEqual(seen.at(-1), [alone.result.bootstrap.B, alone.result.bootstrap.B]);
       assert.equal(shared.result.bootstrap.meanC0, alone.result.bootstrap.meanC0);
     }
@@ -50,4 +52,15 @@ test("a share that ends before the replicates: the session's message, no bootstr
   const shared = await runShared(core, inputs, options, 2);
   assert.deepEqual(shared.result, alone.result);
   assert.deepEqual(shared.files.map((f) => f.name), alone.files.map((f) => f.name));
+});
+
+test("the workers a command takes: 4 for a long own-samples bootstrap, the cores at most, the number asked", () => {
+  const own = (replicates) => ({ bootstrap: { mode: "own", replicates } });
+  const cases = [
+    [own(100000), 8, 4], [own(100000), 2, 2], [own(100000), undefined, 1], [own(0), 8, 4], [own(30000), 8, 4],
+    [own(29999), 8, 1], [{ bootstrap: { mode: "same", file11: "x_11.txt" } }, 8, 1], [{}, 8, 1],
+    [{ ...own(1000), workers: 3 }, 8, 3], [{ ...own(100000), workers: 1 }, 8, 1], [{ ...own(100000), workers: 16 }, 6, 6],
+  ];
+  for (const [options, cores, count] of cases)
+    assert.equal(shareCount(options, cores, 100000), count, JSON.stringify([options, cores]));
 });

@@ -4,20 +4,21 @@
 // kept, marked as replaced, beside the new one. Each file can be viewed (a
 // report in a fixed-width font, a data file as a table) and downloaded; the
 // current files all at once as a zip.
-import { Zip, ZipDeflate } from "fflate";
+import { Zip, ZipPassThrough } from "fflate";
+import { chunksOf, sameBytes, withBytes } from "../pieces.js";
 import { $, dataStem, download, model } from "../state.js";
 
 const latin1 = new TextDecoder("latin1");
 const VIEWER_ROWS = 5000, VIEWER_CHARS = 4000000;
-const equalBytes = (a, b) => a.length === b.length && a.every((v, k) => v === b[k]);
 
-// Adds the files of one command to the list under its group.
+// Adds the files of one command to the list under its group (a file in
+// pieces is joined when its bytes are first read).
 export function addFiles(files, group) {
-  for (const f of files) {
+  for (const f of files.map(withBytes)) {
     const same = model.files.find((o) => !o.replaced && o.name === f.name);
-    if (same && equalBytes(same.bytes, f.bytes)) continue;
+    if (same && sameBytes(same, f)) continue;
     if (same) { same.replaced = true; same.replacedBy = group; }
-    model.files.push({ name: f.name, bytes: f.bytes, group, replaced: false });
+    model.files.push(Object.assign(f, { group, replaced: false }));
   }
 }
 
@@ -51,7 +52,7 @@ export function renderFiles() {
       save.className = "small";
       save.textContent = "Download";
       save.setAttribute("aria-label", `Download ${f.name}`);
-      save.onclick = () => download(f.name, f.bytes);
+      save.onclick = () => download(f.name, new Blob(chunksOf(f), { type: "text/plain" }));
       li.append(view, " ", save);
       if (f.replaced) {
         const note = document.createElement("span");
@@ -72,11 +73,13 @@ export function renderFiles() {
   $("zip-all").title = n === 0 ? "No file has been written yet." : "";
 }
 
-// The zip of the current files, made as a stream: each file is compressed
-// a slice at a time and the zip's pieces are gathered into blobs as they
-// come, so that no second copy of all the files (nor the whole zip in one
-// array) is held beside them.
-const SLICE = 1 << 20;
+// The zip of the current files, made as a stream: each file goes in as it
+// is (stored), its pieces as they come, and the zip's pieces are gathered
+// into blobs, so that neither a joined copy of a file in pieces nor the
+// whole zip in one array is held beside the files. Stored, not compressed:
+// the files of a bootstrap of 100000 replicates (249 MiB) take 0.5 s so,
+// 4.9 s compressed fastest (90 MiB) and 15 s at the usual level (78 MiB),
+// all of it on the page's thread.
 function zipAll() {
   const parts = [];
   let pending = [];
@@ -88,11 +91,12 @@ function zipAll() {
   });
   const mtime = new Date();
   for (const f of currentFiles()) {
-    const entry = new ZipDeflate(f.name, { level: 6, mtime });
+    const entry = new ZipPassThrough(f.name);
+    entry.mtime = mtime;
     zip.add(entry);
-    if (f.bytes.length === 0) entry.push(f.bytes, true);
-    for (let at = 0; at < f.bytes.length; at += SLICE)
-      entry.push(f.bytes.subarray(at, at + SLICE), at + SLICE >= f.bytes.length);
+    const chunks = chunksOf(f);
+    if (chunks.length === 0) entry.push(new Uint8Array(0), true);
+    chunks.forEach((b, k) => entry.push(b, k === chunks.length - 1));
   }
   zip.end();
 }
