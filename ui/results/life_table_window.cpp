@@ -3,11 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -121,13 +118,7 @@ void LifeTableWindow::askAndSaveTableCsv(int k)
     const QString suggested = QString::fromStdString(hub().store().OutputBase) + QStringLiteral("_") +
                               QString::fromStdString(captionFileName(captions_[static_cast<std::size_t>(k)])) +
                               QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save table as CSV"), suggested,
-                                                      tr("Comma-separated files (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    if (!saveTableCsv(k, path))
-        QMessageBox::warning(this, tr("Save table as CSV"),
-                             tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    askAndSaveCsv(this, tr("Save table as CSV"), suggested, [this, k](const QString& path) { return saveTableCsv(k, path); });
 }
 
 } // namespace kolmar::ui

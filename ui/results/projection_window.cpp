@@ -6,12 +6,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -350,13 +347,7 @@ void ProjectionWindow::askAndSaveTableCsv(int k)
     const QString suggested = QString::fromStdString(hub().store().OutputBase) + QStringLiteral("_Projection_") +
                               QString::fromStdString(captionFileName(tables_[static_cast<std::size_t>(k)].caption)) +
                               QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save table as CSV"), suggested,
-                                                      tr("Comma-separated files (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    if (!saveTableCsv(k, path))
-        QMessageBox::warning(this, tr("Save table as CSV"),
-                             tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    askAndSaveCsv(this, tr("Save table as CSV"), suggested, [this, k](const QString& path) { return saveTableCsv(k, path); });
 }
 
 void ProjectionWindow::closeEvent(QCloseEvent* event)

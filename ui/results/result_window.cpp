@@ -5,13 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -143,13 +140,8 @@ void ResultWindow::askAndSavePageCsv(int page)
     QString suggested = QString::fromStdString(hub().store().OutputBase);
     suggested += QStringLiteral("_") + QString::fromStdString(captionFileName(resultPageCaption(page))) +
                  QStringLiteral(".csv");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save page as CSV"), suggested,
-                                                      tr("Comma-separated files (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    if (!savePageCsv(page, path))
-        QMessageBox::warning(this, tr("Save page as CSV"),
-                             tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
+    askAndSaveCsv(this, tr("Save page as CSV"), suggested,
+                  [this, page](const QString& path) { return savePageCsv(page, path); });
 }
 
 } // namespace kolmar::ui

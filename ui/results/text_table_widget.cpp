@@ -4,9 +4,12 @@
 #include <QSaveFile>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include "ui/app/store_text.h"
@@ -104,6 +107,19 @@ void showTableMenu(QTableWidget* grid, const QPoint& at, const std::function<voi
     menu.addSeparator();
     menu.addAction(QCoreApplication::translate("TableMenu", "Save table as CSV..."), saveCsv);
     menu.exec(grid->viewport()->mapToGlobal(at));
+}
+
+void askAndSaveCsv(QWidget* parent, const QString& title, const QString& suggested,
+                   const std::function<bool(const QString&)>& save)
+{
+    const QString path = QFileDialog::getSaveFileName(
+        parent, title, suggested, QCoreApplication::translate("TableMenu", "Comma-separated files (*.csv);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (!save(path))
+        QMessageBox::warning(parent, title,
+                             QCoreApplication::translate("TableMenu", "The file %1 could not be written.")
+                                 .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace kolmar::ui

@@ -41,4 +41,10 @@ void showTableMenu(QTableWidget* grid, const QPoint& at, const std::function<voi
 // Writes the table as a comma-separated file, whole or not at all.
 bool saveTableCsv(const TextTable& table, const QString& path);
 
+// Asks where to save a comma-separated file (offering `suggested`) and saves it
+// there with `save`; a file that cannot be written is said in a message box
+// titled `title`, as is the dialog.
+void askAndSaveCsv(QWidget* parent, const QString& title, const QString& suggested,
+                   const std::function<bool(const QString&)>& save);
+
 } // namespace kolmar::ui
