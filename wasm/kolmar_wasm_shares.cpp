@@ -69,6 +69,10 @@ std::string bytesFrom(const val& array)
     return out;
 }
 
+// Rows cross between JavaScript and the core a few thousand at a time, so
+// that the core's memory never grows by a copy of a whole share's rows.
+constexpr int kRowsAtOnce = 4096;
+
 // What a share hands back: its replicates' rows and its parts of the files,
 // [{name, pieces}] in the order first written, each piece copied out of the
 // core's memory as soon as it is made (the core's memory does not grow by
@@ -147,9 +151,7 @@ ReplicateHook computeShare(int k, int count, Share& share, const val& rowsReady)
             if (settings.progress && (done % 1000 == 0 || d + 1 == share.to))
                 settings.progress(BootstrapProgress{done, share.to - share.from, 0, 0});
         }
-        // The rows go out a few thousand at a time: the core's memory does not
-        // grow by a copy of them all.
-        constexpr int kRowsAtOnce = 4096;
+        // The rows go out kRowsAtOnce at a time.
         const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(valuesPerRow(out));
         share.rows = val::global("Uint8Array").new_(rowBytes * static_cast<std::size_t>(share.to - share.from));
         std::vector<double> rows;
@@ -198,9 +200,7 @@ ReplicateHook takeShares(const val& shares)
         for (int k = 0; k < count; ++k) {
             val s = shares[k];
             const int from = s["from"].as<int>(), to = s["to"].as<int>();
-            // A few thousand rows at a time, so that the core's memory does not
-            // grow by a whole share's rows beside the table they go into.
-            constexpr int kRowsAtOnce = 4096;
+            // kRowsAtOnce rows at a time.
             const std::size_t rowBytes = sizeof(double) * static_cast<std::size_t>(perRow);
             for (int a = from; a < to; a += kRowsAtOnce) {
                 const int b = std::min(to, a + kRowsAtOnce);
