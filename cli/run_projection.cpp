@@ -11,8 +11,6 @@ namespace kolmar::cli {
 
 namespace {
 
-constexpr int kDefaultBandSamples = 1000;
-
 // The number a whole option text reads as; NaN when it is not one.
 double numberOf(const std::string& text)
 {
@@ -78,8 +76,7 @@ std::optional<session::ProjectionAnswers> projectionAnswers(const ProjectionArgu
         a.start.males = o.males.empty() ? 0 : numberOf(o.males);
     }
     if (bootstrap) {
-        const double B = o.samples.empty() ? kDefaultBandSamples : numberOf(o.samples);
-        a.bands = B == std::floor(B) && B >= 2 && B <= kMaxProjectionSamples ? static_cast<int>(B) : -1;
+        a.bands = session::bandsAsked(o.samples.empty() ? session::kDefaultProjectionBands : numberOf(o.samples));
     }
     if (const auto fault = session::projectionAnswersFault(a, timeUnit))
         throw UsageError(*fault);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session/projection.h"
 
+#include <cmath>
+
 #include "bootstrap/boot_engine.h"
 #include "population/egg_schedule.h"
 #include "session/refusals.h"
@@ -25,6 +27,11 @@ ProjectionOptions optionsOf(const ProjectionAnswers& a)
 std::string shown(double v) { return displayNumber(roundTo(v, 2)); }
 
 } // namespace
+
+int bandsAsked(double B)
+{
+    return B == std::floor(B) && B >= 2 && B <= kMaxProjectionSamples ? static_cast<int>(B) : -1;
+}
 
 std::optional<std::string> projectionAnswersFault(const ProjectionAnswers& a, double timeUnit)
 {

@@ -45,6 +45,14 @@ struct ProjectionResult {
     std::optional<std::string> bandN, bandCumulative; // "lower to upper"
 };
 
+// The bands' B when none is asked.
+inline constexpr int kDefaultProjectionBands = 1000;
+
+// The bands' B as answered: the number asked when it is a whole number from 2
+// to the most samples the bands take, otherwise -1 (which
+// projectionAnswersFault refuses).
+int bandsAsked(double B);
+
 // What is wrong with the answers whatever the cohort (the horizon for a time
 // unit of timeUnit days, the start's numbers, B): checked before any work.
 std::optional<std::string> projectionAnswersFault(const ProjectionAnswers& a, double timeUnit);

@@ -72,7 +72,7 @@ ProjectionForm readProjectionForm(const ProjectionTexts& texts, double timeUnit,
     }
     if (texts.bands && offer.bands) {
         const double B = numberOf(texts.samples);
-        a.bands = B == std::floor(B) && B >= 2 && B <= kMaxProjectionSamples ? static_cast<int>(B) : -1;
+        a.bands = bandsAsked(B);
         const std::string seed = trimmed(texts.seed);
         form.seed = seedValue(seed);
         if (!form.seed && !seed.empty()) {

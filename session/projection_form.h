@@ -19,8 +19,6 @@
 
 namespace kolmar::session {
 
-inline constexpr int kDefaultProjectionBands = 1000;
-
 struct ProjectionOffer {
     bool offered = false;
     bool bands = false;
