@@ -696,7 +696,11 @@ async function projectionShots(name) {
   for (const [width, suffix] of [[1366, ""], [390, "-phone"]]) {
     await page.setViewport({ width, height: width > 1000 ? 900 : 844 });
     await page.$eval("#view-projection", (e) => e.scrollIntoView());
-    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth + 1), `${name} at ${width} px fits`);
+    // The page lays itself out anew after the change of width: wait for it.
+    const fits = () => document.documentElement.scrollWidth <= innerWidth + 1;
+    await page.waitForFunction(fits, { timeout: 5000 }).catch(() => {});
+    const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(await page.evaluate(fits), `${name} at ${width} px fits (${wide} px wide)`);
     await shot(`${name}${suffix}`);
     await page.$eval("#projection-charts", (e) => e.scrollIntoView());
     await shot(`${name}-charts${suffix}`);
